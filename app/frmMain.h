@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class Label;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The main window: the six topic buttons, Exit, and the File, Options and Help menus. It is
+// the program's last window; closing it in any way saves the options and ends the program.
+class frmMain : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *owner = nullptr);
+
+    Label *lblTitle = nullptr;
+    QPushButton *cmdOTBooks = nullptr;
+    QPushButton *cmdNTBooks = nullptr;
+    QPushButton *cmdOTEvents = nullptr;
+    QPushButton *cmdNTEvents = nullptr;
+    QPushButton *cmdOTPeople = nullptr;
+    QPushButton *cmdChrist = nullptr;
+    QPushButton *cmdQuit = nullptr;
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *mnuFile = nullptr;
+    QAction *mnuExit = nullptr;
+    QMenu *mnuOptions = nullptr;
+    QMenu *mnuSound = nullptr;
+    QAction *mnuSoundOn = nullptr;
+    QAction *mnuSoundOff = nullptr;
+    QMenu *mnbuTimer = nullptr;
+    QAction *mnuTimerOn = nullptr;
+    QAction *mnuTimerOff = nullptr;
+    QMenu *mnuScore = nullptr;
+    QAction *mnuScoreOn = nullptr;
+    QAction *mnuScoreOff = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuContents = nullptr;
+    QAction *mnuSupport = nullptr;
+    QAction *mnuDash = nullptr;
+    QAction *mnu_About = nullptr;
+
+    void GetRegSettings();
+
+    void cmdOTBooks_Click();
+    void cmdNTBooks_Click();
+    void cmdOTEvents_Click();
+    void cmdNTEvents_Click();
+    void cmdOTPeople_Click();
+    void cmdChrist_Click();
+    void cmdQuit_Click();
+    void mnuExit_Click();
+    void mnuSoundOn_Click();
+    void mnuSoundOff_Click();
+    void mnuTimerOn_Click();
+    void mnuTimerOff_Click();
+    void mnuScoreOn_Click();
+    void mnuScoreOff_Click();
+    void mnuContents_Click();
+    void mnuSupport_Click();
+    void mnu_About_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void launchTopic(const char *key);
+    void showChecks();
+};

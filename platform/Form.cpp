@@ -1,0 +1,247 @@
+#include "platform/Form.h"
+
+#include "platform/Units.h"
+#include "platform/X11Window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+Surface::Surface(QWidget *parent) : QWidget(parent) {}
+
+void Surface::ensureImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = size() * ratio;
+    if (!m_image.isNull() && m_image.width() >= wanted.width() &&
+        m_image.height() >= wanted.height() && qFuzzyCompare(m_image.devicePixelRatio(), ratio))
+        return;
+    QImage grown(wanted.expandedTo(m_image.size()), QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::transparent);
+    if (!m_image.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(QPoint(0, 0), m_image);
+    }
+    m_image = grown;
+}
+
+void Surface::drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour)
+{
+    ensureImage();
+    QPainter p(&m_image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, text);
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const auto *form = qobject_cast<const Form *>(window());
+    if (form && !(form->BackColor() & 0x80000000u))
+        p.fillRect(event->rect(), Units::fromVbColor(form->BackColor()));
+    if (!m_image.isNull())
+        p.drawImage(QPoint(0, 0), m_image);
+}
+
+void Surface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_image.isNull())
+        ensureImage();
+}
+
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Kind kind)
+{
+    const Qt::WindowFlags fixedDialog = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
+    switch (kind) {
+    case Form::Kind::Window:
+        return Qt::Window | fixedDialog;
+    case Form::Kind::Dialog:
+        return Qt::Dialog | fixedDialog;
+    case Form::Kind::Borderless:
+        return Qt::SplashScreen | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+Form::Form(QWidget *owner, Kind kind) : QWidget(owner, flagsFor(kind))
+{
+    m_surface = new Surface(this);
+    m_surface->setAutoFillBackground(false);
+}
+
+Form::~Form()
+{
+    if (m_modalLoop)
+        m_modalLoop->exit();
+}
+
+QWidget *Form::client() const
+{
+    return m_surface;
+}
+
+void Form::setMenuBar(QMenuBar *menuBar)
+{
+    m_menuBar = menuBar;
+    menuBar->setParent(this);
+    fitToClient();
+}
+
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
+    m_clientTwips = QSize(widthTwips, heightTwips);
+    fitToClient();
+}
+
+void Form::fitToClient()
+{
+    const QSize inner = Units::toPixels(m_clientTwips);
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, inner.width(), menuHeight);
+    m_surface->setGeometry(0, menuHeight, inner.width(), inner.height());
+    setFixedSize(inner.width(), inner.height() + menuHeight);
+}
+
+int Form::Width() const
+{
+    return Units::toTwips(frameGeometry().width());
+}
+
+int Form::Height() const
+{
+    return Units::toTwips(frameGeometry().height());
+}
+
+int Form::Left() const
+{
+    return Units::toTwips(frameGeometry().x());
+}
+
+int Form::Top() const
+{
+    return Units::toTwips(frameGeometry().y());
+}
+
+void Form::setLeft(int twips)
+{
+    move(Units::toPixels(twips), pos().y());
+}
+
+void Form::setTop(int twips)
+{
+    move(pos().x(), Units::toPixels(twips));
+}
+
+void Form::setHeight(int twips)
+{
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const int borders = Height() - Units::toTwips(height());
+    m_clientTwips.setHeight(twips - borders - Units::toTwips(menuHeight));
+    fitToClient();
+}
+
+void Form::CentreOnScreen()
+{
+    const QScreen *screen = this->screen();
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QPoint at = Units::centredPosition(Units::screenSizeTwips(), QSize(Width(), Height()));
+    move(origin + QPoint(Units::toPixels(at.x()), Units::toPixels(at.y())));
+}
+
+void Form::setBackColor(quint32 colour)
+{
+    m_backColor = colour;
+    m_surface->update();
+}
+
+double Form::scaleToPixels(double value) const
+{
+    return m_scaleMode == Twips ? value / Units::twipsPerPixel() : value;
+}
+
+void Form::Print(const QString &text)
+{
+    const QPoint at(int(Units::roundHalfEven(scaleToPixels(CurrentX))),
+                    int(Units::roundHalfEven(scaleToPixels(CurrentY))));
+    m_surface->drawText(at, text, printFont(), Units::fromVbColor(m_foreColor));
+    // The next print starts on a new line, as printed text does on a window.
+    const double lineHeight = QFontMetricsF(printFont()).height();
+    CurrentX = 0;
+    CurrentY += m_scaleMode == Twips ? lineHeight * Units::twipsPerPixel() : lineHeight;
+}
+
+void Form::prepareNativeWindow()
+{
+    winId();
+    if (m_skipTaskbar)
+        X11Window::setSkipTaskbar(this);
+}
+
+void Form::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    prepareNativeWindow();
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    if (m_unloaded)
+        return;
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+}
+
+void Form::ShowModal()
+{
+    Load();
+    if (m_unloaded)
+        return;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (m_unloaded)
+        return;
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    QPointer<Form> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self)
+        m_modalLoop = nullptr;
+}
+
+void Form::Unload()
+{
+    if (m_unloading || m_unloaded)
+        return;
+    close();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_unloading || m_unloaded)
+        return;
+    m_unloading = true;
+    Form_Unload();
+    m_unloaded = true;
+    Q_EMIT unloaded();
+    if (m_modalLoop)
+        m_modalLoop->exit();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QEventLoop;
+class QMenuBar;
+
+// The inner area of a window: its controls live here, and it keeps the window's persistent
+// drawing surface, so printed text survives covering and uncovering.
+class Surface : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Surface(QWidget *parent);
+
+    // Draws on the persistent image, in pixels of this widget.
+    void drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour);
+    const QImage &image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ensureImage();
+    QImage m_image;
+};
+
+// A window as this program's layouts describe it: sizes and positions in twips, an outer
+// Width and Height, centring on the screen, Form_Load once when loaded, modeless or modal
+// showing, and Form_Unload on every unload. A window is made for one showing: Unload closes it
+// and it is destroyed afterwards (Form_Terminate is the destructor).
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind
+    {
+        Window, // a main window of its own
+        Dialog, // fixed dialog border, close box only, above the window that showed it
+        Borderless,
+    };
+
+    explicit Form(QWidget *owner = nullptr, Kind kind = Kind::Dialog);
+    ~Form() override;
+
+    void Load();
+    // Shows the window and returns at once; the window deletes itself when unloaded.
+    void Show();
+    // Shows the window modally and returns once it has been unloaded. The caller owns it.
+    void ShowModal();
+    // Closes the window; a request while it is already closing is ignored.
+    void Unload();
+
+    bool IsLoaded() const { return m_loaded; }
+    bool IsUnloading() const { return m_unloading; }
+
+    // Outer size and position in twips, borders included.
+    int Width() const;
+    int Height() const;
+    int Left() const;
+    int Top() const;
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setHeight(int twips);
+
+    void setClientSize(int widthTwips, int heightTwips);
+    QSize clientSizeTwips() const { return m_clientTwips; }
+
+    // Puts the window in the middle of the screen by the program's centring rule.
+    void CentreOnScreen();
+
+    QWidget *client() const;
+    Surface *surface() const { return m_surface; }
+    void setMenuBar(QMenuBar *menuBar);
+
+    // Drawing on the window, as text is printed on it.
+    enum ScaleModes
+    {
+        Twips = 1,
+        Pixels = 3
+    };
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 colour);
+    quint32 ForeColor() const { return m_foreColor; }
+    void setForeColor(quint32 colour) { m_foreColor = colour; }
+    int ScaleMode() const { return m_scaleMode; }
+    void setScaleMode(int mode) { m_scaleMode = mode; }
+    // The font that Print uses; the controls keep their own.
+    QFont printFont() const { return m_printFont; }
+    void setPrintFont(const QFont &font) { m_printFont = font; }
+    double CurrentX = 0;
+    double CurrentY = 0;
+    void Print(const QString &text);
+
+    // Asks the window manager to keep this window off the taskbar.
+    void setSkipTaskbar(bool skip) { m_skipTaskbar = skip; }
+
+    // Creates a window of type W, shows it modally over `owner` and destroys it when it has
+    // been unloaded.
+    template <class W> static void showModalWindow(QWidget *owner)
+    {
+        QPointer<W> window = new W(owner);
+        window->ShowModal();
+        delete window.data();
+    }
+
+Q_SIGNALS:
+    void unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    double scaleToPixels(double value) const;
+    void prepareNativeWindow();
+    void fitToClient();
+
+    Surface *m_surface = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QSize m_clientTwips;
+    QEventLoop *m_modalLoop = nullptr;
+    bool m_loaded = false;
+    bool m_unloading = false;
+    bool m_unloaded = false;
+    bool m_skipTaskbar = false;
+    quint32 m_backColor = 0x8000000F;
+    quint32 m_foreColor = 0x80000008;
+    int m_scaleMode = Twips;
+    QFont m_printFont;
+};

@@ -1,0 +1,72 @@
+#include "platform/Label.h"
+
+#include "platform/Units.h"
+
+#include <QFontMetrics>
+
+Label::Label(QWidget *parent, const QString &caption) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setText(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitText();
+}
+
+void Label::setForeColor(quint32 colour)
+{
+    m_foreColor = colour;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Units::fromVbColor(colour));
+    setPalette(p);
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitText();
+}
+
+void Label::setFontTo(const QFont &f)
+{
+    setFont(f);
+    fitText();
+}
+
+void Label::setLeft(int twips)
+{
+    m_twips.moveLeft(twips);
+    applyGeometry();
+}
+
+void Label::setTop(int twips)
+{
+    m_twips.moveTop(twips);
+    applyGeometry();
+}
+
+void Label::setBounds(int left, int top, int width, int height)
+{
+    m_twips = QRect(left, top, width, height);
+    fitText();
+    applyGeometry();
+}
+
+void Label::applyGeometry()
+{
+    setGeometry(Units::toPixels(m_twips));
+}
+
+void Label::fitText()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(text()) + 2;
+    m_twips.setWidth(Units::toTwips(width));
+    m_twips.setHeight(Units::toTwips(metrics.height()));
+    applyGeometry();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// What the program asks of the machine beyond drawing windows. The real services are installed
+// at start; a test swaps in recorders or a hand-moved clock and checks "a beep sounds" or
+// "12 seconds" without real time, sound or desktop.
+struct Services
+{
+    std::function<void()> beep;
+    // Starts playing a wave file and returns at once; a missing or bad file, or no audio
+    // device, is silently ignored.
+    std::function<void(const QString &path)> playSoundAsync;
+    // Hands a file or a web or mailto: address to the program the desktop associates with it.
+    std::function<void(const QUrl &url)> openWithDesktop;
+    std::function<void(int milliseconds)> sleep;
+    // Processes the pending events of the event loop, then returns.
+    std::function<void()> yield;
+    // Seconds with a fraction from a steady clock: never jumps with the wall clock.
+    std::function<double()> quizClock;
+    // Re-seeds the generator from the clock.
+    std::function<void()> randomize;
+    // Evenly distributed, 0 <= u < 1.
+    std::function<double()> random;
+};
+
+Services &services();
+
+// Installs the real services (done on first use as well).
+void useRealServices();

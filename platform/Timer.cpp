@@ -1,0 +1,30 @@
+#include "platform/Timer.h"
+
+#include <QPointer>
+
+Timer::Timer(QObject *parent, int intervalMs, std::function<void()> handler)
+    : QObject(parent), m_handler(std::move(handler))
+{
+    m_timer.setInterval(intervalMs);
+    connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled && !m_timer.isActive())
+        m_timer.start();
+    else if (!enabled)
+        m_timer.stop();
+}
+
+void Timer::tick()
+{
+    if (m_inTick)
+        return;
+    m_inTick = true;
+    QPointer<Timer> self(this);
+    m_handler();
+    // The handler may have closed and destroyed the window that owns this timer.
+    if (self)
+        m_inTick = false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// Window-manager requests that Qt has no portable call for. They do nothing where the
+// program does not run on an X server.
+namespace X11Window {
+
+bool available();
+
+// Asks for _NET_WM_STATE_SKIP_TASKBAR; call after the native window exists, before it maps.
+void setSkipTaskbar(QWidget *window);
+
+// Sets or clears the urgency hint, which window managers show by flashing the title bar or
+// the taskbar entry.
+void setUrgent(QWidget *window, bool urgent);
+
+} // namespace X11Window

@@ -1,0 +1,81 @@
+#include "quiz/Rules.h"
+
+#include "platform/Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Rules {
+
+namespace {
+
+qint32 clampTo32(qint64 value)
+{
+    return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
+
+} // namespace
+
+qint16 accuracyPercent(qint16 right, qint16 tries)
+{
+    if (tries <= 0)
+        return 0;
+    const double percent = double(right) / double(tries) * 100.0;
+    return qint16(Units::roundHalfEven(percent));
+}
+
+qint32 elapsedSeconds(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return 0;
+    return clampTo32(Units::roundHalfEven(std::clamp(seconds, -1e15, 1e15)));
+}
+
+qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 seconds)
+{
+    const auto earned = qint16(right * pointsPerRight + accuracy * 5);
+    return clampTo32(qint64(earned) - qint64(seconds) * 2 + 100);
+}
+
+QString triesText(qint16 right, qint16 tries)
+{
+    return QStringLiteral("%1 Right out of %2 Tries").arg(right).arg(tries);
+}
+
+QString percentText(qint16 accuracy)
+{
+    return QStringLiteral("%1%").arg(accuracy);
+}
+
+QString secondsText(qint32 seconds)
+{
+    return QStringLiteral("%1 seconds").arg(seconds);
+}
+
+QString pointsText(qint32 score)
+{
+    return QStringLiteral("%1 points").arg(score);
+}
+
+int drawSlots(std::span<qint16> table, const std::function<double()> &random)
+{
+    const auto n = qsizetype(table.size());
+    std::fill(table.begin(), table.end(), qint16(0));
+    qsizetype accepted = 0;
+    int draws = 0;
+    while (accepted < n) {
+        const double u = random();
+        ++draws;
+        auto r = qint16(std::floor(double(n) * u + 1.0));
+        // A generator that ever returned 1.0 would otherwise put a draw beyond the last slot.
+        r = std::clamp<qint16>(r, 1, qint16(n));
+        if (std::find(table.begin(), table.begin() + accepted, r) != table.begin() + accepted)
+            continue;
+        table[accepted++] = r;
+    }
+    return draws;
+}
+
+} // namespace Rules

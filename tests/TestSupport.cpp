@@ -1,0 +1,72 @@
+#include "tests/TestSupport.h"
+
+#include "app/Application.h"
+#include "quiz/Game.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+
+TestEnvironment::TestEnvironment()
+{
+    Application::setUp();
+    QApplication::setQuitOnLastWindowClosed(false);
+    reset();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    useRealServices();
+}
+
+void TestEnvironment::reset()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    beeps = 0;
+    sounds.clear();
+    opened.clear();
+    clock = 1000.0;
+    sleeps = 0;
+    Game::resetState();
+
+    Services &s = services();
+    s.beep = [this] { ++beeps; };
+    s.playSoundAsync = [this](const QString &path) { sounds << path; };
+    s.openWithDesktop = [this](const QUrl &url) { opened << url; };
+    s.sleep = [this](int) { ++sleeps; };
+    s.yield = [] { QCoreApplication::processEvents(); };
+    s.quizClock = [this] { return clock; };
+    auto generator = std::make_shared<QRandomGenerator>(seed);
+    s.randomize = [] {};
+    s.random = [generator] { return generator->generateDouble(); };
+}
+
+QString TestEnvironment::settingsFolder() const
+{
+    return m_dir->path() + QStringLiteral("/Quorvane");
+}
+
+QString TestEnvironment::settingsFile() const
+{
+    return settingsFolder() + QStringLiteral("/Quorvane.ini");
+}
+
+void onModal(const QMetaObject &type, std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, action, &type] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->isModal() && w->metaObject()->inherits(&type)) {
+                poll->stop();
+                poll->deleteLater();
+                action(w);
+                return;
+            }
+        }
+    });
+    poll->start();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+
+#include <memory>
+
+// What each test needs around the code it drives: a private settings folder (never the user's
+// own), services that record instead of beeping or opening things, and a clock moved by hand.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    // Starts over: a fresh settings folder, fresh recorders, program-start quiz state.
+    void reset();
+
+    QString settingsFolder() const;
+    QString settingsFile() const;
+
+    int beeps = 0;
+    QStringList sounds;
+    QList<QUrl> opened;
+    double clock = 1000.0;
+    int sleeps = 0;
+    quint32 seed = 12345;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+// Runs `action` on the first modal window of type W that is open, from inside its event loop
+// (the code under test is then waiting in its ShowModal).
+void onModal(const QMetaObject &type, std::function<void(QWidget *)> action);
+
+template <class W> void onModal(std::function<void(W *)> action)
+{
+    onModal(W::staticMetaObject, [action](QWidget *w) { action(static_cast<W *>(w)); });
+}

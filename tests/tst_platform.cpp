@@ -1,0 +1,226 @@
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Units.h"
+#include "tests/TestSupport.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A window that counts what its lifecycle runs.
+class ProbeForm : public Form
+{
+public:
+    explicit ProbeForm(QWidget *owner = nullptr) : Form(owner, Kind::Dialog)
+    {
+        setClientSize(3000, 1500);
+    }
+    ~ProbeForm() override { ++terminated; }
+    int loads = 0;
+    int unloads = 0;
+    static inline int terminated = 0;
+
+protected:
+    void Form_Load() override { ++loads; }
+    void Form_Unload() override
+    {
+        ++unloads;
+        Unload(); // a close request while closing must be ignored
+    }
+};
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+private Q_SLOTS:
+    void roundHalfEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("2.5 to even 2") << 2.5 << qint64(2);
+        QTest::newRow("3.5 to even 4") << 3.5 << qint64(4);
+        QTest::newRow("-2.5 to even -2") << -2.5 << qint64(-2);
+        QTest::newRow("-3.5 to even -4") << -3.5 << qint64(-4);
+        QTest::newRow("below half") << 7.49 << qint64(7);
+        QTest::newRow("above half") << 7.51 << qint64(8);
+        QTest::newRow("249.5") << 249.5 << qint64(250);
+        QTest::newRow("250.5") << 250.5 << qint64(250);
+    }
+    void roundHalfEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, expected);
+        QCOMPARE(Units::roundHalfEven(value), expected);
+    }
+
+    void centreOffset_data()
+    {
+        QTest::addColumn<double>("difference");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("odd difference truncates") << 2953.0 << qint64(1476);
+        QTest::newRow("negative odd") << -1001.0 << qint64(-500);
+        QTest::newRow("7") << 7.0 << qint64(3);
+        QTest::newRow("-7") << -7.0 << qint64(-3);
+        QTest::newRow("even") << 5256.0 << qint64(2628);
+        QTest::newRow("fraction rounds to even first") << 6.5 << qint64(3);
+        QTest::newRow("fraction above half") << 6.6 << qint64(3);
+        QTest::newRow("7.5 rounds to 8") << 7.5 << qint64(4);
+        QTest::newRow("-6.5 rounds to -6") << -6.5 << qint64(-3);
+    }
+    void centreOffset()
+    {
+        QFETCH(double, difference);
+        QFETCH(qint64, expected);
+        QCOMPARE(Units::centreOffset(difference), expected);
+    }
+
+    void centredPosition()
+    {
+        // The splash on a 12000 x 9000 twips screen.
+        QCOMPARE(Units::centredPosition({12000, 9000}, {6744, 4248}), QPoint(2628, 2376));
+    }
+
+    void twipsMapping()
+    {
+        // The offscreen screen has 96 logical DPI.
+        QCOMPARE(Units::twipsPerPixel(), 15.0);
+        QCOMPARE(Units::toPixels(1440), 96);
+        QCOMPARE(Units::toTwips(96), 1440);
+        QCOMPARE(Units::toPixels(QRect(492, 816, 2140, 492)), QRect(33, 54, 143, 33));
+        QCOMPARE(Units::screenSizeTwips(), QSize(800 * 15, 800 * 15));
+    }
+
+    void vbColours()
+    {
+        QCOMPARE(Units::fromVbColor(Units::Blue), QColor(0, 0, 255));
+        QCOMPARE(Units::fromVbColor(Units::Red), QColor(255, 0, 0));
+        QCOMPARE(Units::fromVbColor(0x00202020), QColor(32, 32, 32));
+        QCOMPARE(Units::toVbColor(QColor(0, 0, 255)), Units::Blue);
+    }
+
+    void formLoadsOnceAndUnloadsOnce()
+    {
+        ProbeForm::terminated = 0;
+        auto *form = new ProbeForm;
+        form->Load();
+        form->Load();
+        QCOMPARE(form->loads, 1);
+        form->Show();
+        QPointer<ProbeForm> alive(form);
+        form->Unload();
+        form->Unload();
+        QCOMPARE(form->unloads, 1);
+        QVERIFY(!form->isVisible());
+        // A modeless window goes once control returns to the event loop.
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(ProbeForm::terminated, 1);
+    }
+
+    void modalShowingReturnsWhenUnloaded()
+    {
+        QWidget owner;
+        owner.show();
+        bool sawModal = false;
+        onModal<ProbeForm>([&](ProbeForm *form) {
+            sawModal = form->isModal() && form->isVisible() && form->parentWidget() == &owner;
+            form->close(); // the close box
+        });
+        ProbeForm::terminated = 0;
+        Form::showModalWindow<ProbeForm>(&owner);
+        QVERIFY(sawModal);
+        QCOMPARE(ProbeForm::terminated, 1);
+    }
+
+    void outerSizeIncludesBorders()
+    {
+        ProbeForm form;
+        form.Load();
+        QVERIFY(form.Width() >= 3000);
+        QVERIFY(form.Height() >= 1500);
+        const int borders = form.Height() - 1500;
+        form.setHeight(form.Height() - 300);
+        QCOMPARE(form.clientSizeTwips().height(), 1200);
+        QCOMPARE(form.Height(), 1200 + borders);
+    }
+
+    void formCentresOnScreen()
+    {
+        ProbeForm form;
+        form.Load();
+        form.CentreOnScreen();
+        const QPoint expected =
+            Units::centredPosition(Units::screenSizeTwips(), {form.Width(), form.Height()});
+        QCOMPARE(form.frameGeometry().topLeft(),
+                 QPoint(Units::toPixels(expected.x()), Units::toPixels(expected.y())));
+    }
+
+    void autoSizeLabelKeepsLeftAndFitsText()
+    {
+        QWidget parent;
+        Label label(&parent, QStringLiteral("x"));
+        label.setBounds(1000, 200, 300, 200);
+        label.setAutoSize(true);
+        const int shortWidth = label.Width();
+        label.setCaption(QStringLiteral("a much longer caption than before"));
+        QCOMPARE(label.Left(), 1000);
+        QVERIFY(label.Width() > shortWidth);
+        QCOMPARE(label.geometry().x(), Units::toPixels(1000));
+        // Twips are kept exactly even where pixels cannot show them.
+        label.setTop(3610);
+        QCOMPARE(label.Top(), 3610);
+    }
+
+    void timerTickNeverRunsInsideItself()
+    {
+        int entered = 0;
+        int maxDepth = 0;
+        int depth = 0;
+        Timer *timer = nullptr;
+        QObject owner;
+        timer = new Timer(&owner, 1, [&] {
+            ++entered;
+            ++depth;
+            maxDepth = qMax(maxDepth, depth);
+            if (entered == 1) {
+                // A long tick that yields, as the results window's slides do.
+                QElapsedTimer t;
+                t.start();
+                while (t.elapsed() < 50)
+                    QCoreApplication::processEvents();
+            }
+            --depth;
+            if (entered >= 3)
+                timer->setEnabled(false);
+        });
+        timer->setEnabled(true);
+        QTRY_COMPARE(entered, 3);
+        QCOMPARE(maxDepth, 1);
+    }
+
+    void printDrawsOnThePersistentSurface()
+    {
+        ProbeForm form;
+        form.Load();
+        form.setForeColor(Units::Blue);
+        form.setPrintFont(QFont(QStringLiteral("Arial"), 24));
+        form.CurrentX = 150;
+        form.CurrentY = 150;
+        form.Print(QStringLiteral("Q"));
+        const QImage image = form.surface()->image();
+        bool blue = false;
+        for (int y = 10; y < 50 && !blue; ++y)
+            for (int x = 10; x < 50 && !blue; ++x)
+                blue = image.pixelColor(x, y) == QColor(0, 0, 255);
+        QVERIFY(blue);
+        QVERIFY(image.pixelColor(5, 5).alpha() == 0);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
