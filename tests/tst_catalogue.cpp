@@ -1,0 +1,157 @@
+#include "platform/Label.h"
+#include "quiz/Board.h"
+#include "quiz/Catalogue.h"
+#include "quiz/Game.h"
+#include "tests/TestSupport.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+using namespace Game;
+
+class TestCatalogue : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+    static std::unique_ptr<Board> openBoard(const QString &key)
+    {
+        gTopic = key;
+        std::unique_ptr<Board> board;
+        if (key == QLatin1String("OT Books"))
+            board = std::make_unique<frmOT>();
+        else
+            board = std::make_unique<frmNT>();
+        board->Load();
+        return board;
+    }
+
+private Q_SLOTS:
+    void init() { env.reset(); }
+
+    void everyListIsWellFormed()
+    {
+        QCOMPARE(Catalogue::topics().size(), size_t(6));
+        for (const Catalogue::Topic &topic : Catalogue::topics()) {
+            const size_t expected = QLatin1String(topic.key) == QLatin1String("OT Books") ? 39 : 27;
+            QCOMPARE(topic.items.size(), expected);
+            QSet<QString> seen;
+            for (const char *item : topic.items) {
+                QVERIFY2(qstrlen(item) <= 15, item);
+                QVERIFY2(!seen.contains(QLatin1String(item)), item);
+                seen.insert(QLatin1String(item));
+            }
+        }
+    }
+
+    void keysAreExact()
+    {
+        QVERIFY(Catalogue::find("NT Books"));
+        QVERIFY(!Catalogue::find("nt books"));
+        QVERIFY(!Catalogue::find("NT Books "));
+        QVERIFY(!Catalogue::find(""));
+    }
+
+    void boardLoadsTheTopic_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("probe");
+        QTest::addColumn<QString>("probeName");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("instruction");
+        QTest::newRow("OT Books") << "OT Books" << 39 << 17 << "Esther"
+                                  << "Genesis"
+                                  << "Malachi"
+                                  << "Books of the Old Testament"
+                                  << "Select the Books in their Correct Order";
+        QTest::newRow("NT Books") << "NT Books" << 27 << 9 << "Galations"
+                                  << "Matthew"
+                                  << "Revelation"
+                                  << "Books of the New Testament"
+                                  << "Select the Books in their Correct Order";
+        QTest::newRow("OT Events") << "OT Events" << 27 << 16 << "Samson/Deliah"
+                                   << "Creation"
+                                   << "Build Walls"
+                                   << "Events of the Old Testament"
+                                   << "Select the Events in Chronological Order";
+        QTest::newRow("NT Events") << "NT Events" << 27 << 23 << "Paul B4 Agrippa"
+                                   << "Jn Baptist Born"
+                                   << "Jerusalem Falls"
+                                   << "Events of the New Testament"
+                                   << "Select the Events in Chronological Order";
+        QTest::newRow("OT People") << "OT People" << 27 << 26 << "Erza"
+                                   << "Adam"
+                                   << "Nehemiah"
+                                   << "People of the Old Testament"
+                                   << "Select the People in Chronological Order";
+        QTest::newRow("Christ Life") << "Christ Life" << 27 << 8 << "Feeding 5,000"
+                                     << "Born Bethleham"
+                                     << "Ascension"
+                                     << "Events in the Life of Christ"
+                                     << "Select the Events in Chronological Order";
+    }
+    void boardLoadsTheTopic()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(int, probe);
+        QFETCH(QString, probeName);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, title);
+        QFETCH(QString, instruction);
+        auto board = openBoard(key);
+        QCOMPARE(int(gItemCount), count);
+        QCOMPARE(board->cb.size(), count);
+        QCOMPARE(gItems(1).Name, first);
+        QCOMPARE(int(gItems(1).Order), 1);
+        QCOMPARE(gItems(count).Name, last);
+        QCOMPARE(int(gItems(count).Order), count);
+        QCOMPARE(gItems(probe).Name, probeName);
+        QCOMPARE(board->lblTitle->Caption(), title);
+        QCOMPARE(board->lblInstruct->Caption(), instruction);
+        QCOMPARE(board->windowTitle(), QStringLiteral(" Quorvane"));
+        QVERIFY(!gQuizActive);
+        for (int i = 1; i <= count; ++i)
+            QCOMPARE(int(gItems(i).Slot), 0); // loaders leave Slot to the shuffle
+    }
+
+    void oldTestamentBoardIgnoresTheTopicKey()
+    {
+        gTopic = QStringLiteral("NT Books");
+        frmOT board;
+        board.Load();
+        QCOMPARE(int(gItemCount), 39);
+        QCOMPARE(board.lblTitle->Caption(), QStringLiteral("Books of the Old Testament"));
+    }
+
+    void aShortTopicLeavesTheTailOfALongOne()
+    {
+        openBoard("OT Books");
+        openBoard("NT Books");
+        QCOMPARE(int(gItemCount), 27);
+        QCOMPARE(gItems(1).Name, QStringLiteral("Matthew"));
+        QCOMPARE(gItems(27).Name, QStringLiteral("Revelation"));
+        QCOMPARE(gItems(28).Name, QStringLiteral("Hosea"));
+        QCOMPARE(gItems(39).Name, QStringLiteral("Malachi"));
+        QCOMPARE(int(gItems(39).Order), 39);
+    }
+
+    void anUnknownKeyLoadsNothing()
+    {
+        openBoard("OT Books");
+        auto board = openBoard("nt books");
+        QCOMPARE(int(gItemCount), 39);
+        QCOMPARE(gItems(1).Name, QStringLiteral("Genesis"));
+        QCOMPARE(board->lblTitle->Caption(), QStringLiteral("New Testament Bible Books"));
+        QCOMPARE(board->lblInstruct->Caption(),
+                 QStringLiteral("Select the Books in their Correct Order"));
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

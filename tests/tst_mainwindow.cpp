@@ -1,0 +1,315 @@
+#include "app/frmMain.h"
+#include "platform/Label.h"
+#include "platform/Units.h"
+#include "quiz/Board.h"
+#include "quiz/Game.h"
+#include "settings/SettingsStore.h"
+#include "tests/TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Game;
+
+namespace {
+
+using Write = std::tuple<QString, QString, QString>;
+
+QPointer<frmMain> openMain()
+{
+    auto *window = new frmMain;
+    window->Show();
+    return window;
+}
+
+QList<Write> exitWrites()
+{
+    return {
+        {"Settings", "Version", "1.0"},
+        {"Settings", "App Path", QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
+        {"Settings", "Sound Option", "False"},
+        {"Settings", "Timer Option", "True"},
+        {"Settings", "Score Option", "True"},
+    };
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+    QList<Write> writes;
+
+private Q_SLOTS:
+    void init()
+    {
+        env.reset();
+        writes.clear();
+        setSettingsWriteObserver([this](const QString &s, const QString &k, const QString &v) {
+            writes.append({s, k, v});
+        });
+    }
+    void cleanup() { setSettingsWriteObserver({}); }
+
+    void opensCentredBoldWithOptionsOnAndFocusOnNewTestamentBooks()
+    {
+        QPointer<frmMain> main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(main->windowTitle(), QStringLiteral(" Quorvane"));
+        const QPoint at =
+            Units::centredPosition(Units::screenSizeTwips(), {main->Width(), main->Height()});
+        QCOMPARE(main->frameGeometry().topLeft(),
+                 QPoint(Units::toPixels(at.x()), Units::toPixels(at.y())));
+        for (QPushButton *b :
+             {main->cmdOTBooks, main->cmdNTBooks, main->cmdOTEvents, main->cmdNTEvents,
+              main->cmdOTPeople, main->cmdChrist, main->cmdQuit})
+            QVERIFY(b->font().bold());
+        QVERIFY(main->mnuSoundOn->isChecked() && !main->mnuSoundOff->isChecked());
+        QVERIFY(main->mnuTimerOn->isChecked() && !main->mnuTimerOff->isChecked());
+        QVERIFY(main->mnuScoreOn->isChecked() && !main->mnuScoreOff->isChecked());
+        QVERIFY(gSoundOn && gTimerOn && gScoreOn);
+        QCOMPARE(QApplication::focusWidget(), main->cmdNTBooks);
+        QCOMPARE(main->cmdOTBooks->geometry(), Units::toPixels(QRect(492, 816, 2140, 492)));
+        QCOMPARE(main->cmdQuit->geometry(), Units::toPixels(QRect(2352, 3348, 1032, 372)));
+        QCOMPARE(main->clientSizeTwips(), QSize(5748, 4116));
+        QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+        main->cmdQuit_Click();
+    }
+
+    void tabWalksTheButtonsInOrder()
+    {
+        QPointer<frmMain> main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        const QList<QPushButton *> order = {main->cmdNTBooks, main->cmdNTEvents, main->cmdChrist,
+                                            main->cmdOTBooks, main->cmdOTEvents, main->cmdOTPeople,
+                                            main->cmdQuit,    main->cmdNTBooks};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+        main->cmdQuit_Click();
+    }
+
+    void menusCarryTheirCaptions()
+    {
+        QPointer<frmMain> main = openMain();
+        QStringList menus;
+        for (QAction *a : main->menuBar->actions())
+            menus << a->text();
+        QCOMPARE(menus, QStringList({"&File", "&Options", "&Help"}));
+        QCOMPARE(main->mnuExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(main->mnbuTimer->title(), QStringLiteral("&Timer"));
+        QCOMPARE(main->mnuScore->title(), QStringLiteral("S&core"));
+        QCOMPARE(main->mnuScoreOff->text(), QStringLiteral("Score O&ff"));
+        QVERIFY(main->mnuDash->isSeparator());
+        QCOMPARE(main->mnuContents->text(), QStringLiteral("&Contents..."));
+        QCOMPARE(main->mnu_About->text(), QStringLiteral("&About..."));
+        QVERIFY(main->mnuExit->shortcut().isEmpty());
+        main->cmdQuit_Click();
+    }
+
+    void readingTheOptions_data()
+    {
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<bool>("timerOn");
+        QTest::addColumn<bool>("scoreOn");
+        const QString absent = QStringLiteral("<absent>");
+        QTest::newRow("empty store") << absent << absent << absent << true << true << true;
+        QTest::newRow("sound off only") << "False" << absent << absent << false << true << true;
+        QTest::newRow("all stored") << "False"
+                                    << "False"
+                                    << "True" << false << false << true;
+        QTest::newRow("bad timer stops the rest") << "False"
+                                                  << "Sometimes"
+                                                  << "True" << false << false << false;
+        QTest::newRow("empty sound leaves all off") << ""
+                                                    << "True"
+                                                    << "True" << false << false << false;
+        QTest::newRow("bad score") << "True"
+                                   << "True"
+                                   << "x" << true << true << false;
+        QTest::newRow("numbers and case") << "0"
+                                          << "true"
+                                          << "-1" << false << true << true;
+    }
+    void readingTheOptions()
+    {
+        QFETCH(QString, sound);
+        QFETCH(QString, timer);
+        QFETCH(QString, score);
+        QFETCH(bool, soundOn);
+        QFETCH(bool, timerOn);
+        QFETCH(bool, scoreOn);
+        for (auto [key, value] :
+             {std::pair{"Sound Option", sound}, std::pair{"Timer Option", timer},
+              std::pair{"Score Option", score}}) {
+            if (value != QLatin1String("<absent>"))
+                WriteSetting("Settings", key, value);
+        }
+        frmMain main;
+        main.Load();
+        QCOMPARE(gSoundOn, soundOn);
+        QCOMPARE(gTimerOn, timerOn);
+        QCOMPARE(gScoreOn, scoreOn);
+        QCOMPARE(main.mnuSoundOn->isChecked(), soundOn);
+        QCOMPARE(main.mnuSoundOff->isChecked(), !soundOn);
+        QCOMPARE(main.mnuTimerOff->isChecked(), !timerOn);
+        QCOMPARE(main.mnuScoreOn->isChecked(), scoreOn);
+    }
+
+    void optionItemsWorkAsPairs()
+    {
+        frmMain main;
+        main.Load();
+        main.mnuSoundOff->trigger();
+        QVERIFY(!gSoundOn);
+        QVERIFY(main.mnuSoundOff->isChecked() && !main.mnuSoundOn->isChecked());
+        main.mnuSoundOff->trigger(); // choosing the checked item again changes nothing
+        QVERIFY(!gSoundOn);
+        QVERIFY(main.mnuSoundOff->isChecked() && !main.mnuSoundOn->isChecked());
+        main.mnuTimerOff->trigger();
+        main.mnuTimerOn->trigger();
+        QVERIFY(gTimerOn);
+        QVERIFY(main.mnuTimerOn->isChecked() && !main.mnuTimerOff->isChecked());
+        main.mnuScoreOff->trigger();
+        QVERIFY(!gScoreOn && main.mnuScoreOff->isChecked());
+        QVERIFY(writes.isEmpty()); // options reach the store only when the program is left
+    }
+
+    void topicButtonsOpenTheirBoard_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("slots");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("OT Books") << "cmdOTBooks"
+                                  << "OT Books" << 30 << 39 << "Books of the Old Testament";
+        QTest::newRow("NT Books") << "cmdNTBooks"
+                                  << "NT Books" << 10 << 27 << "Books of the New Testament";
+        QTest::newRow("OT Events") << "cmdOTEvents"
+                                   << "OT Events" << 40 << 27 << "Events of the Old Testament";
+        QTest::newRow("NT Events") << "cmdNTEvents"
+                                   << "NT Events" << 30 << 27 << "Events of the New Testament";
+        QTest::newRow("OT People") << "cmdOTPeople"
+                                   << "OT People" << 40 << 27 << "People of the Old Testament";
+        QTest::newRow("Christ Life") << "cmdChrist"
+                                     << "Christ Life" << 20 << 27 << "Events in the Life of Christ";
+    }
+    void topicButtonsOpenTheirBoard()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, key);
+        QFETCH(int, points);
+        QFETCH(int, slots);
+        QFETCH(QString, title);
+        QPointer<frmMain> main = openMain();
+        const QMap<QString, QPushButton *> buttons = {
+            {"cmdOTBooks", main->cmdOTBooks},   {"cmdNTBooks", main->cmdNTBooks},
+            {"cmdOTEvents", main->cmdOTEvents}, {"cmdNTEvents", main->cmdNTEvents},
+            {"cmdOTPeople", main->cmdOTPeople}, {"cmdChrist", main->cmdChrist}};
+        int seenSlots = 0;
+        QString seenTitle;
+        bool over = false;
+        onModal<Board>([&](Board *board) {
+            seenSlots = int(board->cb.size());
+            seenTitle = board->lblTitle->Caption();
+            over = board->parentWidget() == main;
+            board->close();
+        });
+        QTest::mouseClick(buttons[button], Qt::LeftButton);
+        QCOMPARE(seenSlots, slots);
+        QCOMPARE(seenTitle, title);
+        QVERIFY(over);
+        // The topic stays chosen after the board has closed.
+        QCOMPARE(gTopic, key);
+        QCOMPARE(int(gPointsPerRight), points);
+        main->cmdQuit_Click();
+    }
+
+    void leavingWritesTheSettings_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("times");
+        QTest::newRow("Exit button") << "button" << 2;
+        QTest::newRow("File > Exit") << "menu" << 2;
+        QTest::newRow("close box") << "close" << 1;
+    }
+    void leavingWritesTheSettings()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, times);
+        QPointer<frmMain> main = openMain();
+        main->mnuSoundOff->trigger();
+        QSignalSpy unloaded(main.data(), &Form::unloaded);
+        if (way == QLatin1String("button"))
+            QTest::mouseClick(main->cmdQuit, Qt::LeftButton);
+        else if (way == QLatin1String("menu"))
+            main->mnuExit->trigger();
+        else
+            main->close();
+        QCOMPARE(unloaded.count(), 1);
+        QList<Write> expected;
+        for (int i = 0; i < times; ++i)
+            expected += exitWrites();
+        QCOMPARE(writes, expected);
+        QTRY_VERIFY(main.isNull());
+
+        // The next start finds the options as they were left.
+        resetState();
+        frmMain next;
+        next.Load();
+        QVERIFY(!gSoundOn && gTimerOn && gScoreOn);
+        QVERIFY(next.mnuSoundOff->isChecked());
+        QCOMPARE(ReadSetting("Settings", "Version", ""), QStringLiteral("1.0"));
+        QCOMPARE(ReadSetting("Settings", "App Path", ""),
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    }
+
+    void aRefusedWriteStillLeaves()
+    {
+        QFile blocker(env.settingsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QPointer<frmMain> main = openMain();
+        QSignalSpy unloaded(main.data(), &Form::unloaded);
+        main->cmdQuit_Click();
+        QCOMPARE(unloaded.count(), 1);
+        QTRY_VERIFY(main.isNull());
+    }
+
+    void contentsOpensTheHelpFileFromTheCurrentFolder()
+    {
+        const QString previous = QDir::currentPath();
+        QTemporaryDir folder;
+        QDir::setCurrent(folder.path());
+        frmMain main;
+        main.Load();
+        main.mnuContents->trigger();
+        QVERIFY(env.opened.isEmpty()); // no file: no message, nothing opened
+
+        QFile help(folder.filePath("Quorvane.hlp"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("<html></html>");
+        help.close();
+        main.mnuContents->trigger();
+        QDir::setCurrent(previous);
+        QCOMPARE(env.opened.size(), 1);
+        QCOMPARE(env.opened.first().toLocalFile(), QFileInfo(help).absoluteFilePath());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
