@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Rules.h"
+#include "results/frmScore.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -137,6 +138,7 @@ void EndRound(Board &board)
 {
     StopQuiz(board);
     board.cmdStart->setFocus();
+    Form::showModalWindow<frmScore>(&board);
 }
 
 } // namespace Game

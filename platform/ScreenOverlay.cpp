@@ -1,0 +1,134 @@
+#include "platform/ScreenOverlay.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Long enough for a window server under load to map the overlay.
+constexpr int MaxExposeWaitMs = 250;
+
+QImage startingPicture(const QRect &area, const QColor &background)
+{
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    QImage picture(area.size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(background);
+    // With no compositor a see-through window shows black, so the overlay starts as a copy
+    // of the screen. Window 0 is the whole desktop, addressed in desktop coordinates.
+    const QPixmap grabbed =
+        screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+    if (!grabbed.isNull()) {
+        QPainter p(&picture);
+        p.drawPixmap(QRect(QPoint(0, 0), area.size()), grabbed);
+    }
+    return picture;
+}
+
+} // namespace
+
+ScreenOverlay::ScreenOverlay(QWidget *announced, const QRect &area, const QColor &background)
+    : QWidget(announced, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                             Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                             Qt::WindowDoesNotAcceptFocus),
+      m_origin(area.topLeft())
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Every pixel comes from the picture; letting Qt clear first would flash the background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(area);
+    m_image = startingPicture(area, background);
+    if (announced)
+        announced->installEventFilter(this);
+}
+
+bool ScreenOverlay::present()
+{
+    const QPointer<ScreenOverlay> self(this);
+    show();
+    // A window paints nothing on X11 until it has been exposed; after that repaint() is
+    // synchronous, so the drawing never has to run the event loop again. One turn of the loop
+    // is usually enough, but the first overlay of a run can take a little longer to map, so
+    // wait for the exposure, never beyond a bound: an overlay that cannot be seen is no reason
+    // to hold the program up.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(MaxExposeWaitMs);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (self && !exposed() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    // The event loop may have shown or destroyed the window meanwhile.
+    if (!self || m_withdrawing)
+        return false;
+    // A window already on the screen announces nothing: the drawing lasts until the event loop
+    // next runs.
+    const QWidget *announced = parentWidget();
+    if (!announced || announced->isVisible())
+        withdrawSoon();
+    return true;
+}
+
+bool ScreenOverlay::exposed() const
+{
+    return windowHandle() && windowHandle()->isExposed();
+}
+
+void ScreenOverlay::drawRectangle(const QRect &rect, const QColor &fill, const QColor &outline)
+{
+    ++m_drawn;
+    m_last = rect;
+    const QRect local = rect.translated(-m_origin);
+    if (local.isEmpty())
+        return;
+    {
+        QPainter p(&m_image);
+        p.fillRect(local, outline);
+        if (local.width() > 2 && local.height() > 2)
+            p.fillRect(local.adjusted(1, 1, -1, -1), fill);
+    }
+    repaint(local);
+}
+
+void ScreenOverlay::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect r = event->rect();
+    const qreal ratio = m_image.devicePixelRatio();
+    p.drawImage(r, m_image,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+}
+
+bool ScreenOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Show)
+        withdrawSoon();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenOverlay::withdrawSoon()
+{
+    if (m_withdrawing)
+        return;
+    m_withdrawing = true;
+    // One turn of the event loop later the window has asked to be mapped, so the overlay does
+    // not uncover the screen beneath before it appears. A timer also fires inside a modal
+    // window's loop, where a deferred delete posted now would wait until that window closed.
+    QTimer::singleShot(0, this, [this] {
+        hide();
+        deleteLater();
+    });
+}

@@ -1,0 +1,139 @@
+#include "results/frmScore.h"
+
+#include "app/Product.h"
+#include "effects/FXCode.h"
+#include "effects/Scroll.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "platform/Units.h"
+#include "quiz/Game.h"
+#include "results/StoredBest.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Game;
+
+namespace {
+
+Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int width,
+                   quint32 colour)
+{
+    auto *label = new Label(parent, QString::fromLatin1(sample));
+    label->setFontTo(Fonts::font("Arial", 12));
+    label->setForeColor(colour);
+    label->setBounds(left, top, width, 276);
+    label->setAutoSize(true);
+    return label;
+}
+
+} // namespace
+
+frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
+{
+    setSkipTaskbar(true);
+    setWindowTitle(QStringLiteral(" Your Results"));
+    setClientSize(4488, 3192);
+    QWidget *area = client();
+
+    lblCongrats = new Label(area, QStringLiteral("Congratulations"));
+    lblCongrats->setFontTo(Fonts::font("Arial", 16.2, true));
+    lblCongrats->setForeColor(Units::Blue);
+    lblCongrats->setBounds(1032, 336, 2544, 384);
+    lblCongrats->setAutoSize(true);
+
+    lblAccuracy = resultLabel(area, "Accuracy was 90%", 1320, 924, 2028, Units::Black);
+    lblTime = resultLabel(area, "Time was 64 seconds", 1176, 1362, 2304, Units::Black);
+    lblScore = resultLabel(area, "Score was 682 points", 1176, 1800, 2292, Units::Red);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    Units::place(cmdOK, 1764, 2472, 972, 396);
+    connect(cmdOK, &QPushButton::clicked, this, &frmScore::cmdOK_Click);
+
+    ScrollTimer = new Timer(this, 500, [this] { ScrollTimer_Timer(); });
+    FlashTimer = new Timer(this, 500, [this] { FlashTimer_Timer(); });
+}
+
+void frmScore::Form_Load()
+{
+    CentreOnScreen();
+    lblAccuracy->setLeft(-Width());
+    lblTime->setLeft(Width());
+    lblScore->setTop(Height());
+    if (gSoundOn) {
+        services().playSoundAsync(QDir(QCoreApplication::applicationDirPath())
+                                      .filePath(QLatin1String(Product::ApplauseFile)));
+    }
+    FXCode::ExplodeForm(*this, 500, Units::Blue);
+    ScrollTimer->setEnabled(true);
+}
+
+void frmScore::ScrollTimer_Timer()
+{
+    QPointer<frmScore> self(this);
+    const auto slide = [&](Label *label, const QString &text, quint32 colour, qint16 top,
+                           qint16 direction) {
+        // Once the window is closing the remaining lines are not worth sliding in.
+        if (self && !IsUnloading())
+            Scroll::ScrollLabel(label, text, colour, top, direction, 30);
+    };
+    slide(lblAccuracy, QStringLiteral("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924,
+          1);
+    slide(lblTime,
+          gTimerOn ? QStringLiteral("Your Time was %1 seconds").arg(gSeconds)
+                   : QStringLiteral("The Time option is turned off"),
+          Units::Black, 1362, 2);
+    slide(lblScore,
+          gScoreOn ? QStringLiteral("Your Score was %1 points").arg(gScore)
+                   : QStringLiteral("The Score option is turned off"),
+          Units::Red, 1800, 4);
+    if (!self)
+        return;
+    // A best beaten is kept even when the window was closed before the slides ended.
+    if (gScoreOn)
+        keepBestScore();
+    ScrollTimer->setEnabled(false);
+}
+
+void frmScore::keepBestScore()
+{
+    const qint32 best = Results::storedBest(
+        ReadSetting(gTopic, QStringLiteral("Points"), QStringLiteral("-99999")));
+    const auto caption = [](qint32 points) {
+        return QStringLiteral(" %1 - High Score is %2 points").arg(gTopic).arg(points);
+    };
+    if (gScore > best) {
+        WriteSetting(gTopic, QStringLiteral("Name"), QString());
+        WriteSetting(gTopic, QStringLiteral("Points"), QString::number(gScore));
+        setWindowTitle(caption(gScore));
+        lblCongrats->hide();
+        lblCongrats->setCaption(QStringLiteral("New High Score"));
+        lblCongrats->show();
+        if (!IsUnloading())
+            FlashTimer->setEnabled(true);
+    } else {
+        setWindowTitle(caption(best));
+    }
+}
+
+void frmScore::FlashTimer_Timer()
+{
+    FXCode::FlashForm(this, -1);
+}
+
+void frmScore::cmdOK_Click()
+{
+    Unload();
+}
+
+void frmScore::Form_Unload()
+{
+    ScrollTimer->setEnabled(false);
+    FlashTimer->setEnabled(false);
+    FXCode::FlashForm(this, 0);
+}

@@ -1,0 +1,105 @@
+#include "app/frmMain.h"
+#include "platform/Label.h"
+#include "quiz/Board.h"
+#include "quiz/Game.h"
+#include "results/frmScore.h"
+#include "settings/SettingsStore.h"
+#include "tests/TestSupport.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace Game;
+
+// Whole quizzes played through the windows, as a user plays them.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+    struct Seen
+    {
+        QString accuracy, time, score, caption, headline;
+    };
+
+    // Plays the open board's quiz: one wrong click first, then every item in order, moving the
+    // clock two seconds per click and letting the board's timer tick after each.
+    Seen playQuiz(Board *board)
+    {
+        Seen seen;
+        QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+        const int wrong = (gItems(1).Slot) % gItemCount; // the slot after the first item's
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        onModal<frmScore>([&seen](frmScore *results) {
+            results->ScrollTimer_Timer();
+            seen = {results->lblAccuracy->Caption(), results->lblTime->Caption(),
+                    results->lblScore->Caption(), results->windowTitle(),
+                    results->lblCongrats->Caption()};
+            QTest::mouseClick(results->cmdOK, Qt::LeftButton);
+        });
+        while (gQuizActive) {
+            env.clock += 2.0;
+            board->Timer1_Timer();
+            QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+        }
+        return seen;
+    }
+
+private Q_SLOTS:
+    void init() { env.reset(); }
+
+    void aWholeQuizIsScoredAndItsBestKept()
+    {
+        auto *main = new frmMain;
+        main->Show();
+        QPointer<frmMain> alive(main);
+        Seen first, second;
+        onModal<frmNT>([&](frmNT *board) {
+            first = playQuiz(board);
+            second = playQuiz(board);
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+
+        // 27 right in 28 tries: 96%. The last tick came just before the 27th right click,
+        // 54 s in, with 26 found (26 of 27 is 96% too): 26 * 10 + 96 * 5 - 54 * 2 + 100 = 732.
+        QCOMPARE(first.accuracy, QStringLiteral(" Your Accuracy was 96% "));
+        QCOMPARE(first.time, QStringLiteral(" Your Time was 54 seconds "));
+        QCOMPARE(first.score, QStringLiteral(" Your Score was 732 points "));
+        QCOMPARE(first.caption, QStringLiteral(" NT Books - High Score is 732 points"));
+        QCOMPARE(first.headline, QStringLiteral("New High Score"));
+        QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("732"));
+        QCOMPARE(ReadSetting("NT Books", "Name", "?"), QString());
+
+        // The same play again ties the best: no new best, the stored one is named.
+        QCOMPARE(second.score, first.score);
+        QCOMPARE(second.headline, QStringLiteral("Congratulations"));
+        QCOMPARE(second.caption, first.caption);
+
+        QVERIFY(alive);
+        main->cmdQuit_Click();
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(ReadSetting("Settings", "Score Option", "?"), QStringLiteral("True"));
+    }
+
+    void withScoreOffNothingIsStored()
+    {
+        WriteSetting("Settings", "Score Option", "False");
+        auto *main = new frmMain;
+        main->Show();
+        Seen seen;
+        onModal<frmOT>([&](frmOT *board) {
+            seen = playQuiz(board);
+            board->close();
+        });
+        QTest::mouseClick(main->cmdOTBooks, Qt::LeftButton);
+        QCOMPARE(seen.accuracy, QStringLiteral(" Your Accuracy was 98% ")); // 39 of 40
+        QCOMPARE(seen.score, QStringLiteral(" The Score option is turned off "));
+        QCOMPARE(seen.caption, QStringLiteral(" Your Results"));
+        QCOMPARE(ReadSetting("OT Books", "Points", "absent"), QStringLiteral("absent"));
+        main->cmdQuit_Click();
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"

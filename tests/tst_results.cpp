@@ -1,0 +1,247 @@
+#include "effects/FXCode.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "quiz/Game.h"
+#include "results/StoredBest.h"
+#include "results/frmScore.h"
+#include "settings/SettingsStore.h"
+#include "tests/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <limits>
+
+using namespace Game;
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+    // A finished quiz as the engine leaves it.
+    static void finishQuiz(const QString &topic, qint16 accuracy, qint32 seconds, qint32 score)
+    {
+        gTopic = topic;
+        gAccuracy = accuracy;
+        gSeconds = seconds;
+        gScore = score;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env.reset();
+        gSoundOn = gTimerOn = gScoreOn = true;
+    }
+
+    void storedBest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint32>("best");
+        QTest::newRow("the default") << "-99999" << -99999;
+        QTest::newRow("plain") << "682" << 682;
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("plus sign") << "+7" << 7;
+        QTest::newRow("a word") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("half down to even") << "12.5" << 12;
+        QTest::newRow("half up to even") << "13.5" << 14;
+        QTest::newRow("negative half") << "-2.5" << -2;
+        QTest::newRow("blanks anywhere") << " 1 2 " << 12;
+        QTest::newRow("trailing text") << "42 points" << 42;
+        QTest::newRow("exponent") << "1e3" << 1000;
+        QTest::newRow("bare exponent mark") << "7e" << 7;
+        QTest::newRow("sign alone") << "-" << 0;
+        QTest::newRow("beyond 32 bits") << "99999999999" << std::numeric_limits<qint32>::max();
+        QTest::newRow("below 32 bits") << "-99999999999" << std::numeric_limits<qint32>::min();
+        QTest::newRow("huge exponent") << "1e400" << std::numeric_limits<qint32>::max();
+    }
+    void storedBest()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint32, best);
+        QCOMPARE(Results::storedBest(text), best);
+    }
+
+    void loadingHidesTheLinesAndPlaysTheApplause()
+    {
+        finishQuiz("NT Books", 96, 40, 700);
+        frmScore results;
+        results.Load();
+        QCOMPARE(results.windowTitle(), QStringLiteral(" Your Results"));
+        QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("Congratulations"));
+        QCOMPARE(results.lblAccuracy->Left(), -results.Width());
+        QCOMPARE(results.lblTime->Left(), results.Width());
+        QCOMPARE(results.lblScore->Top(), results.Height());
+        QCOMPARE(
+            env.sounds,
+            QStringList(QDir(QCoreApplication::applicationDirPath()).filePath("Applause.wav")));
+        QVERIFY(results.ScrollTimer->Enabled());
+        QVERIFY(!results.FlashTimer->Enabled());
+        QCOMPARE(results.clientSizeTwips(), QSize(4488, 3192));
+    }
+
+    void noApplauseWithSoundOff()
+    {
+        gSoundOn = false;
+        frmScore results;
+        results.Load();
+        QVERIFY(env.sounds.isEmpty());
+        QVERIFY(results.ScrollTimer->Enabled());
+    }
+
+    void theLinesSlideInWithTheirTexts_data()
+    {
+        QTest::addColumn<bool>("timerOn");
+        QTest::addColumn<bool>("scoreOn");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("both on") << true << true << " Your Time was 40 seconds "
+                                 << " Your Score was 700 points ";
+        QTest::newRow("timer off") << false << true << " The Time option is turned off "
+                                   << " Your Score was 700 points ";
+        QTest::newRow("score off") << true << false << " Your Time was 40 seconds "
+                                   << " The Score option is turned off ";
+    }
+    void theLinesSlideInWithTheirTexts()
+    {
+        QFETCH(bool, timerOn);
+        QFETCH(bool, scoreOn);
+        QFETCH(QString, time);
+        QFETCH(QString, score);
+        gTimerOn = timerOn;
+        gScoreOn = scoreOn;
+        finishQuiz("NT Books", 96, 40, 700);
+        frmScore results;
+        results.Load();
+        results.ScrollTimer_Timer();
+        QCOMPARE(results.lblAccuracy->Caption(), QStringLiteral(" Your Accuracy was 96% "));
+        QCOMPARE(results.lblTime->Caption(), time);
+        QCOMPARE(results.lblScore->Caption(), score);
+        QCOMPARE(results.lblAccuracy->Top(), 924);
+        QCOMPARE(results.lblTime->Top(), 1362);
+        QVERIFY(std::abs(results.lblScore->Top() - 1800) < 30);
+        QCOMPARE(results.lblScore->ForeColor(), 0x000000FFu);
+        QVERIFY(!results.ScrollTimer->Enabled());
+        if (!scoreOn) {
+            QCOMPARE(results.windowTitle(), QStringLiteral(" Your Results"));
+            QVERIFY(!QFile::exists(env.settingsFile()));
+        }
+    }
+
+    void bestScores_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: nothing stored yet
+        QTest::addColumn<qint32>("score");
+        QTest::addColumn<bool>("newBest");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("first of a topic")
+            << "" << 682 << true << " NT Books - High Score is 682 points";
+        QTest::newRow("beaten") << "600" << 682 << true << " NT Books - High Score is 682 points";
+        QTest::newRow("equal is no new best")
+            << "682" << 682 << false << " NT Books - High Score is 682 points";
+        QTest::newRow("lower") << "900" << 682 << false << " NT Books - High Score is 900 points";
+        QTest::newRow("negative first best")
+            << "" << -40 << true << " NT Books - High Score is -40 points";
+        QTest::newRow("signed comparison")
+            << "-10" << -40 << false << " NT Books - High Score is -10 points";
+        QTest::newRow("a word reads as 0")
+            << "abc" << 1 << true << " NT Books - High Score is 1 points";
+        QTest::newRow("fraction") << "13.5" << 14 << false << " NT Books - High Score is 14 points";
+        QTest::newRow("the default itself")
+            << "" << -99999 << false << " NT Books - High Score is -99999 points";
+    }
+    void bestScores()
+    {
+        QFETCH(QString, stored);
+        QFETCH(qint32, score);
+        QFETCH(bool, newBest);
+        QFETCH(QString, caption);
+        if (!stored.isEmpty())
+            WriteSetting("NT Books", "Points", stored);
+        QList<QString> writes;
+        setSettingsWriteObserver(
+            [&](const QString &s, const QString &k, const QString &) { writes << s + "/" + k; });
+        finishQuiz("NT Books", 90, 64, score);
+        frmScore results;
+        results.Load();
+        results.ScrollTimer_Timer();
+        setSettingsWriteObserver({});
+        QCOMPARE(results.windowTitle(), caption);
+        if (newBest) {
+            QCOMPARE(writes, QList<QString>({"NT Books/Name", "NT Books/Points"}));
+            QCOMPARE(ReadSetting("NT Books", "Points", "?"), QString::number(score));
+            QCOMPARE(ReadSetting("NT Books", "Name", "?"), QString());
+            QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("New High Score"));
+            QCOMPARE(results.lblCongrats->Left(), 1032);
+            QVERIFY(results.FlashTimer->Enabled());
+        } else {
+            QVERIFY(writes.isEmpty());
+            QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("Congratulations"));
+            QVERIFY(!results.FlashTimer->Enabled());
+        }
+    }
+
+    void flashingTogglesUntilClosed()
+    {
+        finishQuiz("OT Books", 100, 30, 2000);
+        frmScore results;
+        results.Load();
+        results.ScrollTimer_Timer();
+        QVERIFY(!FXCode::flashState(&results));
+        results.FlashTimer_Timer();
+        QVERIFY(FXCode::flashState(&results));
+        results.FlashTimer_Timer();
+        QVERIFY(!FXCode::flashState(&results));
+        results.FlashTimer_Timer();
+        results.cmdOK_Click();
+        QVERIFY(!results.FlashTimer->Enabled());
+        QVERIFY(!FXCode::flashState(&results));
+    }
+
+    void closingDuringTheSlidesStillKeepsTheBest()
+    {
+        finishQuiz("Christ Life", 88, 70, 555);
+        QWidget owner;
+        owner.show();
+        int yields = 0;
+        services().yield = [&] {
+            QCoreApplication::processEvents();
+            if (++yields == 5) {
+                if (auto *w = qobject_cast<frmScore *>(QApplication::activeModalWidget()))
+                    w->close(); // the close box, mid-slide
+            }
+        };
+        bool stillSliding = false;
+        onModal<frmScore>([&](frmScore *results) {
+            results->ScrollTimer_Timer();
+            stillSliding = results->lblScore->Top() == results->Height();
+        });
+        Form::showModalWindow<frmScore>(&owner);
+        QVERIFY(stillSliding); // the score line never started to move
+        QCOMPARE(ReadSetting("Christ Life", "Points", "?"), QStringLiteral("555"));
+        QVERIFY(yields < 10);
+    }
+
+    void eachShowingStartsFromItsDesignValues()
+    {
+        finishQuiz("OT People", 100, 10, 1500);
+        {
+            frmScore first;
+            first.Load();
+            first.ScrollTimer_Timer();
+            QCOMPARE(first.lblCongrats->Caption(), QStringLiteral("New High Score"));
+        }
+        frmScore second;
+        second.Load();
+        QCOMPARE(second.lblCongrats->Caption(), QStringLiteral("Congratulations"));
+        QCOMPARE(second.windowTitle(), QStringLiteral(" Your Results"));
+        QVERIFY(!second.FlashTimer->Enabled());
+    }
+};
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"
