@@ -1,6 +1,8 @@
 #include "app/frmMain.h"
 
 #include "app/Product.h"
+#include "app/frmAbout.h"
+#include "app/frmSupport.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Services.h"
@@ -12,10 +14,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 using namespace Game;
@@ -258,10 +262,28 @@ void frmMain::mnuContents_Click()
 {
     // The help file is looked for by name in the current folder; without it nothing happens.
     const QFileInfo help(QLatin1String(Product::HelpFile));
-    if (help.isFile())
-        services().openWithDesktop(QUrl::fromLocalFile(help.absoluteFilePath()));
+    if (!help.isFile())
+        return;
+    // The desktop takes a .hlp file for the old Windows help format, not for the web page it
+    // is, so it gets an .html copy; when no copy can be written it is offered the file itself.
+    QString page = help.absoluteFilePath();
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cacheFolder.isEmpty() && QDir().mkpath(cacheFolder)) {
+        const QString copy =
+            QDir(cacheFolder).filePath(QLatin1String(Product::Name) + QStringLiteral(".html"));
+        QFile::remove(copy);
+        if (QFile::copy(help.absoluteFilePath(), copy))
+            page = copy;
+    }
+    services().openWithDesktop(QUrl::fromLocalFile(page));
 }
 
-void frmMain::mnuSupport_Click() {}
+void frmMain::mnuSupport_Click()
+{
+    showModalWindow<frmSupport>(this);
+}
 
-void frmMain::mnu_About_Click() {}
+void frmMain::mnu_About_Click()
+{
+    showModalWindow<frmAbout>(this);
+}

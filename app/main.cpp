@@ -1,5 +1,5 @@
 #include "app/Application.h"
-#include "app/frmMain.h"
+#include "app/frmSplash.h"
 
 #include <QApplication>
 
@@ -9,7 +9,9 @@ int main(int argc, char *argv[])
         return 1;
     QApplication app(argc, argv);
     Application::setUp();
-    auto *main = new frmMain;
-    main->Show();
+    // The splash opens the main window when its second is up.
+    auto *splash = new frmSplash;
+    splash->SetupSplashType();
+    splash->Show();
     return QApplication::exec();
 }

@@ -138,6 +138,9 @@ void EndRound(Board &board)
 {
     StopQuiz(board);
     board.cmdStart->setFocus();
+    // The reset board goes on the screen now: the burst starts from a picture of what the
+    // screen shows, and that must not be the last shuffle.
+    board.repaint();
     Form::showModalWindow<frmScore>(&board);
 }
 

@@ -294,11 +294,15 @@ private Q_SLOTS:
     {
         const QString previous = QDir::currentPath();
         QTemporaryDir folder;
+        QTemporaryDir cache; // never the user's own cache folder
+        const bool hadCache = qEnvironmentVariableIsSet("XDG_CACHE_HOME");
+        const QByteArray previousCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
         QDir::setCurrent(folder.path());
         frmMain main;
         main.Load();
         main.mnuContents->trigger();
-        QVERIFY(env.opened.isEmpty()); // no file: no message, nothing opened
+        const bool openedWithoutFile = !env.opened.isEmpty();
 
         QFile help(folder.filePath("Quorvane.hlp"));
         QVERIFY(help.open(QIODevice::WriteOnly));
@@ -306,8 +310,19 @@ private Q_SLOTS:
         help.close();
         main.mnuContents->trigger();
         QDir::setCurrent(previous);
+        if (hadCache)
+            qputenv("XDG_CACHE_HOME", previousCache);
+        else
+            qunsetenv("XDG_CACHE_HOME");
+        QVERIFY(!openedWithoutFile); // no file: no message, nothing opened
         QCOMPARE(env.opened.size(), 1);
-        QCOMPARE(env.opened.first().toLocalFile(), QFileInfo(help).absoluteFilePath());
+        // The desktop is handed an .html copy of the page, kept in the cache folder.
+        const QFileInfo page(env.opened.first().toLocalFile());
+        QCOMPARE(page.fileName(), QStringLiteral("Quorvane.html"));
+        QVERIFY(page.absoluteFilePath().startsWith(cache.path() + '/'));
+        QFile copy(page.absoluteFilePath());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("<html></html>"));
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class Label;
+class QFrame;
+class QPushButton;
+
+// The program's name, motto and version.
+class frmAbout : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget *owner = nullptr);
+
+    Label *lblApplication = nullptr;
+    Label *lblQuote = nullptr;
+    QFrame *linSeparator = nullptr;
+    Label *lblVersion = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+    void cmdOK_Click();
+
+protected:
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

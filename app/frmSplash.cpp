@@ -1,0 +1,95 @@
+#include "app/frmSplash.h"
+
+#include "app/Product.h"
+#include "app/frmMain.h"
+#include "effects/FXCode.h"
+#include "platform/Fonts.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Units.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace {
+
+// The picture drawn at the box's size in device pixels, so it is sharp at any scale and
+// fills the box exactly.
+QPixmap renderPicture(const QString &resource, QSize box, qreal ratio)
+{
+    QImage image(box * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
+{
+    setSkipTaskbar(true);
+    setWindowTitle(QLatin1String(Product::Name));
+    setClientSize(6744, 4920);
+    QWidget *area = client();
+
+    Image1 = new QLabel(area);
+    Units::place(Image1, 360, 360, 1920, 1440);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(renderPicture(QStringLiteral(":/pictures/splash.svg"), Image1->size(),
+                                    devicePixelRatioF()));
+
+    lblVersion = new Label(area);
+    lblVersion->setFontTo(Fonts::font("Arial", 10.8));
+    lblVersion->setForeColor(Units::Blue);
+    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion->setBounds(3760, 1440, 1572, 252);
+
+    lblQuote = new Label(area, QStringLiteral("Man does not live on bread alone, but on every "
+                                              "word that comes from the mouth of God - Matt 4:4"));
+    lblQuote->setFontTo(Fonts::font("Arial", 12));
+    lblQuote->setForeColor(Units::Black);
+    lblQuote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblQuote->setWordWrap(true);
+    lblQuote->setBounds(432, 2220, 5892, 612);
+
+    SplashTimer = new Timer(this, 1000, [this] { SplashTimer_Timer(); });
+}
+
+void frmSplash::Form_Load()
+{
+    FXCode::PrintEmbossed(*this, QLatin1String(Product::Name), 2780, 600);
+    lblVersion->setCaption(QStringLiteral("Version ") + QLatin1String(Product::Version));
+}
+
+void frmSplash::SetupSplashType()
+{
+    Load();
+    // The layout is drawn taller than the splash shows; the lower part is cut off.
+    setHeight(Height() - 672);
+    SplashTimer->setEnabled(true);
+    CentreOnScreen();
+}
+
+void frmSplash::SplashTimer_Timer()
+{
+    // A tick that arrives while the splash is already going must not open a second main window.
+    if (IsUnloading())
+        return;
+    auto *main = new frmMain;
+    main->Show();
+    Unload();
+}
+
+void frmSplash::Form_Unload()
+{
+    SplashTimer->setEnabled(false);
+}

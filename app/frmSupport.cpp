@@ -1,0 +1,169 @@
+#include "app/frmSupport.h"
+
+#include "app/Product.h"
+#include "platform/Fonts.h"
+#include "platform/HandCursor.h"
+#include "platform/Label.h"
+#include "platform/Services.h"
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+Label *linkLabel(QWidget *parent, const QString &caption)
+{
+    auto *label = new Label(parent, caption);
+    label->setFontTo(Fonts::font("MS Sans Serif", 7.8, false, true));
+    label->setForeColor(Units::Blue);
+    label->setCursor(handCursor());
+    return label;
+}
+
+Label *noteLabel(QWidget *parent, const QString &caption)
+{
+    auto *label = new Label(parent, caption);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The address is set when the program is built and may be longer than its box was drawn for:
+// the box then grows evenly to both sides, so all of it shows and stays where it was centred.
+void fitAboutItsCentre(Label *label)
+{
+    const int needed = Units::toTwips(label->fontMetrics().horizontalAdvance(label->text()) + 2);
+    if (needed > label->Width()) {
+        label->setBounds(label->Left() - (needed - label->Width()) / 2, label->Top(), needed,
+                         label->Height());
+    }
+}
+
+// "https://host/" is shown as "host/": the address a reader would type.
+QString withoutScheme(const QString &address)
+{
+    const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
+    return schemeEnd < 0 ? address : address.mid(schemeEnd + 3);
+}
+
+} // namespace
+
+frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
+{
+    setWindowTitle(QStringLiteral(" Support"));
+    setClientSize(4704, 4488);
+    QWidget *area = client();
+    area->setFont(Fonts::font("MS Sans Serif", 8));
+
+    // Created first, so it is first in the tab order and has the focus when the window opens.
+    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    cmdOK->setAutoDefault(false);
+    cmdOK->setDefault(false);
+    Units::place(cmdOK, 1860, 3840, 972, 372);
+    connect(cmdOK, &QPushButton::clicked, this, &frmSupport::cmdOK_Click);
+
+    lblApplication = new Label(area);
+    lblApplication->setFontTo(Fonts::font("Arial", 16.2));
+    lblApplication->setForeColor(Units::Red);
+    lblApplication->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblApplication->setBounds(1140, 360, 2412, 384);
+    lblApplication->setAutoSize(true);
+
+    lblEmailtxt = noteLabel(area, QStringLiteral("For technical support, to provide comments or "
+                                                 "suggestions, or to report defects please send "
+                                                 "e-mail to the following address:"));
+    lblEmailtxt->setBounds(672, 900, 3372, 612);
+
+    lblEmail = linkLabel(area, QLatin1String(Product::SupportEmail));
+    lblEmail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblEmail->setBounds(1500, 1512, 1716, 252);
+    fitAboutItsCentre(lblEmail);
+
+    fraLine = new QFrame(area);
+    fraLine->setFrameShape(QFrame::HLine);
+    fraLine->setFrameShadow(QFrame::Sunken);
+    Units::place(fraLine, 252, 1920, 4212, 144);
+
+    fraWeb = new QFrame(area);
+    fraWeb->setFrameShape(QFrame::Box);
+    fraWeb->setFrameShadow(QFrame::Sunken);
+    Units::place(fraWeb, 360, 2292, 3972, 1212);
+
+    lblWebtxt = noteLabel(fraWeb, QStringLiteral("Visit the %1 home page for news and the latest "
+                                                 "upgrades:")
+                                      .arg(QLatin1String(Product::Name)));
+    lblWebtxt->setBounds(276, 324, 3444, 420);
+
+    lblWeb = linkLabel(fraWeb, QStringLiteral("%1 Home Page").arg(QLatin1String(Product::Name)));
+    lblWeb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblWeb->setToolTip(withoutScheme(QLatin1String(Product::HomePage)));
+    lblWeb->setBounds(936, 744, 2100, 192);
+    lblWeb->setAutoSize(true);
+
+    lblWeb->installEventFilter(this);
+    lblEmail->installEventFilter(this);
+    cmdOK->setFocus();
+}
+
+void frmSupport::Form_Load()
+{
+    CentreOnScreen();
+    lblApplication->setCaption(QLatin1String(Product::Name));
+}
+
+bool frmSupport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lblWeb && watched != lblEmail)
+        return Form::eventFilter(watched, event);
+    const auto *label = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        // A press that is dragged off the link and released elsewhere is no click.
+        if (label->rect().contains(mouse->position().toPoint())) {
+            if (watched == lblWeb)
+                lblWeb_Click();
+            else
+                lblEmail_Click();
+        }
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmSupport::keyPressEvent(QKeyEvent *event)
+{
+    // No button here is the default, yet Enter presses the button that has the focus, as it
+    // does in the dialogs of the desktop.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            button && button->window() == this) {
+            button->click();
+            return;
+        }
+    }
+    Form::keyPressEvent(event);
+}
+
+void frmSupport::lblWeb_Click()
+{
+    services().openWithDesktop(QUrl(QLatin1String(Product::HomePage)));
+}
+
+void frmSupport::lblEmail_Click()
+{
+    services().openWithDesktop(QUrl(QStringLiteral("mailto:") +
+                                    QLatin1String(Product::SupportEmail) +
+                                    QStringLiteral("?Subject=") + QLatin1String(Product::Name)));
+}
+
+void frmSupport::cmdOK_Click()
+{
+    Unload();
+}

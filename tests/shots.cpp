@@ -1,0 +1,73 @@
+// Drives the real windows on an X server and takes screenshots of the screen at the moments
+// worth looking at: a board in the middle of a quiz and the results window after a new best.
+// Not a test: run it under Xvfb, e.g.
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/quorvane_shots /tmp/shots
+#include "app/frmMain.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "quiz/Board.h"
+#include "quiz/Game.h"
+#include "results/frmScore.h"
+#include "tests/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+using namespace Game;
+
+namespace {
+
+QString folder;
+
+void shoot(const QString &name)
+{
+    QTest::qWait(400);
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       QDir(folder).filePath(name + QStringLiteral(".png"))});
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    TestEnvironment env;
+    services().sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+    services().playSoundAsync = [](const QString &) {};
+
+    auto *main = new frmMain;
+    main->Show();
+    shoot(QStringLiteral("main"));
+    onModal<frmNT>([&](frmNT *board) {
+        board->cmdStart_Click();
+        for (int i = 0; i < 9; ++i)
+            board->cb_Click(gItems(gRight + 1).Slot - 1);
+        board->cb_Click(gItems(gRight + 2).Slot - 1); // a wrong one
+        env.clock += 23.4;
+        board->Timer1_Timer();
+        shoot(QStringLiteral("board-quiz"));
+        onModal<frmScore>([&](frmScore *results) {
+            QTest::qWait(200);
+            shoot(QStringLiteral("results-burst"));
+            QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 20000);
+            shoot(QStringLiteral("results"));
+            results->cmdOK_Click();
+        });
+        while (gQuizActive) {
+            env.clock += 1.0;
+            board->Timer1_Timer();
+            board->cb_Click(gItems(gRight + 1).Slot - 1);
+        }
+        board->cmdDone_Click();
+    });
+    main->cmdChrist_Click();
+    main->cmdQuit_Click();
+    return 0;
+}

@@ -1,0 +1,249 @@
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
+#include "platform/Units.h"
+#include "tests/TestSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QList<frmMain *> visibleMainWindows()
+{
+    QList<frmMain *> mains;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *main = qobject_cast<frmMain *>(w); main && main->isVisible())
+            mains << main;
+    }
+    return mains;
+}
+
+// The bounding box, in logical pixels of the window, of the pure blue face of the raised name.
+QRect blueLettering(const frmSplash &splash)
+{
+    const QImage &image = splash.surface()->image();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) == 255 && qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    const qreal ratio = image.devicePixelRatio();
+    return QRect((box.topLeft() / ratio), (box.size() / ratio));
+}
+
+frmSplash *startSplash()
+{
+    auto *splash = new frmSplash;
+    splash->SetupSplashType();
+    splash->Show();
+    return splash;
+}
+
+} // namespace
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The screen main() asks for: 12 twips to the pixel, 12000 x 9000 twips in all.
+        QCOMPARE(Units::twipsPerPixel(), 12.0);
+        QCOMPARE(Units::screenSizeTwips(), QSize(12000, 9000));
+    }
+
+    void init() { env.reset(); }
+
+    void cleanup()
+    {
+        for (frmMain *main : visibleMainWindows())
+            main->cmdQuit_Click();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *splash = qobject_cast<frmSplash *>(w))
+                splash->Unload();
+        }
+        QTRY_VERIFY(visibleMainWindows().isEmpty());
+    }
+
+    void loadingPrintsTheNameAndVersionThenSetupTrimsTimesAndCentres()
+    {
+        frmSplash splash;
+        QVERIFY(blueLettering(splash).isEmpty());
+        QCOMPARE(splash.Height(), 4920);
+
+        splash.Load();
+        // The name is raised with its blue face 25 twips left of and 35 above (2780, 600).
+        const QRect face = blueLettering(splash);
+        QVERIFY2(!face.isEmpty(), "nothing printed on load");
+        const QPoint faceOrigin(Units::toPixels(2780 - 25), Units::toPixels(600 - 35));
+        QVERIFY2(face.left() >= faceOrigin.x() && face.left() <= faceOrigin.x() + 6,
+                 qPrintable(QString::number(face.left())));
+        QVERIFY2(face.top() >= faceOrigin.y() && face.top() <= faceOrigin.y() + 12,
+                 qPrintable(QString::number(face.top())));
+        QCOMPARE(splash.lblVersion->Caption(), QStringLiteral("Version 1.0"));
+        // Loading alone neither trims the window nor starts the timer.
+        QCOMPARE(splash.Height(), 4920);
+        QVERIFY(!splash.SplashTimer->Enabled());
+
+        splash.SetupSplashType();
+        QCOMPARE(splash.Width(), 6744);
+        QCOMPARE(splash.Height(), 4248);
+        QVERIFY(splash.SplashTimer->Enabled());
+        QCOMPARE(splash.SplashTimer->Interval(), 1000);
+        QCOMPARE(QPoint(splash.Left(), splash.Top()), QPoint(2628, 2376));
+        QCOMPARE(blueLettering(splash), face); // trimming keeps what was printed
+        splash.Unload();
+    }
+
+    void setupLoadsTheSplashFirst()
+    {
+        frmSplash splash;
+        splash.SetupSplashType();
+        QVERIFY(splash.IsLoaded());
+        QCOMPARE(splash.lblVersion->Caption(), QStringLiteral("Version 1.0"));
+        QVERIFY(!blueLettering(splash).isEmpty());
+        splash.Unload();
+    }
+
+    void layoutAndTexts()
+    {
+        frmSplash splash;
+        splash.SetupSplashType();
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.lblVersion->geometry(), Units::toPixels(QRect(3760, 1440, 1572, 252)));
+        QCOMPARE(splash.lblVersion->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(splash.lblQuote->Caption(),
+                 QStringLiteral("Man does not live on bread alone, but on every word that comes "
+                                "from the mouth of God - Matt 4:4"));
+        QVERIFY(splash.lblQuote->wordWrap());
+        QCOMPARE(splash.lblQuote->geometry(), Units::toPixels(QRect(432, 2220, 5892, 612)));
+        // The quote is wrapped inside its box, not cut off.
+        QVERIFY(splash.lblQuote->heightForWidth(splash.lblQuote->width()) <=
+                splash.lblQuote->height());
+        splash.Unload();
+    }
+
+    void pictureFillsItsBoxSharply()
+    {
+        frmSplash splash;
+        const QRect box = Units::toPixels(QRect(360, 360, 1920, 1440));
+        QCOMPARE(splash.Image1->geometry(), box);
+        const QPixmap picture = splash.Image1->pixmap();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(box.size()));
+        QCOMPARE(picture.devicePixelRatio(), splash.devicePixelRatioF());
+        QCOMPARE(picture.size(), box.size() * splash.devicePixelRatioF());
+        const QImage image = picture.toImage();
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+              QPoint(image.width() - 1, image.height() - 1)})
+            QCOMPARE(qAlpha(image.pixel(corner)), 255);
+    }
+
+    void placementOnAScreen_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("12000 x 9000") << QSize(12000, 9000) << QPoint(2628, 2376);
+        QTest::newRow("640 x 480 pixels") << QSize(9600, 7200) << QPoint(1428, 1476);
+        QTest::newRow("screen smaller than the splash") << QSize(6000, 4000) << QPoint(-372, -124);
+    }
+    void placementOnAScreen()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, expected);
+        frmSplash splash;
+        splash.SetupSplashType();
+        QCOMPARE(Units::centredPosition(screen, {splash.Width(), splash.Height()}), expected);
+        splash.Unload();
+    }
+
+    void shownCentredOnTheScreen()
+    {
+        QPointer<frmSplash> splash = startSplash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QCOMPARE(splash->Width(), 6744);
+        QCOMPARE(splash->Height(), 4248);
+        QCOMPARE(QPoint(splash->Left(), splash->Top()), QPoint(2628, 2376));
+        QCOMPARE(splash->frameGeometry().topLeft(), QPoint(2628, 2376) / 12);
+        QVERIFY(visibleMainWindows().isEmpty()); // nothing else opens before the tick
+        splash->Unload();
+    }
+
+    void tickOpensExactlyOneMainWindowAndUnloads()
+    {
+        QPointer<frmSplash> splash = startSplash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        splash->SplashTimer_Timer();
+        QVERIFY(splash->IsUnloading());
+        QVERIFY(!splash->SplashTimer->Enabled());
+        // A tick that still comes, before the unloaded splash is gone, opens nothing more.
+        splash->SplashTimer_Timer();
+        QCOMPARE(visibleMainWindows().size(), 1);
+        QTRY_VERIFY(splash.isNull());
+        QCOMPARE(visibleMainWindows().size(), 1);
+        QVERIFY(visibleMainWindows().first()->IsLoaded());
+    }
+
+    void theRealTimerHandsOverOnce()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QPointer<frmSplash> splash = startSplash();
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+        QVERIFY(elapsed.elapsed() >= 900);
+        QCOMPARE(visibleMainWindows().size(), 1);
+    }
+
+    void clicksAndKeysDoNothing()
+    {
+        QPointer<frmSplash> splash = startSplash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        for (QWidget *child : splash->findChildren<QWidget *>())
+            QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        for (QWidget *target :
+             {static_cast<QWidget *>(splash->Image1), static_cast<QWidget *>(splash->lblQuote),
+              splash->client(), static_cast<QWidget *>(splash.data())}) {
+            QTest::mouseClick(target, Qt::LeftButton);
+            QTest::mouseDClick(target, Qt::LeftButton);
+        }
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Tab})
+            QTest::keyClick(splash, key);
+        QTest::keyClick(splash, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(splash);
+        QVERIFY(splash->isVisible() && !splash->IsUnloading());
+        QVERIFY(splash->SplashTimer->Enabled());
+        QVERIFY(visibleMainWindows().isEmpty());
+        splash->Unload();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The splash is laid out where a pixel is 12 twips. On an offscreen screen of 1000 x 750
+    // pixels at 120 DPI its size is exactly 6744 x 4248 twips and the screen 12000 x 9000 twips,
+    // so its placement can be checked in whole twips.
+    QTemporaryDir folder;
+    QFile config(folder.filePath(QStringLiteral("screen.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write(R"({"screens": [{"name": "Twelve", "x": 0, "y": 0, "width": 1000, "height": 750,
+                    "logicalDpi": 120, "logicalBaseDpi": 120, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    QApplication app(argc, argv);
+    TestSplash test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_splash.moc"
