@@ -11,6 +11,10 @@
 
 #include <chrono>
 
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 
 double steadySeconds()
@@ -37,6 +41,22 @@ void reseedFromClock()
     generator().seed(quint32(quint64(now) ^ (quint64(now) >> 32) ^ (++counter * 0x9E3779B9u)));
 }
 
+void sleepMs(int milliseconds)
+{
+#ifdef Q_OS_LINUX
+    // Linux lets a sleeper wake up to its timer slack (50 us unless set) late, to batch wake-ups.
+    // The slides sleep 5 ms per step and should cost little more than that, so for the length
+    // of the sleep the slack is the least the kernel allows.
+    const int slack = prctl(PR_GET_TIMERSLACK);
+    prctl(PR_SET_TIMERSLACK, 1UL);
+    QThread::msleep(ulong(milliseconds));
+    if (slack > 0)
+        prctl(PR_SET_TIMERSLACK, ulong(slack));
+#else
+    QThread::msleep(ulong(milliseconds));
+#endif
+}
+
 void playWave(const QString &path)
 {
     // The sound engine is only started when a sound is first wanted, not at start-up.
@@ -60,7 +80,7 @@ Services realServices()
     s.beep = [] { QApplication::beep(); };
     s.playSoundAsync = playWave;
     s.openWithDesktop = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    s.sleep = [](int ms) { QThread::msleep(ulong(ms)); };
+    s.sleep = sleepMs;
     s.yield = [] { QCoreApplication::processEvents(); };
     s.quizClock = steadySeconds;
     s.randomize = reseedFromClock;

@@ -6,6 +6,9 @@ Timer::Timer(QObject *parent, int intervalMs, std::function<void()> handler)
     : QObject(parent), m_handler(std::move(handler))
 {
     m_timer.setInterval(intervalMs);
+    // A coarse timer may fire up to 5% early or late: the splash would show for anywhere
+    // between 950 and 1050 ms.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Timer::tick);
 }
 

@@ -1,0 +1,88 @@
+// What the program has paid for by the time its splash is on the screen, and by the time its
+// main window is: the sound engine must not have been started, and every library loaded is
+// listed with the memory its pages take, so that the run script can name those a bare Qt
+// window does without.
+//
+//   bench_startcheck OUT   writes OUT.splash and OUT.main (/proc/self/smaps at each moment)
+//                          and prints the objects of the kinds start-up should not make
+#include "app/Application.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+void copySmaps(const QString &to)
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile copy(to);
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+        copy.write(smaps.readAll());
+}
+
+// Objects of the classes that only a later moment needs, counted by class name so that this
+// check does not itself link the libraries it is looking for.
+void reportLateObjects(const char *moment)
+{
+    const char *late[] = {"QSoundEffect", "QMediaPlayer", "QAudioSink", "frmScore",
+                          "frmSupport",   "frmAbout",     "frmOT",      "frmNT"};
+    QList<QObject *> all = qApp->findChildren<QObject *>();
+    for (QWidget *w : QApplication::allWidgets())
+        all << w;
+    for (const char *name : late) {
+        int count = 0;
+        for (const QObject *o : all)
+            count += o->inherits(name) ? 1 : 0;
+        std::printf("%s %s %d\n", moment, name, count);
+    }
+}
+
+template <class W> W *shownWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<W *>(w);
+        if (window && window->windowHandle() && window->windowHandle()->isExposed())
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2 || !Application::displayAvailable())
+        return 2;
+    QApplication app(argc, argv);
+    Application::setUp();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+
+    bool splashSeen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!splashSeen && shownWindow<frmSplash>()) {
+            splashSeen = true;
+            copySmaps(out + QStringLiteral(".splash"));
+            reportLateObjects("splash");
+        }
+        if (splashSeen && shownWindow<frmMain>()) {
+            poll.stop();
+            copySmaps(out + QStringLiteral(".main"));
+            reportLateObjects("main");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        }
+    });
+    poll.start(1);
+
+    auto *splash = new frmSplash;
+    splash->SetupSplashType();
+    splash->Show();
+    return QApplication::exec();
+}
