@@ -44,6 +44,7 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
     Image1 = new QLabel(area);
     Units::place(Image1, 360, 360, 1920, 1440);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QStringLiteral("An open Bible on a desk"));
     Image1->setPixmap(renderPicture(QStringLiteral(":/pictures/splash.svg"), Image1->size(),
                                     devicePixelRatioF()));
 

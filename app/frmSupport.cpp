@@ -8,6 +8,7 @@
 #include "platform/Units.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -107,6 +108,18 @@ frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
 
     lblWeb->installEventFilter(this);
     lblEmail->installEventFilter(this);
+
+    // The links can be reached with Tab after OK and opened with Enter or Space; a focus frame
+    // shows which one has the focus, since a label draws none of its own.
+    lblEmail->setAccessibleDescription(QStringLiteral("Writes an e-mail to technical support"));
+    lblWeb->setAccessibleDescription(QStringLiteral("Opens the home page"));
+    for (Label *link : {lblEmail, lblWeb})
+        link->setFocusPolicy(Qt::TabFocus);
+    auto *focusFrame = new QFocusFrame(area);
+    // In the colour that marks the focused button.
+    QPalette framePalette = focusFrame->palette();
+    framePalette.setColor(QPalette::WindowText, framePalette.color(QPalette::Highlight));
+    focusFrame->setPalette(framePalette);
     cmdOK->setFocus();
 }
 
@@ -120,18 +133,37 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != lblWeb && watched != lblEmail)
         return Form::eventFilter(watched, event);
-    const auto *label = static_cast<QWidget *>(watched);
+    auto *label = static_cast<QWidget *>(watched);
+    const auto activate = [this, watched] {
+        if (watched == lblWeb)
+            lblWeb_Click();
+        else
+            lblEmail_Click();
+    };
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        // The frame moves in beside the control it surrounds.
+        if (auto *frame = findChild<QFocusFrame *>())
+            frame->setWidget(event->type() == QEvent::FocusIn ? label : nullptr);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Space;
+        if (press && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (!key->isAutoRepeat())
+                activate();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
         // A press that is dragged off the link and released elsewhere is no click.
-        if (label->rect().contains(mouse->position().toPoint())) {
-            if (watched == lblWeb)
-                lblWeb_Click();
-            else
-                lblEmail_Click();
-        }
+        if (label->rect().contains(mouse->position().toPoint()))
+            activate();
         return true;
     }
     return Form::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "platform/Units.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 
 Label::Label(QWidget *parent, const QString &caption) : QLabel(parent)
 {
@@ -65,8 +66,17 @@ void Label::fitText()
     if (!m_autoSize)
         return;
     const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(text()) + 2;
+    int width = metrics.horizontalAdvance(text()) + 2;
+    int height = metrics.height();
+    // Whole-pixel metrics round the descent down. With one device pixel to the pixel the glyphs
+    // are fitted to that grid and stay inside; on a finer grid they are drawn to their true
+    // extent, and the descenders would fall below the label and be cut off.
+    if (devicePixelRatioF() > 1.0) {
+        const QFontMetricsF exact(font());
+        width = qMax(width, qCeil(exact.horizontalAdvance(text())) + 2);
+        height = qMax(height, qCeil(exact.height()));
+    }
     m_twips.setWidth(Units::toTwips(width));
-    m_twips.setHeight(Units::toTwips(metrics.height()));
+    m_twips.setHeight(Units::toTwips(height));
     applyGeometry();
 }

@@ -10,7 +10,11 @@
 #include "quiz/Game.h"
 #include "quiz/Rules.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -100,6 +104,77 @@ QPushButton *commandButton(QWidget *parent, const QString &caption, const QRect 
     return button;
 }
 
+// Marks a slot button with its number (from 1), for the accessibility factory below.
+constexpr char SlotNumberProperty[] = "quorvaneSlotNumber";
+
+// What a screen reader learns about a slot. A slot's name is its caption, or its place when it
+// is blank, so it is never a nameless button. The name is read from the caption each time it is
+// asked for: the captions change in many places (Learn, Stop, the shuffle, a slot found), and
+// the name follows all of them; the caption change itself tells the reader to ask again.
+class SlotAccessible : public QAccessibleWidget
+{
+public:
+    SlotAccessible(QPushButton *slot, int number)
+        : QAccessibleWidget(slot, QAccessible::PushButton), m_number(number)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString caption = button()->text();
+        return caption.isEmpty() ? QStringLiteral("empty slot %1").arg(m_number) : caption;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Clicked from the event loop, as a push button does, so the reader is not held up by
+        // a window the click opens.
+        if (button()->isEnabled())
+            button()->animateClick();
+    }
+
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
+    int m_number;
+};
+
+QAccessibleInterface *slotAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QPushButton"))
+        return nullptr;
+    const QVariant number = object->property(SlotNumberProperty);
+    if (!number.isValid())
+        return nullptr;
+    return new SlotAccessible(static_cast<QPushButton *>(object), number.toInt());
+}
+
 void loadItems(const char *key)
 {
     const Catalogue::Topic *topic = Catalogue::find(QLatin1String(key));
@@ -113,8 +188,16 @@ void loadItems(const char *key)
 
 } // namespace
 
-Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dialog)
+Board::Board(QWidget *owner, const BoardLayout &layout)
+    : Form(owner, Kind::Dialog), m_columns(layout.columns)
 {
+    // Before the first slot exists: an object keeps the accessible interface it was first given.
+    static const bool slotNamesInstalled = [] {
+        QAccessible::installFactory(slotAccessible);
+        return true;
+    }();
+    Q_UNUSED(slotNamesInstalled);
+
     setSkipTaskbar(true);
     setFont(Fonts::font("Arial", 7.8, true));
     setClientSize(layout.client.width(), layout.client.height());
@@ -129,6 +212,8 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
                      layout.firstSlot.y() + layout.slotStep.height() * (k / layout.columns),
                      layout.slotSize.width(), layout.slotSize.height());
         connect(slot, &QPushButton::clicked, this, [this, k] { cb_Click(k); });
+        slot->setProperty(SlotNumberProperty, k + 1);
+        slot->installEventFilter(this);
         cb.append(slot);
     }
 
@@ -159,6 +244,8 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     connect(cmdLearn, &QPushButton::clicked, this, &Board::cmdLearn_Click);
     connect(cmdStart, &QPushButton::clicked, this, &Board::cmdStart_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Board::cmdDone_Click);
+    for (QPushButton *command : {cmdLearn, cmdStart, cmdDone})
+        command->installEventFilter(this);
 
     picRight = facePicture(area, layout.face, QStringLiteral(":/faces/face-right.svg"),
                            QStringLiteral("Right"));
@@ -171,6 +258,109 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
 Board::~Board()
 {
     Form_Terminate();
+}
+
+bool Board::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(watched);
+    const int slot = int(cb.indexOf(button));
+    if (slot >= 0) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_focusedSlot = slot;
+            break;
+        case QEvent::FocusOut:
+            // A slot that loses the focus because it was switched off still counts as focused
+            // until the change has been handled.
+            if (button->isEnabled())
+                m_focusedSlot = -1;
+            break;
+        case QEvent::EnabledChange:
+            keepFocusAmongSlots(slot);
+            break;
+        default:
+            break;
+        }
+    }
+    if (event->type() != QEvent::KeyPress)
+        return Form::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Keys with Shift, Ctrl or Alt keep their usual meaning; the keypad's keys count as plain.
+    if (!button || (key->modifiers() & ~Qt::KeypadModifier))
+        return Form::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The buttons here are not default buttons, which alone take Enter; holding the key
+        // down presses once, as with Space.
+        if (!key->isAutoRepeat() && button->isEnabled())
+            button->click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (slot < 0)
+            return Form::eventFilter(watched, event);
+        const int to = slotAfterArrow(slot, key->key(), int(cb.size()), m_columns, [this](int i) {
+            return cb[i]->isEnabled() && cb[i]->isVisibleTo(this);
+        });
+        // Moved by the keyboard, so the style shows where the focus went.
+        if (to >= 0)
+            cb[to]->setFocus(Qt::TabFocusReason);
+        // An arrow that leads nowhere keeps the focus in the grid rather than leaving it.
+        return true;
+    }
+    default:
+        return Form::eventFilter(watched, event);
+    }
+}
+
+void Board::keepFocusAmongSlots(int blanked)
+{
+    if (blanked != m_focusedSlot || cb[blanked]->isEnabled())
+        return;
+    m_focusedSlot = -1;
+    // A found slot is switched off while it has the focus, and the focus passes to the next
+    // control in the tab order; past the last slot that would be Stop, which one more Enter
+    // would press. It goes to the next slot still open instead, or the one before.
+    if (cb.contains(qobject_cast<QPushButton *>(QApplication::focusWidget())))
+        return;
+    const auto open = [this](int i) { return cb[i]->isEnabled() && cb[i]->isVisibleTo(this); };
+    int to = slotAfterArrow(blanked, Qt::Key_Right, int(cb.size()), m_columns, open);
+    if (to < 0)
+        to = slotAfterArrow(blanked, Qt::Key_Left, int(cb.size()), m_columns, open);
+    if (to >= 0)
+        cb[to]->setFocus(Qt::TabFocusReason);
+}
+
+int slotAfterArrow(int from, int key, int count, int columns,
+                   const std::function<bool(int)> &canTakeFocus)
+{
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -columns;
+        break;
+    case Qt::Key_Down:
+        step = columns;
+        break;
+    default:
+        return -1;
+    }
+    if (step == 0 || from < 0 || from >= count)
+        return -1;
+    for (int i = from + step; i >= 0 && i < count; i += step) {
+        if (canTakeFocus(i))
+            return i;
+    }
+    return -1;
 }
 
 void Board::Form_Load()

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class Label;
 class QLabel;
 class QPushButton;
@@ -65,6 +67,10 @@ public:
 protected:
     Board(QWidget *owner, const BoardLayout &layout);
 
+    // Keyboard play: the arrow keys walk the grid of slots, and Enter presses the focused
+    // button as Space does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Terminate();
@@ -73,7 +79,20 @@ protected:
     virtual void loadTopic() = 0;
     // Puts back the topic's instruction when Learn mode ends.
     virtual void restoreInstruction() = 0;
+
+private:
+    void keepFocusAmongSlots(int blanked);
+
+    int m_columns = 1;
+    int m_focusedSlot = -1; // the slot that has or last lost the focus to being switched off
 };
+
+// The slot an arrow key moves the focus to from slot `from` (0-based, in reading order on a grid
+// of `columns`): Left and Right go to the previous and next slot in reading order, across the
+// ends of rows, Up and Down to the nearest slot above or below in the same column. Slots that
+// cannot take the focus are passed over. -1 when there is none that way, or for another key.
+int slotAfterArrow(int from, int key, int count, int columns,
+                   const std::function<bool(int)> &canTakeFocus);
 
 // The board of the Old Testament books: 39 slots.
 class frmOT : public Board

@@ -1,0 +1,89 @@
+# Installing and packaging Quorvane.
+#
+# The program looks for Applause.wav beside itself and for Quorvane.hlp in the folder it starts
+# in, so it gets a folder of its own, <prefix>/lib/quorvane, with both files beside it; bin/ holds
+# a relative link to it, and the launcher starts it in its own folder.
+
+set(QUORVANE_PROGRAM_FOLDER lib/quorvane)
+set(QUORVANE_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
+install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp
+        DESTINATION ${QUORVANE_PROGRAM_FOLDER})
+
+# Made in the build tree and installed as it is: installing copies a link as a link, so the
+# same relative link serves every prefix, DESTDIR and the package.
+set(quorvane_link_folder ${PROJECT_BINARY_DIR}/packaging/bin)
+file(MAKE_DIRECTORY ${quorvane_link_folder})
+file(CREATE_LINK ../${QUORVANE_PROGRAM_FOLDER}/quorvane ${quorvane_link_folder}/quorvane SYMBOLIC)
+install(FILES ${quorvane_link_folder}/quorvane DESTINATION bin)
+
+# The launcher's Path names the program's folder, which is known only once the prefix is:
+# `cmake --install --prefix` may still change it.
+install(CODE "
+    file(READ \"${PROJECT_SOURCE_DIR}/packaging/quorvane.desktop\" launcher)
+    if(NOT launcher MATCHES \"\\nPath=\")
+        message(FATAL_ERROR \"packaging/quorvane.desktop has no Path line to point at the program\")
+    endif()
+    string(REGEX REPLACE \"\\nPath=[^\\n]*\" \"\\nPath=\${CMAKE_INSTALL_PREFIX}/${QUORVANE_PROGRAM_FOLDER}\"
+           launcher \"\${launcher}\")
+    file(WRITE \"${PROJECT_BINARY_DIR}/packaging/installed/quorvane.desktop\" \"\${launcher}\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
+         FILES \"${PROJECT_BINARY_DIR}/packaging/installed/quorvane.desktop\")
+")
+
+# The home page is a build setting; the metadata names the same one as the program.
+file(READ ${PROJECT_SOURCE_DIR}/packaging/org.example.quorvane.metainfo.xml quorvane_metainfo)
+string(REPLACE "https://quorvane.example.org/" "${QUORVANE_HOME_PAGE}" quorvane_metainfo
+               "${quorvane_metainfo}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/packaging/org.example.quorvane.metainfo.xml
+     CONTENT "${quorvane_metainfo}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/packaging/org.example.quorvane.metainfo.xml)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/org.example.quorvane.metainfo.xml
+        DESTINATION share/metainfo)
+
+# The theme's bitmap sizes are drawn from the vector icon when the program is built.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/icons ${PROJECT_BINARY_DIR}/tools/icons)
+set(quorvane_icon_theme ${PROJECT_BINARY_DIR}/packaging/hicolor)
+set(quorvane_icon_files)
+foreach(side IN LISTS QUORVANE_ICON_SIZES)
+    list(APPEND quorvane_icon_files ${quorvane_icon_theme}/${side}x${side}/apps/quorvane.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${quorvane_icon_files}
+    COMMAND render_icons ${PROJECT_SOURCE_DIR}/assets/icon.svg ${quorvane_icon_theme} quorvane
+            ${QUORVANE_ICON_SIZES}
+    DEPENDS render_icons ${PROJECT_SOURCE_DIR}/assets/icon.svg
+    COMMENT "Drawing the program icon for the icon theme")
+add_custom_target(quorvane_icons ALL DEPENDS ${quorvane_icon_files})
+foreach(side IN LISTS QUORVANE_ICON_SIZES)
+    install(FILES ${quorvane_icon_theme}/${side}x${side}/apps/quorvane.png
+            DESTINATION share/icons/hicolor/${side}x${side}/apps)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME quorvane.svg)
+
+# A Debian package: dpkg-shlibdeps finds the libraries the program links; what Qt loads at run
+# time (the SVG icon engine and image plug-ins) and the fonts the windows are drawn for are
+# named here. On Debian 12 the xcb platform plug-in comes with libqt6gui6, which the program
+# links, so it needs no name of its own (qt6-qpa-plugins holds only VNC and TUIO).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
+set(CPACK_PACKAGE_CONTACT "Quorvane maintainers <maintainers@quorvane.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learn the order of things in the Bible with a timed quiz")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvane teaches the order of the books of both Testaments, the events of
+both, the events in the life of Christ and the people of the Old Testament.
+Learn the order on a board of buttons, then play a quiz against the clock for
+accuracy, time and score; the best score of each topic is kept.")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVANE_HOME_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
+include(CPack)
