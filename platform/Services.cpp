@@ -4,9 +4,8 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPointer>
+#include <QLibrary>
 #include <QRandomGenerator>
-#include <QSoundEffect>
 #include <QThread>
 
 #include <chrono>
@@ -57,21 +56,33 @@ void sleepMs(int milliseconds)
 #endif
 }
 
+using PlayWave = void (*)(const QString &);
+
+// The sound module, looked for beside the program and then in the build folder (for the tests,
+// which run from a folder of their own). Loaded once; without it the program is silent.
+PlayWave soundModule()
+{
+    static const PlayWave play = [] {
+        const QStringList folders = {QCoreApplication::applicationDirPath(),
+                                     QStringLiteral(QUORVANE_BUILD_MODULE_DIR)};
+        for (const QString &folder : folders) {
+            QLibrary module(folder + QStringLiteral("/quorvane_sound"));
+            if (auto play = reinterpret_cast<PlayWave>(module.resolve("quorvanePlayWave")))
+                return play;
+        }
+        return PlayWave(nullptr);
+    }();
+    return play;
+}
+
 void playWave(const QString &path)
 {
     // The sound engine is only started when a sound is first wanted, not at start-up.
-    static QPointer<QSoundEffect> effect;
     const QFileInfo file(path);
     if (!file.isFile() || file.size() <= 44 || !qApp)
         return;
-    if (!effect)
-        effect = new QSoundEffect(qApp);
-    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect->source() != url)
-        effect->setSource(url);
-    else
-        effect->stop();
-    effect->play();
+    if (PlayWave play = soundModule())
+        play(file.absoluteFilePath());
 }
 
 Services realServices()

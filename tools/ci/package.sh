@@ -25,7 +25,7 @@ build=${QUORVANE_PACKAGE_DIR:-build-package}
 # Only what the package holds is built, here and by cpack: tools/test.sh builds and runs the tests.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DQUORVANE_WERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target quorvane applause quorvane_icons
+cmake --build "$build" -j"$(nproc)" --target quorvane quorvane_sound applause quorvane_icons
 rm -f "$build"/quorvane_*.deb
 (cd "$build" && cpack -G DEB)
 shopt -s nullglob
