@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QtEndian>
 
 #include <chrono>
 
@@ -75,11 +77,43 @@ PlayWave soundModule()
     return play;
 }
 
+// Whether the file begins as a PCM wave file does. The sound engine of Qt 6.4 can hang for good
+// when it is handed something else and later another file, so anything that is not plainly a
+// wave file is never given to it.
+bool looksLikePcmWave(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return false;
+    // Walk the chunks to the format chunk; a few are enough for any wave file.
+    for (int chunk = 0; chunk < 16; ++chunk) {
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return false;
+        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        if (header.startsWith("fmt ")) {
+            const QByteArray format = file.read(16);
+            if (size < 16 || format.size() < 16)
+                return false;
+            const quint16 encoding = qFromLittleEndian<quint16>(format.constData());
+            const quint16 channels = qFromLittleEndian<quint16>(format.constData() + 2);
+            const quint16 bits = qFromLittleEndian<quint16>(format.constData() + 14);
+            return encoding == 1 && channels >= 1 && channels <= 2 && (bits == 8 || bits == 16);
+        }
+        if (!file.seek(file.pos() + size + (size & 1)))
+            return false;
+    }
+    return false;
+}
+
 void playWave(const QString &path)
 {
     // The sound engine is only started when a sound is first wanted, not at start-up.
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() <= 44 || !qApp)
+    if (!file.isFile() || file.size() <= 44 || !qApp || !looksLikePcmWave(path))
         return;
     if (PlayWave play = soundModule())
         play(file.absoluteFilePath());
