@@ -1,6 +1,7 @@
 #include "tests/TestSupport.h"
 
 #include "app/Application.h"
+#include "quiz/Board.h"
 #include "quiz/Game.h"
 
 #include <QApplication>
@@ -69,4 +70,16 @@ void onModal(const QMetaObject &type, std::function<void(QWidget *)> action)
         }
     });
     poll->start();
+}
+
+std::unique_ptr<Board> loadedBoard(const QString &key)
+{
+    Game::gTopic = key;
+    std::unique_ptr<Board> board;
+    if (key == QLatin1String("OT Books"))
+        board = std::make_unique<frmOT>();
+    else
+        board = std::make_unique<frmNT>();
+    board->Load();
+    return board;
 }

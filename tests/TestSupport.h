@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class Board;
+
 // What each test needs around the code it drives: a private settings folder (never the user's
 // own), services that record instead of beeping or opening things, and a clock moved by hand.
 class TestEnvironment
@@ -43,3 +45,6 @@ template <class W> void onModal(std::function<void(W *)> action)
 {
     onModal(W::staticMetaObject, [action](QWidget *w) { action(static_cast<W *>(w)); });
 }
+
+// The board a topic button would open for `key`, loaded but not shown.
+std::unique_ptr<Board> loadedBoard(const QString &key);

@@ -15,14 +15,7 @@ namespace {
 
 std::unique_ptr<Board> makeBoard(const QString &key)
 {
-    gTopic = key;
-    std::unique_ptr<Board> board;
-    if (key == QLatin1String("OT Books"))
-        board = std::make_unique<frmOT>();
-    else
-        board = std::make_unique<frmNT>();
-    board->Load();
-    return board;
+    return loadedBoard(key);
 }
 
 QRect twipsRect(int l, int t, int w, int h)

@@ -15,17 +15,7 @@ class TestCatalogue : public QObject
     Q_OBJECT
     TestEnvironment env;
 
-    static std::unique_ptr<Board> openBoard(const QString &key)
-    {
-        gTopic = key;
-        std::unique_ptr<Board> board;
-        if (key == QLatin1String("OT Books"))
-            board = std::make_unique<frmOT>();
-        else
-            board = std::make_unique<frmNT>();
-        board->Load();
-        return board;
-    }
+    static std::unique_ptr<Board> openBoard(const QString &key) { return loadedBoard(key); }
 
 private Q_SLOTS:
     void init() { env.reset(); }

@@ -21,15 +21,8 @@ namespace {
 
 std::unique_ptr<Board> makeBoard(const QString &key, qint16 points)
 {
-    gTopic = key;
     gPointsPerRight = points;
-    std::unique_ptr<Board> board;
-    if (key == QLatin1String("OT Books"))
-        board = std::make_unique<frmOT>();
-    else
-        board = std::make_unique<frmNT>();
-    board->Load();
-    return board;
+    return loadedBoard(key);
 }
 
 // The slot on which the next item to find lies.
