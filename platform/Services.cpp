@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <chrono>
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -77,33 +78,44 @@ PlayWave soundModule()
     return play;
 }
 
-// Whether the file begins as a PCM wave file does. The sound engine of Qt 6.4 can hang for good
-// when it is handed something else and later another file, so anything that is not plainly a
-// wave file is never given to it.
+// Whether the file is laid out as a PCM wave file is: a format chunk the engine can play, then a
+// data chunk that the file really holds. The sound engine of Qt 6.4 can hang for good when it is
+// handed anything else: a wave cut short never finishes loading, and then changing or closing any
+// sound hangs, leaving the program included. So anything that is not plainly whole is never given
+// to it.
 bool looksLikePcmWave(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+    char head[12];
+    if (file.read(head, sizeof head) != qint64(sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "WAVE", 4) != 0)
         return false;
-    // Walk the chunks to the format chunk; a few are enough for any wave file.
+    // Walk the chunks to the data chunk; a few are enough for any wave file.
+    bool pcm = false;
     for (int chunk = 0; chunk < 16; ++chunk) {
-        const QByteArray header = file.read(8);
-        if (header.size() < 8)
+        char header[8];
+        if (file.read(header, sizeof header) != qint64(sizeof header))
             return false;
-        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
-        if (header.startsWith("fmt ")) {
-            const QByteArray format = file.read(16);
-            if (size < 16 || format.size() < 16)
+        const quint32 size = qFromLittleEndian<quint32>(header + 4);
+        const qint64 end = file.pos() + qint64(size);
+        if (end > file.size())
+            return false;
+        if (std::memcmp(header, "data", 4) == 0)
+            return pcm && size > 0;
+        if (std::memcmp(header, "fmt ", 4) == 0) {
+            char format[16];
+            if (size < sizeof format || file.read(format, sizeof format) != qint64(sizeof format))
                 return false;
-            const quint16 encoding = qFromLittleEndian<quint16>(format.constData());
-            const quint16 channels = qFromLittleEndian<quint16>(format.constData() + 2);
-            const quint16 bits = qFromLittleEndian<quint16>(format.constData() + 14);
-            return encoding == 1 && channels >= 1 && channels <= 2 && (bits == 8 || bits == 16);
+            const quint16 encoding = qFromLittleEndian<quint16>(format);
+            const quint16 channels = qFromLittleEndian<quint16>(format + 2);
+            const quint16 bits = qFromLittleEndian<quint16>(format + 14);
+            pcm = encoding == 1 && channels >= 1 && channels <= 2 && (bits == 8 || bits == 16);
+            if (!pcm)
+                return false;
         }
-        if (!file.seek(file.pos() + size + (size & 1)))
+        if (!file.seek(end + (size & 1)))
             return false;
     }
     return false;
