@@ -261,7 +261,7 @@ void frmMain::mnuScoreOff_Click()
 void frmMain::mnuContents_Click()
 {
     // The help file is looked for by name in the current folder; without it nothing happens.
-    const QFileInfo help(QLatin1String(Product::HelpFile));
+    const QFileInfo help{QLatin1String(Product::HelpFile)};
     if (!help.isFile())
         return;
     // The desktop takes a .hlp file for the old Windows help format, not for the web page it

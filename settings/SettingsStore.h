@@ -11,8 +11,12 @@
 // The stored text, or `fallback` when the section or key does not exist. Never creates anything.
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
 
-// Creates or replaces the value and saves it at once. A write the disk refuses (a read-only
-// folder, a full disk) is skipped and reported by the result, never by a message.
+// Creates or replaces the value and saves it at once: true only once the value is on disk, the
+// file replaced whole in one step (never left half written). A write the disk refuses (a
+// read-only folder or file, a full disk), or that another running copy of the program holds up
+// for more than a second, is skipped and reported by the result, never by a message; the file
+// stays as it was and reads go on showing it. A damaged file is replaced by a clean one holding
+// every value that could be read from it.
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
 
 // Sees every write as it is made, for tests that count them; pass {} to stop.

@@ -149,7 +149,7 @@ private Q_SLOTS:
                      (1500 * 2 + 1716)) <= 1);
         QVERIFY(support.client()->rect().contains(support.lblEmail->geometry()));
         QCOMPARE(support.lblWeb->Caption(), QStringLiteral("Quorvane Home Page"));
-        const QUrl home(QLatin1String(Product::HomePage));
+        const QUrl home{QLatin1String(Product::HomePage)};
         QCOMPARE(support.lblWeb->toolTip(), home.host() + home.path());
         for (Label *link : {support.lblEmail, support.lblWeb}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
