@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 
 namespace {
@@ -31,6 +32,14 @@ constexpr int CalibrationScores = 5;
 QString fillerValue(int i)
 {
     return QStringLiteral("a line of the hand-written notes that make the file longer, %1").arg(i);
+}
+
+// SIGKILL to a writer still running. A writer that has ended has no process id, and kill(0)
+// would strike this test's whole process group.
+void killWriter(QProcess &writer)
+{
+    if (const qint64 pid = writer.processId(); pid > 0 && writer.state() == QProcess::Running)
+        ::kill(pid_t(pid), SIGKILL);
 }
 
 } // namespace
@@ -98,7 +107,7 @@ class TestDurability : public QObject
         const qint64 steadyMicroseconds = steady.nsecsElapsed() / 1000;
         // Real time on purpose: the kill must land wherever the writer happens to be.
         QThread::usleep(ulong(lifeMicroseconds));
-        ::kill(pid_t(writer.processId()), SIGKILL);
+        killWriter(writer);
         writer.waitForFinished(10000);
         if (writer.exitStatus() != QProcess::CrashExit)
             return {"the writer stopped by itself: " + writer.readAllStandardError()};
@@ -172,6 +181,57 @@ private Q_SLOTS:
               "its report; %d scores kept in all; left in the folder: %s",
               roundsThatKept, Rounds, killedBetweenSaveAndReport, int(onDisk),
               qPrintable(leftovers.join(", ")));
+    }
+
+    // Two copies of the program keeping scores at the same time must not save over each other's:
+    // each save starts from the file the other left.
+    void twoWritersAtOnceKeepBothScores()
+    {
+        const QStringList topics = {QStringLiteral("OT Books"), QStringLiteral("NT Books")};
+        constexpr int ScoresEach = 40;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QFileInfo(env.settingsFolder()).path());
+        std::array<QProcess, 2> writers;
+        std::array<QByteArray, 2> outputs;
+        for (int w = 0; w < 2; ++w) {
+            writers[w].setProcessEnvironment(environment);
+            writers[w].start(QStringLiteral(QUORVANE_DURABILITY_WRITER),
+                             {QStringLiteral("1"), topics[w]});
+            QVERIFY(writers[w].waitForStarted());
+        }
+        const auto scoresReported = [&](int w) { return outputs[w].count('\n') - 1; };
+        for (int w = 0; w < 2; ++w) {
+            while (scoresReported(w) < ScoresEach && writers[w].waitForReadyRead(10000)) {
+                outputs[w] += writers[w].readAllStandardOutput();
+                // Keep the other pipe drained so that it never blocks its writer.
+                outputs[1 - w] += writers[1 - w].readAllStandardOutput();
+            }
+        }
+        for (int w = 0; w < 2; ++w) {
+            killWriter(writers[w]);
+            writers[w].waitForFinished(10000);
+            outputs[w] += writers[w].readAllStandardOutput();
+            QVERIFY2(writers[w].exitStatus() == QProcess::CrashExit,
+                     writers[w].readAllStandardError().constData());
+            QVERIFY2(scoresReported(w) >= ScoresEach, outputs[w].constData());
+        }
+
+        QTemporaryDir copyFolder;
+        const QString copy = copyFolder.filePath(QStringLiteral("copy.ini"));
+        QVERIFY(QFile::copy(env.settingsFile(), copy));
+        const QSettings disk(copy, QSettings::IniFormat);
+        QCOMPARE(disk.status(), QSettings::NoError);
+        for (int w = 0; w < 2; ++w) {
+            const QList<QByteArray> lines = outputs[w].split('\n');
+            const qint64 reported = lines[lines.size() - 2].toLongLong();
+            const qint64 points = disk.value(topics[w] + QStringLiteral("/Points")).toLongLong();
+            QVERIFY2(points == reported || points == reported + 1,
+                     qPrintable(QStringLiteral("%1: %2 on disk, %3 reported")
+                                    .arg(topics[w])
+                                    .arg(points)
+                                    .arg(reported)));
+        }
     }
 };
 
