@@ -16,17 +16,25 @@
 #include "tests/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 using namespace Game;
 
 namespace {
+
+qint64 eventsToWalk()
+{
+    const QByteArray text = qgetenv("QUORVANE_MONKEY_EVENTS");
+    return text.isEmpty() ? 20000 : text.toLongLong();
+}
 
 const QStringList TopicKeys = {"OT Books",  "NT Books",  "OT Events",
                                "NT Events", "OT People", "Christ Life"};
@@ -285,8 +293,7 @@ private Q_SLOTS:
     {
         const QByteArray seedText = qgetenv("QUORVANE_MONKEY_SEED");
         seed = seedText.isEmpty() ? QRandomGenerator::global()->generate() : seedText.toUInt();
-        const QByteArray eventsText = qgetenv("QUORVANE_MONKEY_EVENTS");
-        eventsLeft = eventsText.isEmpty() ? 20000 : eventsText.toLongLong();
+        eventsLeft = eventsToWalk();
         qInfo("monkey seed %u, %lld events (replay with QUORVANE_MONKEY_SEED=%u)", seed, eventsLeft,
               seed);
         rng.seed(seed);
@@ -304,5 +311,18 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMonkey)
+int main(int argc, char *argv[])
+{
+    // QtTest ends a test function after five minutes, as a hang; a long walk takes longer by
+    // design, so it gets ten milliseconds an event (a few times what one takes under the
+    // sanitizers) unless a limit is given.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 limit = std::max<qint64>(300000, eventsToWalk() * 10);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMonkey test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"
