@@ -109,8 +109,9 @@ echo "What start-up pays for ..." >&2
 QUORVANE_BENCH_SMAPS=$work/minimal.smaps ./bench_mapwatch --wait -- ./bench_minimal --leave >/dev/null 2>>"$log"
 ./bench_startcheck "$work/start" >"$results/late-objects" 2>>"$log"
 cp "$work/minimal.smaps" "$work/start.splash" "$work/start.main" "$results/"
-# The libraries that come only with Qt Multimedia, whose one use is the applause.
-multimedia=$(ldd ./quorvane | awk '/libQt6Multimedia/ { print $3 }')
+# The libraries that come only with Qt Multimedia, whose one use is the applause: the program
+# loads them with its sound module, on the first applause.
+multimedia=$(ldd ./libquorvane_sound.so | awk '/libQt6Multimedia/ { print $3 }')
 ldd ./bench_minimal | awk '$3 ~ /^\// { print $3 }' | xargs -r readlink -f | sort -u >"$work/libs.minimal"
 { echo "$multimedia"; ldd "$multimedia" | awk '$3 ~ /^\// { print $3 }'; } | xargs -r readlink -f | sort -u |
     comm -23 - "$work/libs.minimal" >"$work/libs.sound"
