@@ -85,21 +85,31 @@ Form *resultsSizedForm()
     return form;
 }
 
-// The least Qt allows for the same picture on the same kind of window: one painter kept open
-// on the image, two fills per rectangle, a synchronous repaint of just that rectangle.
-class BareOverlay : public QWidget
+// The kind of window the program's overlay is: frameless, on top, taking no input or focus,
+// placed exactly, painting every pixel itself.
+class OverlayWindow : public QWidget
 {
 public:
-    explicit BareOverlay(const QRect &area)
+    explicit OverlayWindow(const QRect &area)
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
-                               Qt::WindowDoesNotAcceptFocus),
-          m_image(area.size(), QImage::Format_RGB32)
+                               Qt::WindowDoesNotAcceptFocus)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setGeometry(area);
+    }
+};
+
+// The least Qt allows for the same picture on the same kind of window: one painter kept open
+// on the image, two fills per rectangle, a synchronous repaint of just that rectangle.
+class BareOverlay : public OverlayWindow
+{
+public:
+    explicit BareOverlay(const QRect &area)
+        : OverlayWindow(area), m_image(area.size(), QImage::Format_RGB32)
+    {
         m_image.fill(Qt::lightGray);
     }
 
@@ -127,19 +137,10 @@ private:
 // Below what Qt offers, for scale: the same window kind, but each rectangle is two fill requests
 // that the X server carries out itself, flushed one rectangle at a time, with one round trip at
 // the end; no pixels travel and nothing waits per rectangle.
-class ServerFillOverlay : public QWidget
+class ServerFillOverlay : public OverlayWindow
 {
 public:
-    explicit ServerFillOverlay(const QRect &area)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
-                               Qt::WindowDoesNotAcceptFocus)
-    {
-        setAttribute(Qt::WA_ShowWithoutActivating);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(area);
-    }
+    explicit ServerFillOverlay(const QRect &area) : OverlayWindow(area) {}
 
     // False where there is no X11 display or no true-colour visual to compute pixels for.
     bool draw(const std::vector<QRect> &rects, const QColor &fill)

@@ -5,8 +5,9 @@
 //   bench_minimal           shows the window and waits
 //   bench_minimal --text    the same with one line of text on it: the fonts' share of a start
 //   bench_minimal --leave   leaves once the window has been painted
+#include "bench/Smaps.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -43,12 +44,6 @@ int main(int argc, char *argv[])
         new QLabel(QStringLiteral("Man does not live on bread alone"), &window);
     window.show();
     const int code = QApplication::exec();
-    // Where the memory went, mapping by mapping, to compare with the program's session.
-    if (const QByteArray out = qgetenv("QUORVANE_BENCH_SMAPS"); !out.isEmpty()) {
-        QFile smaps(QStringLiteral("/proc/self/smaps"));
-        QFile copy(QString::fromLocal8Bit(out));
-        if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-            copy.write(smaps.readAll());
-    }
+    copySmapsIfAsked();
     return code;
 }

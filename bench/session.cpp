@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "bench/Smaps.h"
 #include "platform/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -112,13 +112,7 @@ int main(int argc, char *argv[])
     splash->SetupSplashType();
     splash->Show();
     const int code = QApplication::exec();
-    // Where the memory went, mapping by mapping, for finding what a figure is made of.
-    if (const QByteArray out = qgetenv("QUORVANE_BENCH_SMAPS"); !out.isEmpty()) {
-        QFile smaps(QStringLiteral("/proc/self/smaps"));
-        QFile copy(QString::fromLocal8Bit(out));
-        if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-            copy.write(smaps.readAll());
-    }
+    copySmapsIfAsked();
     std::fprintf(stderr, "bench_session: %d right in %d tries, %.0f ms\n", int(Game::gRight),
                  int(Game::gTries), double(session.elapsed()));
     return code != 0 ? code : (Game::gRight == Game::gItemCount ? 0 : 1);

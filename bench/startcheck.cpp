@@ -8,23 +8,15 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "bench/Smaps.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 
 namespace {
-
-void copySmaps(const QString &to)
-{
-    QFile smaps(QStringLiteral("/proc/self/smaps"));
-    QFile copy(to);
-    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
-        copy.write(smaps.readAll());
-}
 
 // Objects of the classes that only a later moment needs, counted by class name so that this
 // check does not itself link the libraries it is looking for.

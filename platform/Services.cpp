@@ -125,7 +125,7 @@ void playWave(const QString &path)
 {
     // The sound engine is only started when a sound is first wanted, not at start-up.
     const QFileInfo file(path);
-    if (!file.isFile() || file.size() <= 44 || !qApp || !looksLikePcmWave(path))
+    if (!file.isFile() || !qApp || !looksLikePcmWave(path))
         return;
     if (PlayWave play = soundModule())
         play(file.absoluteFilePath());

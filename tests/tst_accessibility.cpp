@@ -29,18 +29,6 @@ QString spokenName(QObject *object)
     return a11y ? a11y->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
-std::unique_ptr<Board> openBoard(const QString &key)
-{
-    gTopic = key;
-    std::unique_ptr<Board> board;
-    if (key == QLatin1String("OT Books"))
-        board = std::make_unique<frmOT>();
-    else
-        board = std::make_unique<frmNT>();
-    board->Load();
-    return board;
-}
-
 int columnsOf(const QString &key)
 {
     return key == QLatin1String("OT Books") ? 5 : 4;
@@ -129,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, steps);
         QFETCH(int, slot);
         QFETCH(QString, name);
-        auto board = openBoard(key);
+        auto board = loadedBoard(key);
         for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == QLatin1String("learn"))
                 board->cmdLearn_Click();
@@ -143,7 +131,7 @@ private Q_SLOTS:
 
     void shuffledSlotsAreNamedByTheirItems()
     {
-        auto board = openBoard(QStringLiteral("Christ Life"));
+        auto board = loadedBoard(QStringLiteral("Christ Life"));
         board->cmdStart_Click();
         for (int i = 1; i <= gItemCount; ++i)
             QCOMPARE(spokenName(board->cb[gItems(i).Slot - 1]), gItems(i).Name);
@@ -151,7 +139,7 @@ private Q_SLOTS:
 
     void aRightAnswerNamesTheBlankedSlotAndTheStatus()
     {
-        auto board = openBoard(QStringLiteral("NT Books"));
+        auto board = loadedBoard(QStringLiteral("NT Books"));
         board->cmdStart_Click();
         QCOMPARE(spokenName(board->cmdStart), QStringLiteral("Stop"));
         const int found = slotOfNextItem();
@@ -172,7 +160,7 @@ private Q_SLOTS:
 
     void aWrongAnswerShowsTheNamedWrongFace()
     {
-        auto board = openBoard(QStringLiteral("NT Books"));
+        auto board = loadedBoard(QStringLiteral("NT Books"));
         board->cmdStart_Click();
         const int wrong = gItems(2).Slot - 1;
         QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
@@ -207,7 +195,7 @@ private Q_SLOTS:
         else if (window == QLatin1String("splash"))
             form = std::make_unique<frmSplash>();
         else
-            form = openBoard(window);
+            form = loadedBoard(window);
         // Buttons, pictures and anything that takes the focus: what a reader stops on. Labels
         // that show text speak it, and an empty status line has nothing to say.
         int checked = 0;
@@ -261,7 +249,7 @@ private Q_SLOTS:
 
     void arrowsKeepTheFocusOnTheBoard()
     {
-        auto board = openBoard(QStringLiteral("NT Books"));
+        auto board = loadedBoard(QStringLiteral("NT Books"));
         board->show();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));
         board->cmdStart_Click();
@@ -290,7 +278,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         const Qt::KeyboardModifiers modifiers =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        auto board = openBoard(QStringLiteral("NT Books"));
+        auto board = loadedBoard(QStringLiteral("NT Books"));
         board->show();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));
         board->cmdLearn->setFocus();
@@ -309,7 +297,7 @@ private Q_SLOTS:
 
     void findingTheLastSlotKeepsTheFocusInTheGrid()
     {
-        auto board = openBoard(QStringLiteral("NT Books"));
+        auto board = loadedBoard(QStringLiteral("NT Books"));
         board->show();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));
         board->cmdStart_Click();
@@ -339,7 +327,7 @@ private Q_SLOTS:
     void aWholeQuizByKeyboard()
     {
         QFETCH(QString, key);
-        auto board = openBoard(key);
+        auto board = loadedBoard(key);
         board->show();
         QVERIFY(QTest::qWaitForWindowActive(board.get()));
 

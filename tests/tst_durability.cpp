@@ -59,7 +59,7 @@ class TestDurability : public QObject
 
     // Reads the file as a fresh program start would, from a copy so that nothing this process
     // has parsed before is used.
-    Reading readFromDisk()
+    Reading readFromDisk(const QString &topic = QStringLiteral("NT Books"))
     {
         Reading r;
         QTemporaryDir copyFolder;
@@ -68,13 +68,23 @@ class TestDurability : public QObject
             return r;
         QSettings reader(copy, QSettings::IniFormat);
         r.status = reader.status();
-        r.name = reader.value(QStringLiteral("NT Books/Name"), QStringLiteral("<none>")).toString();
-        r.points = reader.value(QStringLiteral("NT Books/Points")).toString();
+        r.name = reader.value(topic + QStringLiteral("/Name"), QStringLiteral("<none>")).toString();
+        r.points = reader.value(topic + QStringLiteral("/Points")).toString();
         reader.beginGroup(QStringLiteral("Notes"));
         r.complete = reader.childKeys().size() == FillerKeys;
         for (int i = 0; r.complete && i < FillerKeys; ++i)
             r.complete = reader.value(QString::number(i)).toString() == fillerValue(i);
         return r;
+    }
+
+    // A writer keeping its scores in this test's settings file.
+    void startWriter(QProcess &writer, const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QFileInfo(env.settingsFolder()).path());
+        writer.setProcessEnvironment(environment);
+        writer.start(QStringLiteral(QUORVANE_DURABILITY_WRITER), arguments);
     }
 
     struct Run
@@ -88,11 +98,7 @@ class TestDurability : public QObject
     Run runWriter(qint64 first, int scores, int lifeMicroseconds)
     {
         QProcess writer;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           QFileInfo(env.settingsFolder()).path());
-        writer.setProcessEnvironment(environment);
-        writer.start(QStringLiteral(QUORVANE_DURABILITY_WRITER), {QString::number(first)});
+        startWriter(writer, {QString::number(first)});
         if (!writer.waitForStarted())
             return {"the writer did not start"};
         QByteArray output;
@@ -189,15 +195,10 @@ private Q_SLOTS:
     {
         const QStringList topics = {QStringLiteral("OT Books"), QStringLiteral("NT Books")};
         constexpr int ScoresEach = 40;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           QFileInfo(env.settingsFolder()).path());
         std::array<QProcess, 2> writers;
         std::array<QByteArray, 2> outputs;
         for (int w = 0; w < 2; ++w) {
-            writers[w].setProcessEnvironment(environment);
-            writers[w].start(QStringLiteral(QUORVANE_DURABILITY_WRITER),
-                             {QStringLiteral("1"), topics[w]});
+            startWriter(writers[w], {QStringLiteral("1"), topics[w]});
             QVERIFY(writers[w].waitForStarted());
         }
         const auto scoresReported = [&](int w) { return outputs[w].count('\n') - 1; };
@@ -217,15 +218,12 @@ private Q_SLOTS:
             QVERIFY2(scoresReported(w) >= ScoresEach, outputs[w].constData());
         }
 
-        QTemporaryDir copyFolder;
-        const QString copy = copyFolder.filePath(QStringLiteral("copy.ini"));
-        QVERIFY(QFile::copy(env.settingsFile(), copy));
-        const QSettings disk(copy, QSettings::IniFormat);
-        QCOMPARE(disk.status(), QSettings::NoError);
         for (int w = 0; w < 2; ++w) {
             const QList<QByteArray> lines = outputs[w].split('\n');
             const qint64 reported = lines[lines.size() - 2].toLongLong();
-            const qint64 points = disk.value(topics[w] + QStringLiteral("/Points")).toLongLong();
+            const Reading file = readFromDisk(topics[w]);
+            QCOMPARE(file.status, QSettings::NoError);
+            const qint64 points = file.points.toLongLong();
             QVERIFY2(points == reported || points == reported + 1,
                      qPrintable(QStringLiteral("%1: %2 on disk, %3 reported")
                                     .arg(topics[w])

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Quorvane need.
+# Installs the Debian 12 packages that building, running and testing Quorvane need, and any
+# further packages named as arguments (the fuzz and package scripts name their own).
 # Does nothing when they are all present; needs root (or sudo) otherwise.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libgl-dev libx11-dev libxkbcommon-dev
   fonts-liberation
   xvfb xauth x11-utils
+  "$@"
 )
 
 missing=()

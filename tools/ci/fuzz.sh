@@ -16,22 +16,9 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 out=${FUZZ_OUT:-$build/fuzz-out}
 read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_stored_best fuzz_option_text fuzz_settings_file}"
 
-# The fuzz build's own packages, kept apart from tools/install-deps.sh so the usual set-up stays
-# lean. libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes.
-tools/install-deps.sh
-fuzz_packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${fuzz_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# The fuzz build's own packages, named here so the usual set-up stays lean. libclang-rt-14-dev
+# holds libFuzzer and the sanitizer runtimes.
+tools/install-deps.sh clang-14 libclang-rt-14-dev
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUORVANE_FUZZ=ON -DQUORVANE_WERROR=ON >/dev/null

@@ -9,17 +9,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-tools/install-deps.sh
-tools=(dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/install-deps.sh dpkg-dev desktop-file-utils appstream
 
 build=${QUORVANE_PACKAGE_DIR:-build-package}
 # Only what the package holds is built, here and by cpack: tools/test.sh builds and runs the tests.
