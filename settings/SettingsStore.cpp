@@ -3,6 +3,7 @@
 #include "app/Product.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,10 +12,12 @@
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -34,6 +37,69 @@ namespace {
 
 // How long a write waits for another writer: one save, a few milliseconds.
 constexpr int WriterWaitMilliseconds = 1000;
+
+// QSettings turns a value written as "@Variant(...)" back into whatever type its bytes name, and
+// a few bytes can name a list of a thousand million entries, which it then allocates: a line of
+// sixty bytes costs seconds and gigabytes. The program stores plain text only, and QSettings
+// writes plain text without that form (a leading '@' is doubled), so such a line, or one with
+// backslash escapes that could spell it, was written by someone else. QSettings is never given
+// those lines to read; the values on them read as missing, and the next save leaves them out.
+bool isForeignLine(QByteArrayView line)
+{
+    return line.contains('\\') || line.contains("@Variant(") || line.contains("@DateTime(");
+}
+
+// The file's text without its foreign lines, or nothing when it has none (the usual case) or
+// cannot be read.
+std::optional<QByteArray> withoutForeignLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.readAll();
+    if (!isForeignLine(text))
+        return std::nullopt;
+    QByteArray kept;
+    kept.reserve(text.size());
+    for (const QByteArray &line : text.split('\n')) {
+        if (!isForeignLine(line))
+            kept += line + '\n';
+    }
+    return kept;
+}
+
+// The file QSettings may read for the settings file: the file itself, or a copy without its
+// foreign lines, made once for each state of the file.
+QString readableSettingsFile(const QString &file)
+{
+    static QString checkedPath;
+    static qint64 checkedSize = -1;
+    static QDateTime checkedTime;
+    static QString readable;
+    const QFileInfo info(file);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime time = info.fileTime(QFileDevice::FileModificationTime);
+    if (file == checkedPath && size == checkedSize && time == checkedTime)
+        return readable;
+    checkedPath = file;
+    checkedSize = size;
+    checkedTime = time;
+    readable = file;
+    if (const std::optional<QByteArray> kept = withoutForeignLines(file)) {
+        // One name per content: QSettings knows a file it has parsed by its size and time.
+        static QTemporaryDir copies;
+        const QString copy = copies.filePath(
+            QString::fromLatin1(QCryptographicHash::hash(*kept, QCryptographicHash::Sha1).toHex()) +
+            QStringLiteral(".ini"));
+        QFile out(copy);
+        if (QFileInfo::exists(copy) ||
+            (out.open(QIODevice::WriteOnly) && out.write(*kept) == kept->size()))
+            readable = copy;
+        else
+            readable.clear(); // neither file can be read safely
+    }
+    return readable;
+}
 
 std::function<void(const QString &, const QString &, const QString &)> &writeObserver()
 {
@@ -130,6 +196,11 @@ void removeLeftovers(const QString &file, const QString &folder)
 // a copy. False when the disk cannot even take that; then it cannot take the write either.
 bool stage(const QString &file, const QString &staging)
 {
+    if (const std::optional<QByteArray> kept = withoutForeignLines(file)) {
+        QFile to(staging);
+        return to.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+               to.write(*kept) == kept->size();
+    }
     if (::link(native(file).constData(), native(staging).constData()) == 0 || errno == ENOENT)
         return true;
     if (errno != EPERM && errno != EOPNOTSUPP)
@@ -222,9 +293,16 @@ void setSettingsWriteObserver(
 
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, Product::Name, Product::Name);
-    store.beginGroup(section);
-    const QVariant value = store.value(key);
+    const QString file = settingsFilePath();
+    const QString readable = readableSettingsFile(file);
+    if (readable.isEmpty())
+        return fallback;
+    const auto store = readable == file
+                           ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                         Product::Name, Product::Name)
+                           : std::make_unique<QSettings>(readable, QSettings::IniFormat);
+    store->beginGroup(section);
+    const QVariant value = store->value(key);
     if (!value.isValid())
         return fallback;
     // An unquoted value with commas in a hand-edited file reads back as a list.

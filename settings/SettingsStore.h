@@ -9,6 +9,8 @@
 // "Quorvane", kept in an INI file in the user's configuration folder.
 
 // The stored text, or `fallback` when the section or key does not exist. Never creates anything.
+// Lines of the file in a form this program never writes (typed values, backslash escapes) are
+// not read: their keys read as missing, and the next write leaves them out.
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
 
 // Creates or replaces the value and saves it at once: true only once the value is on disk, the

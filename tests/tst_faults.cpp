@@ -369,6 +369,15 @@ class TestFaults : public QObject
         static const char nul[] = "[NT%20Books]\nPoi\0\0nts=7\n\0[\0";
         QTest::newRow("NUL bytes") << QByteArray(nul, sizeof nul - 1) << -99999;
         QTest::newRow("cut off mid-line") << QByteArray("[NT%20Books]\nPoints=5") << 5;
+        // A typed value whose bytes ask QSettings for a list of some thousand million entries,
+        // in the section of the options and in that of the best score; the best stays readable.
+        const QByteArray typedValue("@Variant(\\0\\0\\0\\\x01\x0b"
+                                    "0\\\xfe\xff\xff\xbd"
+                                    "0\\b\\0T\\0r\\0u\\0e)\n");
+        QTest::newRow("a typed value asking for gigabytes")
+            << QByteArray("[Settings]\nSound%20Option=" + typedValue +
+                          "[NT%20Books]\nPoints=500\nName=" + typedValue)
+            << 500;
         // The open quote runs to the end of the file, taking the lines after it into the value.
         QTest::newRow("an unclosed section header and quote")
             << QByteArray("[NT%20Books\nPoints=\"500\n[Settings]\nSound%20Option=False\n") << 500;
