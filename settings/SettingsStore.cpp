@@ -3,7 +3,6 @@
 #include "app/Product.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,14 +85,17 @@ QString readableSettingsFile(const QString &file)
     checkedTime = time;
     readable = file;
     if (const std::optional<QByteArray> kept = withoutForeignLines(file)) {
-        // One name per content: QSettings knows a file it has parsed by its size and time.
+        // QSettings knows a file it has parsed by its size and modification time: each copy
+        // gets a time of its own, so that it is parsed afresh. Unbuffered, since a write still
+        // buffered at close would stamp the time anew.
         static QTemporaryDir copies;
-        const QString copy = copies.filePath(
-            QString::fromLatin1(QCryptographicHash::hash(*kept, QCryptographicHash::Sha1).toHex()) +
-            QStringLiteral(".ini"));
+        static qint64 copiesMade = 0;
+        const QString copy = copies.filePath(QStringLiteral("Quorvane.ini"));
         QFile out(copy);
-        if (QFileInfo::exists(copy) ||
-            (out.open(QIODevice::WriteOnly) && out.write(*kept) == kept->size()))
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+            out.write(*kept) == kept->size() &&
+            out.setFileTime(QDateTime::fromMSecsSinceEpoch(++copiesMade, Qt::UTC),
+                            QFileDevice::FileModificationTime))
             readable = copy;
         else
             readable.clear(); // neither file can be read safely

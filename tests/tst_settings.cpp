@@ -1,6 +1,8 @@
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -61,6 +63,37 @@ private Q_SLOTS:
         file.write("[NT%20Books]\nPoints=1,5\n");
         file.close();
         QCOMPARE(ReadSetting("NT Books", "Points", "-99999"), QStringLiteral("1,5"));
+    }
+
+    // Lines in a form the program never writes are not read, and an edited file is read afresh,
+    // also when the edit keeps its size.
+    void foreignLinesAreNotRead()
+    {
+        QDir().mkpath(env.settingsFolder());
+        int edits = 0;
+        const auto store = [this, &edits](const QByteArray &text) {
+            QFile file(env.settingsFile());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(text), text.size());
+            QVERIFY(file.flush());
+            // Each edit a second apart, as edits by hand are.
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++edits),
+                                     QFileDevice::FileModificationTime));
+        };
+        store("[NT%20Books]\nName=@Variant(\\0\\0\\0\\n)\nPoints=5\nNote=a\\tb\n");
+        QCOMPARE(ReadSetting("NT Books", "Points", "-99999"), QStringLiteral("5"));
+        QCOMPARE(ReadSetting("NT Books", "Name", "none"), QStringLiteral("none"));
+        QCOMPARE(ReadSetting("NT Books", "Note", "none"), QStringLiteral("none"));
+        store("[NT%20Books]\nName=@Variant(\\0\\0\\0\\n)\nPoints=7\nNote=a\\tb\n");
+        QCOMPARE(ReadSetting("NT Books", "Points", "-99999"), QStringLiteral("7"));
+
+        // The next write leaves them out and keeps the rest.
+        QVERIFY(WriteSetting("NT Books", "Points", "9"));
+        QFile file(env.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.contains('@') && !text.contains('\\'), text.constData());
+        QCOMPARE(ReadSetting("NT Books", "Points", "-99999"), QStringLiteral("9"));
     }
 
     void aRefusedWriteIsReportedNotThrown()

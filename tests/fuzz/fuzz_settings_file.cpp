@@ -36,7 +36,8 @@ void store(const char *bytes, qsizetype size)
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();
-    if (file.write(bytes, size) != size)
+    // Written out before the time is set: what is still buffered at close would stamp it anew.
+    if (file.write(bytes, size) != size || !file.flush())
         std::abort();
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(946684800000 + ++tick, Qt::UTC);
     if (!file.setFileTime(time, QFileDevice::FileModificationTime))
