@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

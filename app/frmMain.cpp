@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "app/frmAbout.h"
 #include "app/frmSupport.h"
 #include "platform/Fonts.h"

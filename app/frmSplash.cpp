@@ -1,6 +1,6 @@
 #include "app/frmSplash.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "app/frmMain.h"
 #include "effects/FXCode.h"
 #include "platform/Fonts.h"

@@ -1,6 +1,6 @@
 #include "app/frmSupport.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "platform/Fonts.h"
 #include "platform/HandCursor.h"
 #include "platform/Label.h"

@@ -1,6 +1,6 @@
 #include "quiz/Board.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Services.h"

@@ -1,6 +1,6 @@
 #include "results/frmScore.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
 #include "platform/Fonts.h"

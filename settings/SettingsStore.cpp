@@ -1,6 +1,6 @@
 #include "settings/SettingsStore.h"
 
-#include "app/Product.h"
+#include "platform/Product.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/Product.h"
+#include "platform/Product.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSupport.h"
