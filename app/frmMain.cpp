@@ -1,10 +1,10 @@
 #include "app/frmMain.h"
 
-#include "platform/Product.h"
 #include "app/frmAbout.h"
 #include "app/frmSupport.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
 #include "quiz/Board.h"
@@ -196,13 +196,15 @@ void frmMain::cmdChrist_Click()
 
 void frmMain::cmdQuit_Click()
 {
-    // A write the disk refuses is skipped: leaving the program must still work.
-    WriteSetting(SettingsSection, QStringLiteral("Version"), QLatin1String(Product::Version));
-    WriteSetting(SettingsSection, QStringLiteral("App Path"),
-                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    WriteSetting(SettingsSection, QStringLiteral("Sound Option"), optionText(gSoundOn));
-    WriteSetting(SettingsSection, QStringLiteral("Timer Option"), optionText(gTimerOn));
-    WriteSetting(SettingsSection, QStringLiteral("Score Option"), optionText(gScoreOn));
+    // One save for all five, so that leaving replaces the file once. A save the disk refuses
+    // is skipped: leaving the program must still work.
+    WriteSettings(SettingsSection,
+                  {{QStringLiteral("Version"), QLatin1String(Product::Version)},
+                   {QStringLiteral("App Path"),
+                    QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
+                   {QStringLiteral("Sound Option"), optionText(gSoundOn)},
+                   {QStringLiteral("Timer Option"), optionText(gTimerOn)},
+                   {QStringLiteral("Score Option"), optionText(gScoreOn)}});
     Unload();
 }
 

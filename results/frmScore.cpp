@@ -1,15 +1,14 @@
 #include "results/frmScore.h"
 
-#include "platform/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
 #include "quiz/Game.h"
-#include "results/StoredBest.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -21,6 +20,8 @@
 using namespace Game;
 
 namespace {
+
+constexpr quint32 NotSavedGrey = 0x00606060;
 
 Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int width,
                    quint32 colour)
@@ -81,6 +82,15 @@ frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
     lblTime = resultLabel(area, "Time was 64 seconds", 1176, 1362, 2304, Units::Black);
     lblScore = resultLabel(area, "Score was 682 points", 1176, 1800, 2292, Units::Red);
 
+    // Said quietly between the score and OK, only when a new best could not be saved.
+    lblNotSaved = new Label(area);
+    lblNotSaved->setFontTo(Fonts::font("Arial", 8));
+    lblNotSaved->setForeColor(NotSavedGrey);
+    lblNotSaved->setBounds(120, 2106, 4248, 336);
+    lblNotSaved->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNotSaved->setWordWrap(true);
+    lblNotSaved->hide();
+
     cmdOK = new QPushButton(QStringLiteral("OK"), area);
     Units::place(cmdOK, 1764, 2472, 972, 396);
     connect(cmdOK, &QPushButton::clicked, this, &frmScore::cmdOK_Click);
@@ -127,31 +137,38 @@ void frmScore::ScrollTimer_Timer()
           Units::Red, 1800, 4);
     if (!self)
         return;
-    // A best beaten is kept even when the window was closed before the slides ended.
-    if (gScoreOn)
+    if (gScoreOn) {
         keepBestScore();
+        showBestScore();
+    }
     ScrollTimer->setEnabled(false);
 }
 
 void frmScore::keepBestScore()
 {
-    const qint32 best = Results::storedBest(
-        ReadSetting(gTopic, QStringLiteral("Points"), QStringLiteral("-99999")));
-    const auto caption = [](qint32 points) {
-        return QStringLiteral(" %1 - High Score is %2 points").arg(gTopic).arg(points);
-    };
-    if (gScore > best) {
-        WriteSetting(gTopic, QStringLiteral("Name"), QString());
-        WriteSetting(gTopic, QStringLiteral("Points"), QString::number(gScore));
-        setWindowTitle(caption(gScore));
-        lblCongrats->hide();
-        lblCongrats->setCaption(QStringLiteral("New High Score"));
-        lblCongrats->show();
-        if (!IsUnloading())
-            FlashTimer->setEnabled(true);
-    } else {
-        setWindowTitle(caption(best));
+    if (!m_best)
+        m_best = KeepBest(gTopic, gScore);
+}
+
+void frmScore::showBestScore()
+{
+    const bool beaten = m_best->outcome != BestKept::NotBetter;
+    // The caption names the best that is on disk, so a refused save is not passed off as kept.
+    setWindowTitle(QStringLiteral(" %1 - High Score is %2 points")
+                       .arg(gTopic)
+                       .arg(m_best->outcome == BestKept::Kept ? gScore : m_best->best));
+    if (!beaten)
+        return;
+    lblCongrats->hide();
+    lblCongrats->setCaption(QStringLiteral("New High Score"));
+    lblCongrats->show();
+    if (m_best->outcome == BestKept::Refused) {
+        lblNotSaved->setCaption(
+            QStringLiteral("This score could not be saved: %1.").arg(refusalText(m_best->why)));
+        lblNotSaved->show();
     }
+    if (!IsUnloading())
+        FlashTimer->setEnabled(true);
 }
 
 void frmScore::FlashTimer_Timer()
@@ -166,6 +183,9 @@ void frmScore::cmdOK_Click()
 
 void frmScore::Form_Unload()
 {
+    // A best beaten is kept however early the window is closed.
+    if (gScoreOn)
+        keepBestScore();
     ScrollTimer->setEnabled(false);
     FlashTimer->setEnabled(false);
     FXCode::FlashForm(this, 0);

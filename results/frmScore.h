@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "settings/SettingsStore.h"
+
+#include <optional>
 
 class Label;
 class QPushButton;
@@ -18,6 +21,7 @@ public:
     Label *lblAccuracy = nullptr;
     Label *lblTime = nullptr;
     Label *lblScore = nullptr;
+    Label *lblNotSaved = nullptr;
     QPushButton *cmdOK = nullptr;
     Timer *ScrollTimer = nullptr;
     Timer *FlashTimer = nullptr;
@@ -32,4 +36,7 @@ protected:
 
 private:
     void keepBestScore();
+    void showBestScore();
+
+    std::optional<BestKept> m_best; // once the best score has been kept (or not) this showing
 };

@@ -1,106 +1,39 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/Product.h"
+#include "settings/IniText.h"
+#include "settings/StoredBest.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
-#include <QSettings>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QThread>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <memory>
-#include <sys/file.h>
-#include <unistd.h>
+#include <algorithm>
 
-// How a write reaches the disk. QSettings saves through QSaveFile (a new file beside the old,
-// flushed, renamed over it), but Qt 6.4 misses a write error that comes while the buffered text
-// is flushed (a full disk, the file size limit): it renames the cut-short file over the good one
-// and reports success. QSettings also keeps a change it could not save in a process-wide cache
-// and tries again from any later instance, reads included, unchecked.
-//
-// So QSettings never saves the settings file itself. Each write stages the file under a name of
-// its own (a hard link to the current file, so QSettings parses it afresh and nothing is
-// copied), lets QSettings save the change there, reads the staged file back from the disk, and
-// only then renames it over the settings file. A failed write leaves the settings file, and
-// what this process has read of it, untouched.
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// How long a write waits for another writer: one save, a few milliseconds.
-constexpr int WriterWaitMilliseconds = 1000;
+// A file this program writes holds a few hundred bytes; anything past this is not ours, and
+// reading it could stall the program (a huge or endless file).
+constexpr qsizetype MaxFileBytes = 1 << 20;
+// Enough hops for any sane chain of links; more is a loop.
+constexpr int MaxLinkHops = 32;
 
-// QSettings turns a value written as "@Variant(...)" back into whatever type its bytes name, and
-// a few bytes can name a list of a thousand million entries, which it then allocates: a line of
-// sixty bytes costs seconds and gigabytes. The program stores plain text only, and QSettings
-// writes plain text without that form (a leading '@' is doubled), so such a line, or one with
-// backslash escapes that could spell it, was written by someone else. QSettings is never given
-// those lines to read; the values on them read as missing, and the next save leaves them out.
-bool isForeignLine(QByteArrayView line)
+std::chrono::milliseconds &lockWait()
 {
-    return line.contains('\\') || line.contains("@Variant(") || line.contains("@DateTime(");
-}
-
-// The file's text without its foreign lines, or nothing when it has none (the usual case) or
-// cannot be read.
-std::optional<QByteArray> withoutForeignLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray text = file.readAll();
-    if (!isForeignLine(text))
-        return std::nullopt;
-    QByteArray kept;
-    kept.reserve(text.size());
-    for (const QByteArray &line : text.split('\n')) {
-        if (!isForeignLine(line))
-            kept += line + '\n';
-    }
-    return kept;
-}
-
-// The file QSettings may read for the settings file: the file itself, or a copy without its
-// foreign lines, made once for each state of the file.
-QString readableSettingsFile(const QString &file)
-{
-    static QString checkedPath;
-    static qint64 checkedSize = -1;
-    static QDateTime checkedTime;
-    static QString readable;
-    const QFileInfo info(file);
-    const qint64 size = info.exists() ? info.size() : -1;
-    const QDateTime time = info.fileTime(QFileDevice::FileModificationTime);
-    if (file == checkedPath && size == checkedSize && time == checkedTime)
-        return readable;
-    checkedPath = file;
-    checkedSize = size;
-    checkedTime = time;
-    readable = file;
-    if (const std::optional<QByteArray> kept = withoutForeignLines(file)) {
-        // QSettings knows a file it has parsed by its size and modification time: each copy
-        // gets a time of its own, so that it is parsed afresh. Unbuffered, since a write still
-        // buffered at close would stamp the time anew.
-        static QTemporaryDir copies;
-        static qint64 copiesMade = 0;
-        const QString copy = copies.filePath(QStringLiteral("Quorvane.ini"));
-        QFile out(copy);
-        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-            out.write(*kept) == kept->size() &&
-            out.setFileTime(QDateTime::fromMSecsSinceEpoch(++copiesMade, Qt::UTC),
-                            QFileDevice::FileModificationTime))
-            readable = copy;
-        else
-            readable.clear(); // neither file can be read safely
-    }
-    return readable;
+    static std::chrono::milliseconds wait{2000};
+    return wait;
 }
 
 std::function<void(const QString &, const QString &, const QString &)> &writeObserver()
@@ -109,183 +42,352 @@ std::function<void(const QString &, const QString &, const QString &)> &writeObs
     return observer;
 }
 
+void observe(const QString &section, const QString &key, const QString &value)
+{
+    if (writeObserver())
+        writeObserver()(section, key, value);
+}
+
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-QString stagingPrefix(const QString &file)
+Refusal refusalFor(int error)
 {
-    return QFileInfo(file).fileName() + QStringLiteral(".new-");
-}
-
-// Whether the folder accepts a new file, asked without leaving one behind should the program be
-// killed halfway.
-bool folderTakesNewFiles(const QString &folder)
-{
-#ifdef O_TMPFILE
-    const int probe = ::open(native(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (probe >= 0) {
-        ::close(probe);
-        return true;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return Refusal::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EEXIST:
+        return Refusal::NotAFile;
+    default:
+        return Refusal::Failed;
     }
-    // A file system without unnamed files cannot tell; staging the file then finds out.
-    return errno == EOPNOTSUPP || errno == EISDIR;
-#else
-    Q_UNUSED(folder);
-    return true;
-#endif
 }
 
-// A read-only settings file is the user's word that it is not to change.
-bool storeTakesWrites(const QString &file, const QString &folder)
-{
-    if (!QDir().mkpath(folder) || !folderTakesNewFiles(folder))
-        return false;
-    if (QFileInfo::exists(file)) {
-        QFile existing(file);
-        if (!existing.open(QIODevice::ReadWrite))
-            return false;
-    }
-    return true;
-}
-
-// One writer at a time among the program's instances. The kernel lets go of the turn when its
-// holder dies, so a killed writer leaves no lock behind.
-class WriterTurn
+// A file descriptor closed however the scope is left.
+class Descriptor
 {
 public:
-    explicit WriterTurn(const QString &folder)
-        : m_folder(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (m_folder >= 0 && ::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) ||
-                waited.elapsed() > WriterWaitMilliseconds) {
-                ::close(m_folder);
-                m_folder = -1;
-            } else {
-                QThread::msleep(2);
-            }
-        }
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
-    ~WriterTurn()
-    {
-        if (m_folder >= 0)
-            ::close(m_folder);
-    }
-    WriterTurn(const WriterTurn &) = delete;
-    WriterTurn &operator=(const WriterTurn &) = delete;
-
-    bool held() const { return m_folder >= 0; }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
 
 private:
-    int m_folder;
+    int m_fd;
 };
 
-// Staged files of writers that were killed; with the turn held, no live writer has one.
-void removeLeftovers(const QString &file, const QString &folder)
+struct FileText
 {
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({stagingPrefix(file) + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
-    for (const QString &name : names)
-        QFile::remove(dir.filePath(name));
-}
-
-// The settings file under the staging name: a hard link where the file system has them, else
-// a copy. False when the disk cannot even take that; then it cannot take the write either.
-bool stage(const QString &file, const QString &staging)
-{
-    if (const std::optional<QByteArray> kept = withoutForeignLines(file)) {
-        QFile to(staging);
-        return to.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-               to.write(*kept) == kept->size();
-    }
-    if (::link(native(file).constData(), native(staging).constData()) == 0 || errno == ENOENT)
-        return true;
-    if (errno != EPERM && errno != EOPNOTSUPP)
-        return false;
-    QFile from(file);
-    QFile to(staging);
-    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray bytes = from.readAll();
-    return from.error() == QFileDevice::NoError && to.write(bytes) == bytes.size();
-}
-
-// Flushes a file or folder to the disk; a folder, so that the rename survives a power cut too.
-bool flushToDisk(const QString &path)
-{
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool flushed = ::fsync(fd) == 0;
-    ::close(fd);
-    return flushed;
-}
-
-QDateTime modified(const QString &path)
-{
-    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-}
-
-// Sets the file's modification time a millisecond before `than`. QSettings parses a file again
-// only when its size or modification time (to the millisecond) has changed since it last read
-// or wrote it: this makes the next reader look at the disk.
-bool makeOlder(const QString &path, const QDateTime &than)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) &&
-           f.setFileTime(than.addMSecs(-1), QFileDevice::FileModificationTime);
-}
-
-// Whether the staged file on disk holds the new value and as many keys as the save meant to
-// write. A save cut short loses the keys after the cut, or ends inside a line where QSettings
-// ends every line. Keys are counted, not compared: those read from a damaged file come back
-// slightly changed (QSettings drops stray slashes), and two may then become one.
-bool stagedAsIntended(const QString &staging, const QStringList &keys, const QString &key,
-                      const QString &value)
-{
-    QSet<QString> meant;
-    for (const QString &k : keys)
-        meant.insert(k.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')));
-    if (!makeOlder(staging, modified(staging)))
-        return false;
-    QFile raw(staging);
-    if (!raw.open(QIODevice::ReadOnly))
-        return false;
-    if (raw.size() > 0 && (!raw.seek(raw.size() - 1) || raw.read(1) != "\n"))
-        return false;
-    const QSettings disk(staging, QSettings::IniFormat);
-    return disk.status() == QSettings::NoError && disk.allKeys().size() == meant.size() &&
-           disk.value(key) == value;
-}
-
-// Saves the change into the staged file and checks it there.
-bool saveStaged(const QString &staging, const QString &section, const QString &key,
-                const QString &value)
-{
-    QStringList keys;
-    QString fullKey;
+    enum State
     {
-        QSettings staged(staging, QSettings::IniFormat);
-        staged.beginGroup(section);
-        staged.setValue(key, value);
-        fullKey = staged.group() + QLatin1Char('/') + key;
-        staged.endGroup();
-        staged.sync();
-        // A damaged file read before the save leaves FormatError whatever the save did, so
-        // only the check on disk can tell that case.
-        if (staged.status() == QSettings::AccessError)
-            return false;
-        keys = staged.allKeys();
+        Missing,
+        Read,
+        NotAFile,
+        Unreadable,
+    };
+    State state = Missing;
+    QByteArray bytes;
+    mode_t mode = 0;
+};
+
+// The file's first MiB, read only when it is a regular file. Opened without blocking, so that a
+// pipe put in its place cannot stall the program; the kind is checked on what was opened.
+FileText readFileText(const QString &path)
+{
+    FileText file;
+    Descriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        file.state = errno == ENOENT                                        ? FileText::Missing
+                     : errno == ENOTDIR || errno == ELOOP || errno == ENXIO ? FileText::NotAFile
+                                                                            : FileText::Unreadable;
+        return file;
     }
-    return stagedAsIntended(staging, keys, fullKey, value) && flushToDisk(staging);
+    struct stat st
+    {};
+    if (::fstat(fd.get(), &st) != 0) {
+        file.state = FileText::Unreadable;
+        return file;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        file.state = FileText::NotAFile;
+        return file;
+    }
+    file.mode = st.st_mode & 07777;
+    file.bytes.resize(MaxFileBytes + 1);
+    qsizetype got = 0;
+    while (got < file.bytes.size()) {
+        const ssize_t n =
+            ::read(fd.get(), file.bytes.data() + got, size_t(file.bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            file.state = FileText::Unreadable;
+            file.bytes.clear();
+            return file;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    file.bytes.truncate(got);
+    if (got > MaxFileBytes) {
+        // Too large to be ours: what the first MiB holds counts, up to its last whole line.
+        file.bytes.truncate(MaxFileBytes);
+        const qsizetype lastBreak =
+            std::max(file.bytes.lastIndexOf('\n'), file.bytes.lastIndexOf('\r'));
+        file.bytes.truncate(lastBreak + 1);
+    }
+    file.state = FileText::Read;
+    return file;
+}
+
+// Where a save must go: the settings file itself, or the file its link leads to, so that a
+// link stays a link. Empty when the links go round in a loop.
+QString saveTarget(const QString &path)
+{
+    QString at = path;
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        QByteArray link(4096, '\0');
+        const ssize_t n = ::readlink(native(at).constData(), link.data(), size_t(link.size()));
+        if (n < 0)
+            return errno == EINVAL || errno == ENOENT ? at : QString();
+        if (n >= link.size())
+            return QString();
+        link.truncate(n);
+        at = QDir(QFileInfo(at).path()).filePath(QFile::decodeName(link));
+    }
+    return QString();
+}
+
+// One writer at a time among the program's running copies: a lock on the settings folder that
+// the kernel lets go of when its holder dies, so a killed writer leaves nothing to clear.
+class WriterLock
+{
+public:
+    explicit WriterLock(const QString &folder)
+        : m_folder(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_folder.get() < 0) {
+            m_why = refusalFor(errno);
+            return;
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(m_folder.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_why = Refusal::Failed;
+                return;
+            }
+            if (waited.elapsed() >= lockWait().count()) {
+                m_why = Refusal::Busy;
+                return;
+            }
+            QThread::msleep(5);
+        }
+        m_why = Refusal::None;
+    }
+
+    Refusal refusal() const { return m_why; }
+
+private:
+    Descriptor m_folder;
+    Refusal m_why = Refusal::Failed;
+};
+
+QString stagingPrefix(const QString &target)
+{
+    return QFileInfo(target).fileName() + QStringLiteral(".new-");
+}
+
+// Staged files of saves that were killed halfway; under the lock no live save has one.
+void removeLeftovers(const QString &target)
+{
+    const QString folder = QFileInfo(target).path();
+    const QByteArray prefix = native(stagingPrefix(target));
+    DIR *dir = ::opendir(native(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Puts the text in place of the target in one step: a new file beside it, flushed to the disk,
+// renamed over it, and the folder flushed so that the rename survives a power cut.
+Refusal replaceFile(const QString &target, const QByteArray &text, std::optional<mode_t> mode)
+{
+    static int saves = 0;
+    removeLeftovers(target);
+    const QString staged =
+        QDir(QFileInfo(target).path())
+            .filePath(stagingPrefix(target) + QString::number(QCoreApplication::applicationPid()) +
+                      QLatin1Char('-') + QString::number(++saves));
+    const QByteArray stagedName = native(staged);
+    Descriptor fd(
+        ::open(stagedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        return refusalFor(errno);
+    const auto fail = [&stagedName](int error) {
+        ::unlink(stagedName.constData());
+        return refusalFor(error);
+    };
+    if (mode && ::fchmod(fd.get(), *mode) != 0)
+        return fail(errno);
+    if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (::close(fd.release()) != 0)
+        return fail(errno);
+    if (::rename(stagedName.constData(), native(target).constData()) != 0)
+        return fail(errno);
+    const Descriptor folder(
+        ::open(native(QFileInfo(target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+    return Refusal::None;
+}
+
+// A save of the whole file under the lock: `change` sees what the file holds now and returns
+// whether there is anything to write.
+Refusal save(const std::function<bool(Ini::Document &)> &change)
+{
+    const QString path = settingsFilePath();
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        const QFileInfo there(folder);
+        return there.exists() && !there.isDir() ? Refusal::NotAFile : Refusal::ReadOnly;
+    }
+    const WriterLock lock(folder);
+    if (lock.refusal() != Refusal::None)
+        return lock.refusal();
+
+    const QString target = saveTarget(path);
+    if (target.isEmpty())
+        return Refusal::NotAFile;
+    const FileText now = readFileText(target);
+    if (now.state == FileText::NotAFile)
+        return Refusal::NotAFile;
+    if (now.state == FileText::Unreadable)
+        return Refusal::Unreadable;
+    // A read-only settings file is the user's word that it is not to change.
+    if (now.state == FileText::Read &&
+        ::faccessat(AT_FDCWD, native(target).constData(), W_OK, AT_EACCESS) != 0)
+        return Refusal::ReadOnly;
+
+    Ini::Document doc = Ini::Document::parse(now.bytes);
+    if (!change(doc))
+        return Refusal::None;
+    return replaceFile(target, doc.text(),
+                       now.state == FileText::Read ? std::optional(now.mode) : std::nullopt);
 }
 
 } // namespace
+
+QString refusalText(Refusal why)
+{
+    switch (why) {
+    case Refusal::None:
+        return QString();
+    case Refusal::ReadOnly:
+        return QStringLiteral("the settings file is read-only");
+    case Refusal::DiskFull:
+        return QStringLiteral("the disk is full");
+    case Refusal::Busy:
+        return QStringLiteral("another copy of %1 was busy saving").arg(Product::Name);
+    case Refusal::NotAFile:
+        return QStringLiteral("something that is not a file is in the settings file's place");
+    case Refusal::Unreadable:
+        return QStringLiteral("the settings file cannot be read");
+    case Refusal::Failed:
+        break;
+    }
+    return QStringLiteral("the system refused to write the settings file");
+}
+
+QString ReadSetting(const QString &section, const QString &key, const QString &fallback)
+{
+    const FileText file = readFileText(settingsFilePath());
+    if (file.state != FileText::Read)
+        return fallback;
+    return Ini::Document::parse(file.bytes).value(section, key).value_or(fallback);
+}
+
+bool WriteSetting(const QString &section, const QString &key, const QString &value)
+{
+    return WriteSettings(section, {{key, value}}) == Refusal::None;
+}
+
+Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    for (const auto &[key, value] : values)
+        observe(section, key, value);
+    return save([&](Ini::Document &doc) {
+        for (const auto &[key, value] : values)
+            doc.set(section, key, value);
+        return true;
+    });
+}
+
+BestKept KeepBest(const QString &topic, qint32 score)
+{
+    const auto bestIn = [&topic](const std::optional<QString> &points) {
+        return storedBest(points.value_or(QStringLiteral("-99999")));
+    };
+    std::optional<qint32> stored;
+    const Refusal why = save([&](Ini::Document &doc) {
+        stored = bestIn(doc.value(topic, QStringLiteral("Points")));
+        if (score <= *stored)
+            return false;
+        const QString points = QString::number(score);
+        observe(topic, QStringLiteral("Name"), QString());
+        observe(topic, QStringLiteral("Points"), points);
+        doc.set(topic, QStringLiteral("Name"), QString());
+        doc.set(topic, QStringLiteral("Points"), points);
+        return true;
+    });
+    if (why == Refusal::None)
+        return score > *stored ? BestKept{BestKept::Kept, score}
+                               : BestKept{BestKept::NotBetter, *stored};
+    // Refused before the file was looked at under the lock: the best as a plain read sees it.
+    if (!stored)
+        stored = bestIn(ReadSetting(topic, QStringLiteral("Points"), QStringLiteral("-99999")));
+    if (score <= *stored)
+        return {BestKept::NotBetter, *stored};
+    return {BestKept::Refused, *stored, why};
+}
 
 void setSettingsWriteObserver(
     std::function<void(const QString &, const QString &, const QString &)> observer)
@@ -293,69 +395,16 @@ void setSettingsWriteObserver(
     writeObserver() = std::move(observer);
 }
 
-QString ReadSetting(const QString &section, const QString &key, const QString &fallback)
+void setSettingsLockWait(std::chrono::milliseconds wait)
 {
-    const QString file = settingsFilePath();
-    const QString readable = readableSettingsFile(file);
-    if (readable.isEmpty())
-        return fallback;
-    const auto store = readable == file
-                           ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                         Product::Name, Product::Name)
-                           : std::make_unique<QSettings>(readable, QSettings::IniFormat);
-    store->beginGroup(section);
-    const QVariant value = store->value(key);
-    if (!value.isValid())
-        return fallback;
-    // An unquoted value with commas in a hand-edited file reads back as a list.
-    if (value.userType() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
-}
-
-bool WriteSetting(const QString &section, const QString &key, const QString &value)
-{
-    if (writeObserver())
-        writeObserver()(section, key, value);
-    const QString file = settingsFilePath();
-    const QString folder = QFileInfo(file).absolutePath();
-    if (!storeTakesWrites(file, folder))
-        return false;
-    const WriterTurn turn(folder);
-    if (!turn.held())
-        return false;
-    removeLeftovers(file, folder);
-
-    static int writes = 0;
-    const QString staging = QDir(folder).filePath(
-        stagingPrefix(file) + QString::number(QCoreApplication::applicationPid()) +
-        QLatin1Char('-') + QString::number(++writes));
-    const QFileInfo old(file);
-    const bool replacing = old.exists();
-    const qint64 oldSize = old.size();
-    const QDateTime oldTime = modified(file);
-    if (!stage(file, staging) || !saveStaged(staging, section, key, value)) {
-        QFile::remove(staging);
-        return false;
-    }
-    // Readers in this process know the old file by its size and time; the new one must not
-    // look the same to them.
-    if (replacing && QFileInfo(staging).size() == oldSize && modified(staging) == oldTime &&
-        !makeOlder(staging, oldTime)) {
-        QFile::remove(staging);
-        return false;
-    }
-    if (::rename(native(staging).constData(), native(file).constData()) != 0) {
-        QFile::remove(staging);
-        return false;
-    }
-    return flushToDisk(folder);
+    lockWait() = wait;
 }
 
 QString settingsFilePath()
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, Product::Name, Product::Name);
-    return store.fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + QLatin1String(Product::Name) + QLatin1Char('/') +
+           QLatin1String(Product::Name) + QStringLiteral(".ini");
 }
 
 QString optionText(bool on)

@@ -1,31 +1,71 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The per-user settings store: text values by section and key under the application
 // "Quorvane", kept in an INI file in the user's configuration folder.
+//
+// Reads never trust the file: only a regular file is read (a link is followed to one), only its
+// first MiB, and every value is plain text. Saves never hurt it: the whole file is written anew
+// beside its target, flushed, and renamed over it, keeping every section and key it held, under
+// a lock shared by every running copy of the program.
 
-// The stored text, or `fallback` when the section or key does not exist. Never creates anything.
-// Lines of the file in a form this program never writes (typed values, backslash escapes) are
-// not read: their keys read as missing, and the next write leaves them out.
+// Why a save did not happen.
+enum class Refusal
+{
+    None,
+    ReadOnly,   // the file or its folder does not take changes
+    DiskFull,   // no room, or over the size the system allows
+    Busy,       // another copy of the program held the store for too long
+    NotAFile,   // a folder, device, pipe or endless links where the file belongs
+    Unreadable, // the file is there but cannot be read, so saving would lose what it holds
+    Failed,     // anything else the system refused
+};
+
+// The reason in a few plain words, to follow "could not be saved: ".
+QString refusalText(Refusal why);
+
+// The stored text, or `fallback` when the section or key does not exist or the file cannot be
+// read. Never creates anything.
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
 
-// Creates or replaces the value and saves it at once: true only once the value is on disk, the
-// file replaced whole in one step (never left half written). A write the disk refuses (a
-// read-only folder or file, a full disk), or that another running copy of the program holds up
-// for more than a second, is skipped and reported by the result, never by a message; the file
-// stays as it was and reads go on showing it. A damaged file is replaced by a clean one holding
-// every value that could be read from it.
+// Creates or replaces the value and saves it at once: true only once the value is on disk.
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
 
-// Sees every write as it is made, for tests that count them; pass {} to stop.
+// Several values of one section in one save.
+Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
+
+// Keeping a topic's best score: one step under the lock that reads the stored best afresh,
+// compares, and saves "Name" (empty) and "Points" together when the score beats it.
+struct BestKept
+{
+    enum Outcome
+    {
+        Kept,      // the score is the stored best now
+        NotBetter, // the stored best is equal or higher; nothing was written
+        Refused,   // the score beats the stored best but could not be saved
+    };
+    Outcome outcome = NotBetter;
+    qint32 best = 0; // the best that is stored after the step
+    Refusal why = Refusal::None;
+};
+BestKept KeepBest(const QString &topic, qint32 score);
+
+// Sees every value as its save is attempted, for tests that count them; pass {} to stop.
 void setSettingsWriteObserver(
     std::function<void(const QString &section, const QString &key, const QString &value)> observer);
 
-// Where the store lives, for the help text and for tests.
+// How long a save waits for another copy of the program (2 s unless tests shorten it).
+void setSettingsLockWait(std::chrono::milliseconds wait);
+
+// Where the store lives: $XDG_CONFIG_HOME/Quorvane/Quorvane.ini.
 QString settingsFilePath();
 
 // An option's text form: "True" or "False".

@@ -3,10 +3,11 @@
 #include "app/Application.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,7 +26,10 @@ TestEnvironment::~TestEnvironment()
 void TestEnvironment::reset()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->path());
+    // The store lives under the configuration folder the desktop names.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+    setSettingsLockWait(std::chrono::milliseconds(2000));
+    setSettingsWriteObserver({});
     beeps = 0;
     sounds.clear();
     opened.clear();

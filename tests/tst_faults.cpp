@@ -12,9 +12,9 @@
 #include "platform/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
-#include "results/StoredBest.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredBest.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -231,7 +231,7 @@ QByteArray settingsFixture()
 }
 
 // How the disk refuses the settings store.
-enum Refusal
+enum DiskFault
 {
     FolderReadOnly,
     FileReadOnly,
@@ -268,7 +268,7 @@ class TestFaults : public QObject
         return std::nullopt;
     }
 
-    std::optional<QString> refuse(Refusal how)
+    std::optional<QString> refuse(DiskFault how)
     {
         const QString folder = env.settingsFolder();
         const QString file = env.settingsFile();
@@ -362,9 +362,15 @@ class TestFaults : public QObject
         for (char &c : noise)
             c = char(bytes.bounded(256));
         QTest::newRow("binary garbage") << noise << -99999;
-        QTest::newRow("a 10 MB line")
+        // Only the first MiB is read: what comes after a 10 MB line is out of reach, what comes
+        // before it counts.
+        QTest::newRow("a 10 MB line before the best")
             << QByteArray("[Settings]\n" + QByteArray(10 * 1024 * 1024, 'x') +
                           "\n[NT%20Books]\nPoints=500\n")
+            << -99999;
+        QTest::newRow("a 10 MB line after the best")
+            << QByteArray("[NT%20Books]\nPoints=500\n[Notes]\nline=" +
+                          QByteArray(10 * 1024 * 1024, 'x') + "\n")
             << 500;
         static const char nul[] = "[NT%20Books]\nPoi\0\0nts=7\n\0[\0";
         QTest::newRow("NUL bytes") << QByteArray(nul, sizeof nul - 1) << -99999;
@@ -378,7 +384,7 @@ class TestFaults : public QObject
             << QByteArray("[Settings]\nSound%20Option=" + typedValue +
                           "[NT%20Books]\nPoints=500\nName=" + typedValue)
             << 500;
-        // The open quote runs to the end of the file, taking the lines after it into the value.
+        // A header without its bracket still names its section; an open quote ends with its line.
         QTest::newRow("an unclosed section header and quote")
             << QByteArray("[NT%20Books\nPoints=\"500\n[Settings]\nSound%20Option=False\n") << 500;
     }
@@ -408,7 +414,7 @@ private Q_SLOTS:
             QVERIFY(writeFile(env.settingsFile(), settingsFixture()));
         }
         const QByteArray before = readFile(env.settingsFile());
-        if (const auto why = refuse(Refusal(how)))
+        if (const auto why = refuse(DiskFault(how)))
             QSKIP(qPrintable(*why));
 
         DialogSentry sentry;
@@ -494,7 +500,7 @@ private Q_SLOTS:
         clock.start();
         auto *main = new frmMain;
         main->Show();
-        QCOMPARE(Results::storedBest(ReadSetting("NT Books", "Points", "-99999")), best);
+        QCOMPARE(storedBest(ReadSetting("NT Books", "Points", "-99999")), best);
         // A new best replaces the damaged file with a clean one, and is reported as kept.
         reportNewBest(900);
         QCOMPARE(onDisk("NT Books", "Points"), std::pair(QSettings::NoError, QString("900")));

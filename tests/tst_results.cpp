@@ -2,7 +2,7 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Game.h"
-#include "results/StoredBest.h"
+#include "settings/StoredBest.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
@@ -63,7 +63,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(qint32, best);
-        QCOMPARE(Results::storedBest(text), best);
+        QCOMPARE(::storedBest(text), best);
     }
 
     void loadingHidesTheLinesAndPlaysTheApplause()

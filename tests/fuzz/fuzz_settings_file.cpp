@@ -1,7 +1,7 @@
 // Loads any byte string as the settings file, then makes every read the program makes of it:
 // the three options at start and the best score of each topic.
 #include "quiz/Catalogue.h"
-#include "results/StoredBest.h"
+#include "settings/StoredBest.h"
 #include "settings/SettingsStore.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -54,7 +54,7 @@ void readAsTheProgramDoes()
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
         const QString text = ReadSetting(QLatin1String(topic.key), QStringLiteral("Points"),
                                          QStringLiteral("-99999"));
-        const qint32 best = Results::storedBest(text);
+        const qint32 best = storedBest(text);
         Q_UNUSED(best);
     }
 }

@@ -1,4 +1,4 @@
-#include "results/StoredBest.h"
+#include "settings/StoredBest.h"
 
 #include "platform/Units.h"
 
@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-
-namespace Results {
 
 qint32 storedBest(const QString &text)
 {
@@ -62,5 +60,3 @@ qint32 storedBest(const QString &text)
                        double(std::numeric_limits<qint32>::max()));
     return qint32(Units::roundHalfEven(value));
 }
-
-} // namespace Results
