@@ -46,5 +46,9 @@ template <class W> void onModal(std::function<void(W *)> action)
     onModal(W::staticMetaObject, [action](QWidget *w) { action(static_cast<W *>(w)); });
 }
 
+// Sets or clears the immutable attribute (as chattr +i does), which stops root too. False where
+// the system does not allow it (no CAP_LINUX_IMMUTABLE, a file system without it).
+bool setImmutable(const QString &path, bool on);
+
 // The board a topic button would open for `key`, loaded but not shown.
 std::unique_ptr<Board> loadedBoard(const QString &key);

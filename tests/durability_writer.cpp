@@ -1,29 +1,44 @@
-// Keeps a best score as the results window does ("Name", then "Points"), with ever higher scores
-// and without end, and prints each score WriteSetting reported as kept. tst_durability kills it
-// at random moments. Usage: durability_writer <first score> [topic]; the topic is "NT Books"
-// unless given, and the store follows XDG_CONFIG_HOME.
+// Keeps best scores as the results window does, for tst_durability, which runs copies of it at
+// once and kills them at random moments. The store follows XDG_CONFIG_HOME.
+//   durability_writer <first score> [topic]   keeps ever higher scores without end, printing
+//                                             each one reported as kept
+//   durability_writer --once <score> [topic]  prints "ready", waits for a line on its input,
+//                                             then keeps the one score and prints the outcome
+//                                             ("kept", "not-better" or "refused") and the best
+// The topic is "NT Books" unless given.
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
-    // As in the program: the settings lock names the application that holds it.
     QCoreApplication app(argc, argv);
-    if (argc != 2 && argc != 3)
+    const bool once = argc > 1 && std::strcmp(argv[1], "--once") == 0;
+    const int first = once ? 2 : 1;
+    if (argc != first + 1 && argc != first + 2)
         return 2;
     bool ok = false;
-    qint64 score = QByteArray(argv[1]).toLongLong(&ok);
+    qint64 score = QByteArray(argv[first]).toLongLong(&ok);
     if (!ok)
         return 2;
-    const QString topic = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("NT Books");
+    const QString topic =
+        argc == first + 2 ? QString::fromLocal8Bit(argv[first + 1]) : QStringLiteral("NT Books");
     std::printf("ready\n");
     std::fflush(stdout);
+    if (once) {
+        char go[8];
+        if (!std::fgets(go, sizeof go, stdin))
+            return 2;
+        const BestKept kept = KeepBest(topic, qint32(score));
+        static const char *const outcomes[] = {"kept", "not-better", "refused"};
+        std::printf("%s %d\n", outcomes[kept.outcome], kept.best);
+        return 0;
+    }
     for (;; ++score) {
-        if (!WriteSetting(topic, QStringLiteral("Name"), QString()) ||
-            !WriteSetting(topic, QStringLiteral("Points"), QString::number(score))) {
+        if (KeepBest(topic, qint32(score)).outcome != BestKept::Kept) {
             std::fprintf(stderr, "the store refused %lld\n", score);
             return 1;
         }

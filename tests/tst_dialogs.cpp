@@ -1,9 +1,9 @@
-#include "platform/Product.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSupport.h"
 #include "platform/HandCursor.h"
 #include "platform/Label.h"
+#include "platform/Product.h"
 #include "platform/Units.h"
 #include "tests/TestSupport.h"
 

@@ -231,6 +231,40 @@ private Q_SLOTS:
                                     .arg(reported)));
         }
     }
+
+    // Two copies finishing the same topic at the same moment: whichever saves first, the higher
+    // score is the one stored, and the copy with it says it was kept.
+    void twoCopiesBeatingOneBestKeepTheHigher()
+    {
+        constexpr int Rounds = 50;
+        for (int round = 0; round < Rounds; ++round) {
+            const QString context = QStringLiteral("round %1").arg(round);
+            QVERIFY(WriteSetting("NT Books", "Points", "100"));
+            std::array<QProcess, 2> copies;
+            const std::array<int, 2> scores = {round % 2 ? 300 : 500, round % 2 ? 500 : 300};
+            for (int c = 0; c < 2; ++c) {
+                startWriter(copies[c], {QStringLiteral("--once"), QString::number(scores[c])});
+                QVERIFY2(copies[c].waitForStarted(), qPrintable(context));
+            }
+            for (QProcess &copy : copies) {
+                while (!copy.canReadLine() && copy.waitForReadyRead(10000)) {
+                }
+                QCOMPARE(copy.readLine(), QByteArray("ready\n"));
+            }
+            for (QProcess &copy : copies)
+                copy.write("go\n");
+            for (int c = 0; c < 2; ++c) {
+                QVERIFY2(copies[c].waitForFinished(10000), qPrintable(context));
+                const QByteArray said = copies[c].readAllStandardOutput().trimmed();
+                if (scores[c] == 500)
+                    QCOMPARE(said, QByteArray("kept 500"));
+                else
+                    QVERIFY2(said == "kept 300" || said == "not-better 500",
+                             qPrintable(context + ": " + said));
+            }
+            QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("500"));
+        }
+    }
 };
 
 QTEST_MAIN(TestDurability)

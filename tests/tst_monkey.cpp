@@ -10,9 +10,9 @@
 #include "platform/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
-#include "settings/StoredBest.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredBest.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

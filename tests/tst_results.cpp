@@ -2,9 +2,9 @@
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Game.h"
-#include "settings/StoredBest.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/StoredBest.h"
 #include "tests/TestSupport.h"
 
 #include <QCoreApplication>
@@ -13,6 +13,10 @@
 #include <QTest>
 
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Game;
 
@@ -178,6 +182,7 @@ private Q_SLOTS:
             QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("New High Score"));
             QCOMPARE(results.lblCongrats->Left(), 1032);
             QVERIFY(results.FlashTimer->Enabled());
+            QVERIFY(results.lblNotSaved->isHidden());
         } else {
             QVERIFY(writes.isEmpty());
             QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("Congratulations"));
@@ -224,6 +229,75 @@ private Q_SLOTS:
         QVERIFY(stillSliding); // the score line never started to move
         QCOMPARE(ReadSetting("Christ Life", "Points", "?"), QStringLiteral("555"));
         QVERIFY(yields < 10);
+    }
+
+    // However early the window is closed, a beaten best is kept, and only a beaten one.
+    void closingBeforeTheSlidesKeepsTheBest_data()
+    {
+        QTest::addColumn<qint32>("score");
+        QTest::addColumn<QString>("stored"); // after the window has closed
+        QTest::newRow("beaten") << 900 << "900";
+        QTest::newRow("not beaten") << 100 << "500";
+    }
+    void closingBeforeTheSlidesKeepsTheBest()
+    {
+        QFETCH(qint32, score);
+        QFETCH(QString, stored);
+        QVERIFY(WriteSetting("NT Books", "Points", "500"));
+        finishQuiz("NT Books", 90, 64, score);
+        QWidget owner;
+        owner.show();
+        // Enter on OK as soon as the window shows, before its slide timer has ticked.
+        onModal<frmScore>([](frmScore *results) { results->cmdOK->click(); });
+        Form::showModalWindow<frmScore>(&owner);
+        QCOMPARE(ReadSetting("NT Books", "Points", "?"), stored);
+    }
+
+    // The round beat the best, so the headline says so; but the caption names the best that is
+    // on disk, and one quiet line says why this score is not.
+    void aRefusedSaveIsNotAnnouncedAsKept_data()
+    {
+        QTest::addColumn<bool>("busy"); // else read-only
+        QTest::addColumn<QString>("line");
+        QTest::newRow("read-only")
+            << false << "This score could not be saved: the settings file is read-only.";
+        QTest::newRow("busy") << true
+                              << "This score could not be saved: another copy of Quorvane was "
+                                 "busy saving.";
+    }
+    void aRefusedSaveIsNotAnnouncedAsKept()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QString, line);
+        QVERIFY(WriteSetting("NT Books", "Points", "500"));
+        const QString file = env.settingsFile();
+        int lock = -1;
+        if (busy) {
+            lock = ::open(QFile::encodeName(env.settingsFolder()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
+            setSettingsLockWait(std::chrono::milliseconds(20));
+        } else if (!setImmutable(file, true)) {
+            if (::geteuid() == 0)
+                QSKIP("root ignores permissions, and the immutable attribute cannot be set here");
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        }
+        finishQuiz("NT Books", 90, 64, 900);
+        frmScore results;
+        results.Load();
+        results.ScrollTimer_Timer();
+        if (busy)
+            ::close(lock);
+        else
+            setImmutable(file, false);
+
+        QCOMPARE(results.windowTitle(), QStringLiteral(" NT Books - High Score is 500 points"));
+        QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("New High Score"));
+        QVERIFY(results.FlashTimer->Enabled());
+        QVERIFY(!results.lblNotSaved->isHidden());
+        QCOMPARE(results.lblNotSaved->Caption(), line);
+        QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("500"));
+        results.cmdOK_Click();
     }
 
     void eachShowingStartsFromItsDesignValues()
