@@ -86,7 +86,7 @@ frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
     lblNotSaved = new Label(area);
     lblNotSaved->setFontTo(Fonts::font("Arial", 8));
     lblNotSaved->setForeColor(NotSavedGrey);
-    lblNotSaved->setBounds(120, 2106, 4248, 336);
+    lblNotSaved->setBounds(60, 2082, 4368, 390);
     lblNotSaved->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNotSaved->setWordWrap(true);
     lblNotSaved->hide();

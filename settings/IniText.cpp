@@ -5,6 +5,9 @@ namespace Ini {
 namespace {
 
 constexpr char Hex[] = "0123456789ABCDEF";
+// The escapes a value may hold besides \xHHHH and octal ones, and what each stands for.
+const QString SimpleEscapes = QStringLiteral("abfnrtv\"'?\\");
+const QString SimpleEscaped = QStringLiteral("\a\b\f\n\r\t\v\"'?\\");
 
 bool isBlank(char c)
 {
@@ -146,32 +149,16 @@ QByteArray escapedValue(const QString &value)
     out += QLatin1Char('"');
     for (const QChar c : value) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (u < 0x20 || u == 0x7f) {
-                // Always three octal digits, so that a digit after it is not taken into it.
-                out += QLatin1Char('\\');
-                out += QLatin1Char(char('0' + ((u >> 6) & 7)));
-                out += QLatin1Char(char('0' + ((u >> 3) & 7)));
-                out += QLatin1Char(char('0' + (u & 7)));
-            } else {
-                out += c;
-            }
+        if (u == '"' || u == '\\') {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (u < 0x20 || u == 0x7f) {
+            // Always three octal digits, so that a digit after it is not taken into it.
+            out += QLatin1Char('\\');
+            for (int shift = 6; shift >= 0; shift -= 3)
+                out += QLatin1Char(char('0' + ((u >> shift) & 7)));
+        } else {
+            out += c;
         }
     }
     out += QLatin1Char('"');
@@ -191,51 +178,18 @@ QString unescapedValue(QByteArrayView escaped)
             value += c;
             continue;
         }
-        const char16_t next = text[i].unicode();
-        ++i;
-        switch (next) {
-        case 'a':
-            value += QChar(u'\a');
-            break;
-        case 'b':
-            value += QChar(u'\b');
-            break;
-        case 'f':
-            value += QChar(u'\f');
-            break;
-        case 'n':
-            value += QChar(u'\n');
-            break;
-        case 'r':
-            value += QChar(u'\r');
-            break;
-        case 't':
-            value += QChar(u'\t');
-            break;
-        case 'v':
-            value += QChar(u'\v');
-            break;
-        case '"':
-        case '\'':
-        case '?':
-        case '\\':
+        const char16_t next = text[i++].unicode();
+        if (const qsizetype simple = SimpleEscapes.indexOf(QChar(next)); simple >= 0) {
+            value += SimpleEscaped[simple];
+        } else if (next == 'x' && i < text.size() && hexDigit(text[i]) >= 0) {
+            value += QChar(*digits(text, i, 16, 4));
+        } else if (next >= '0' && next <= '7') {
+            --i;
+            value += QChar(*digits(text, i, 8, 3));
+        } else {
+            // A backslash that escapes nothing, as in a hand-written C:\Program Files.
+            value += QLatin1Char('\\');
             value += QChar(next);
-            break;
-        case 'x':
-            if (const std::optional<char16_t> code = digits(text, i, 16, 4))
-                value += QChar(*code);
-            else
-                value += QLatin1String("\\x");
-            break;
-        default:
-            if (next >= '0' && next <= '7') {
-                --i;
-                value += QChar(*digits(text, i, 8, 3));
-            } else {
-                // A backslash that escapes nothing, as in a hand-written C:\Program Files.
-                value += QLatin1Char('\\');
-                value += QChar(next);
-            }
         }
     }
     return value;

@@ -363,7 +363,7 @@ Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QSt
 
 BestKept KeepBest(const QString &topic, qint32 score)
 {
-    const auto bestIn = [&topic](const std::optional<QString> &points) {
+    const auto bestIn = [](const std::optional<QString> &points) {
         return storedBest(points.value_or(QStringLiteral("-99999")));
     };
     std::optional<qint32> stored;

@@ -8,14 +8,20 @@
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace Game;
 
@@ -68,6 +74,20 @@ int main(int argc, char *argv[])
         board->cmdDone_Click();
     });
     main->cmdChrist_Click();
+
+    // The results window when another copy holds the store and the new best cannot be saved.
+    const int lock = ::open(QFile::encodeName(env.settingsFolder()).constData(),
+                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::flock(lock, LOCK_EX);
+    setSettingsLockWait(std::chrono::milliseconds(20));
+    gScore += 1000;
+    onModal<frmScore>([&](frmScore *results) {
+        QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 20000);
+        shoot(QStringLiteral("results-not-saved"));
+        results->cmdOK_Click();
+    });
+    Form::showModalWindow<frmScore>(main);
+    ::close(lock);
     main->cmdQuit_Click();
     return 0;
 }

@@ -14,7 +14,7 @@ timeout=${FUZZ_TIMEOUT:-5}
 rss=${FUZZ_RSS_MB:-2048}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 out=${FUZZ_OUT:-$build/fuzz-out}
-read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_stored_best fuzz_option_text fuzz_settings_file}"
+read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_stored_best fuzz_option_text fuzz_settings_file fuzz_keep_best}"
 
 # The fuzz build's own packages, named here so the usual set-up stays lean. libclang-rt-14-dev
 # holds libFuzzer and the sanitizer runtimes.
@@ -42,7 +42,9 @@ for target in "${targets[@]}"; do
   cp tests/fuzz/corpus/"$target"/* "$corpus"/
   options=(-max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss"
            -artifact_prefix="$out/$target-" -print_final_stats=1)
-  [ -f "tests/fuzz/$target.dict" ] && options+=(-dict="tests/fuzz/$target.dict")
+  dict=tests/fuzz/$target.dict
+  [ "$target" = fuzz_keep_best ] && dict=tests/fuzz/fuzz_settings_file.dict
+  [ -f "$dict" ] && options+=(-dict="$dict")
   log="$out/$target.log"
   echo "== $target: ${seconds}s"
   status=0
