@@ -46,6 +46,10 @@ template <class W> void onModal(std::function<void(W *)> action)
     onModal(W::staticMetaObject, [action](QWidget *w) { action(static_cast<W *>(w)); });
 }
 
+// The whole file, written or read; false or empty when that fails.
+bool writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
 // Sets or clears the immutable attribute (as chattr +i does), which stops root too. False where
 // the system does not allow it (no CAP_LINUX_IMMUTABLE, a file system without it).
 bool setImmutable(const QString &path, bool on);

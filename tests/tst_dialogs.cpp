@@ -54,19 +54,6 @@ private:
     QByteArray m_previousCacheHome;
 };
 
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Shows a dialog without a nested loop, so a test can drive it and then look at it.
 template <class W> void showLoaded(W &dialog)
 {
@@ -357,9 +344,9 @@ private Q_SLOTS:
         QTemporaryDir cache;
         const QString helpPath = folder.filePath("Quorvane.hlp");
         if (helpPresent)
-            writeFile(helpPath, "<html><body>first</body></html>");
+            QVERIFY(writeFile(helpPath, "<html><body>first</body></html>"));
         if (!cacheWritable)
-            writeFile(cache.filePath("blocker"), "a file where a folder is wanted");
+            QVERIFY(writeFile(cache.filePath("blocker"), "a file where a folder is wanted"));
         const QString cacheHome =
             cacheWritable ? cache.path() : cache.filePath(QStringLiteral("blocker/cache"));
         frmMain main;
@@ -369,7 +356,7 @@ private Q_SLOTS:
             main.mnuContents->trigger();
             if (helpPresent) {
                 // Each showing hands over the help file as it is now.
-                writeFile(helpPath, "<html><body>second</body></html>");
+                QVERIFY(writeFile(helpPath, "<html><body>second</body></html>"));
                 main.mnuContents->trigger();
             }
         }

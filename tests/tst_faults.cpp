@@ -188,19 +188,6 @@ QByteArray waveFile(quint32 samples, quint32 claimed)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A settings file as the program leaves it, with a long hand-written section so that a rewrite
 // is larger than the file size limit of the row that has no room on the disk.
 QByteArray settingsFixture()
