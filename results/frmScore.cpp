@@ -8,7 +8,7 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
-#include "quiz/Game.h"
+#include "quiz/GameState.h"
 #include "results/StoredBest.h"
 #include "settings/SettingsStore.h"
 
