@@ -1,12 +1,11 @@
 #include "app/frmAbout.h"
 
-#include "platform/Product.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Product.h"
 #include "platform/Units.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -31,9 +30,11 @@ frmAbout::frmAbout(QWidget *owner) : Form(owner, Kind::Dialog)
 
     // Created first, so it is first in the tab order.
     cmdOK = new QPushButton(QStringLiteral("OK"), area);
-    cmdOK->setDefault(true);
     Units::place(cmdOK, 2280, 3840, 1095, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    // OK is both the default and the cancel button: Enter and Esc press it from anywhere.
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
 
     lblApplication = centredLabel(area, {}, Units::Blue);
     lblApplication->setFontTo(Fonts::font("Arial", 16.2));
@@ -64,20 +65,6 @@ void frmAbout::Form_Load()
     lblApplication->setCaption(QLatin1String(Product::Name));
     lblVersion->setCaption(QStringLiteral("Version ") + QLatin1String(Product::Version) +
                            QStringLiteral(" for Windows 95/98"));
-}
-
-void frmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // OK is both the default and the cancel button: Enter and Esc press it from anywhere.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        cmdOK->click();
-        return;
-    default:
-        Form::keyPressEvent(event);
-    }
 }
 
 void frmAbout::cmdOK_Click()

@@ -9,7 +9,7 @@
 #include "platform/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
-#include "quiz/Game.h"
+#include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <tuple>
 
 using namespace Game;
 
@@ -34,6 +36,34 @@ QAction *checkItem(QMenu *menu, const QString &caption)
     item->setCheckable(true);
     return item;
 }
+
+QPushButton *commandButton(QWidget *parent, const QString &caption, const QRect &twips)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setAutoDefault(false);
+    Units::place(b, twips.x(), twips.y(), twips.width(), twips.height());
+    return b;
+}
+
+// Where each topic's button stands and what it calls, in tab order.
+struct TopicButton
+{
+    Catalogue::TopicId topic;
+    QPushButton *frmMain::*button;
+    void (frmMain::*click)();
+    int left;
+    int top;
+};
+
+using Catalogue::TopicId;
+constexpr TopicButton TopicButtons[] = {
+    {TopicId::NtBooks, &frmMain::cmdNTBooks, &frmMain::cmdNTBooks_Click, 3060, 816},
+    {TopicId::NtEvents, &frmMain::cmdNTEvents, &frmMain::cmdNTEvents_Click, 3060, 1656},
+    {TopicId::ChristLife, &frmMain::cmdChrist, &frmMain::cmdChrist_Click, 3060, 2556},
+    {TopicId::OtBooks, &frmMain::cmdOTBooks, &frmMain::cmdOTBooks_Click, 492, 816},
+    {TopicId::OtEvents, &frmMain::cmdOTEvents, &frmMain::cmdOTEvents_Click, 492, 1656},
+    {TopicId::OtPeople, &frmMain::cmdOTPeople, &frmMain::cmdOTPeople_Click, 492, 2556},
+};
 
 } // namespace
 
@@ -73,33 +103,21 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     lblTitle->setBounds(792, 204, 4116, 324);
     lblTitle->setAutoSize(true);
 
-    auto button = [area](const char *caption, int left, int top, int width, int height) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), area);
-        b->setAutoDefault(false);
-        Units::place(b, left, top, width, height);
-        return b;
-    };
-    // Created in tab order: New Testament column first, then Old Testament, then Exit.
-    cmdNTBooks = button("New Testament Books", 3060, 816, 2140, 492);
-    cmdNTEvents = button("New Testament Events", 3060, 1656, 2140, 492);
-    cmdChrist = button("Life of Christ Events", 3060, 2556, 2140, 492);
-    cmdOTBooks = button("Old Testament Books", 492, 816, 2140, 492);
-    cmdOTEvents = button("Old Testament Events", 492, 1656, 2140, 492);
-    cmdOTPeople = button("Old Testament People", 492, 2556, 2140, 492);
-    cmdQuit = button("Exit", 2352, 3348, 1032, 372);
-    setTabOrder(cmdNTBooks, cmdNTEvents);
-    setTabOrder(cmdNTEvents, cmdChrist);
-    setTabOrder(cmdChrist, cmdOTBooks);
-    setTabOrder(cmdOTBooks, cmdOTEvents);
-    setTabOrder(cmdOTEvents, cmdOTPeople);
-    setTabOrder(cmdOTPeople, cmdQuit);
-
-    connect(cmdOTBooks, &QPushButton::clicked, this, &frmMain::cmdOTBooks_Click);
-    connect(cmdNTBooks, &QPushButton::clicked, this, &frmMain::cmdNTBooks_Click);
-    connect(cmdOTEvents, &QPushButton::clicked, this, &frmMain::cmdOTEvents_Click);
-    connect(cmdNTEvents, &QPushButton::clicked, this, &frmMain::cmdNTEvents_Click);
-    connect(cmdOTPeople, &QPushButton::clicked, this, &frmMain::cmdOTPeople_Click);
-    connect(cmdChrist, &QPushButton::clicked, this, &frmMain::cmdChrist_Click);
+    // Created in tab order: the New Testament column first, then the Old Testament one, then
+    // Exit. The captions are the catalogue's.
+    QPushButton *previous = nullptr;
+    for (const TopicButton &row : TopicButtons) {
+        const Catalogue::Topic &topic = Catalogue::topic(row.topic);
+        QPushButton *b =
+            commandButton(area, QLatin1String(topic.buttonCaption), {row.left, row.top, 2140, 492});
+        connect(b, &QPushButton::clicked, this, row.click);
+        this->*row.button = b;
+        if (previous)
+            setTabOrder(previous, b);
+        previous = b;
+    }
+    cmdQuit = commandButton(area, QStringLiteral("Exit"), {2352, 3348, 1032, 372});
+    setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
@@ -145,20 +163,27 @@ void frmMain::GetRegSettings()
 
 void frmMain::showChecks()
 {
-    mnuSoundOn->setChecked(gSoundOn);
-    mnuSoundOff->setChecked(!gSoundOn);
-    mnuTimerOn->setChecked(gTimerOn);
-    mnuTimerOff->setChecked(!gTimerOn);
-    mnuScoreOn->setChecked(gScoreOn);
-    mnuScoreOff->setChecked(!gScoreOn);
+    // Each pair of items works as a pair of radio items: exactly one of the two is checked.
+    for (auto [on, off, flag] : {std::tuple{mnuSoundOn, mnuSoundOff, gSoundOn},
+                                 std::tuple{mnuTimerOn, mnuTimerOff, gTimerOn},
+                                 std::tuple{mnuScoreOn, mnuScoreOff, gScoreOn}}) {
+        on->setChecked(flag);
+        off->setChecked(!flag);
+    }
 }
 
-void frmMain::launchTopic(const char *key)
+void frmMain::switchOption(bool &flag, bool on)
 {
-    const Catalogue::Topic *topic = Catalogue::find(QLatin1String(key));
-    gTopic = QLatin1String(topic->key);
-    gPointsPerRight = topic->pointsPerRight;
-    if (topic->board == Catalogue::BoardKind::OldTestamentBooks)
+    flag = on;
+    showChecks();
+}
+
+void frmMain::launchTopic(Catalogue::TopicId id)
+{
+    const Catalogue::Topic &topic = Catalogue::topic(id);
+    gTopic = QLatin1String(topic.key);
+    gPointsPerRight = topic.pointsPerRight;
+    if (topic.board == Catalogue::BoardKind::OldTestamentBooks)
         showModalWindow<frmOT>(this);
     else
         showModalWindow<frmNT>(this);
@@ -166,32 +191,32 @@ void frmMain::launchTopic(const char *key)
 
 void frmMain::cmdOTBooks_Click()
 {
-    launchTopic("OT Books");
+    launchTopic(TopicId::OtBooks);
 }
 
 void frmMain::cmdNTBooks_Click()
 {
-    launchTopic("NT Books");
+    launchTopic(TopicId::NtBooks);
 }
 
 void frmMain::cmdOTEvents_Click()
 {
-    launchTopic("OT Events");
+    launchTopic(TopicId::OtEvents);
 }
 
 void frmMain::cmdNTEvents_Click()
 {
-    launchTopic("NT Events");
+    launchTopic(TopicId::NtEvents);
 }
 
 void frmMain::cmdOTPeople_Click()
 {
-    launchTopic("OT People");
+    launchTopic(TopicId::OtPeople);
 }
 
 void frmMain::cmdChrist_Click()
 {
-    launchTopic("Christ Life");
+    launchTopic(TopicId::ChristLife);
 }
 
 void frmMain::cmdQuit_Click()
@@ -220,44 +245,32 @@ void frmMain::Form_Unload()
 
 void frmMain::mnuSoundOn_Click()
 {
-    mnuSoundOn->setChecked(true);
-    mnuSoundOff->setChecked(false);
-    gSoundOn = true;
+    switchOption(gSoundOn, true);
 }
 
 void frmMain::mnuSoundOff_Click()
 {
-    mnuSoundOn->setChecked(false);
-    mnuSoundOff->setChecked(true);
-    gSoundOn = false;
+    switchOption(gSoundOn, false);
 }
 
 void frmMain::mnuTimerOn_Click()
 {
-    mnuTimerOn->setChecked(true);
-    mnuTimerOff->setChecked(false);
-    gTimerOn = true;
+    switchOption(gTimerOn, true);
 }
 
 void frmMain::mnuTimerOff_Click()
 {
-    mnuTimerOn->setChecked(false);
-    mnuTimerOff->setChecked(true);
-    gTimerOn = false;
+    switchOption(gTimerOn, false);
 }
 
 void frmMain::mnuScoreOn_Click()
 {
-    mnuScoreOn->setChecked(true);
-    mnuScoreOff->setChecked(false);
-    gScoreOn = true;
+    switchOption(gScoreOn, true);
 }
 
 void frmMain::mnuScoreOff_Click()
 {
-    mnuScoreOn->setChecked(false);
-    mnuScoreOff->setChecked(true);
-    gScoreOn = false;
+    switchOption(gScoreOn, false);
 }
 
 void frmMain::mnuContents_Click()

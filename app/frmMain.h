@@ -2,6 +2,10 @@
 
 #include "platform/Form.h"
 
+namespace Catalogue {
+enum class TopicId;
+}
+
 class Label;
 class QAction;
 class QMenu;
@@ -69,6 +73,8 @@ protected:
     void Form_Unload() override;
 
 private:
-    void launchTopic(const char *key);
+    // Sets the current topic and its points from the catalogue and shows its board.
+    void launchTopic(Catalogue::TopicId id);
     void showChecks();
+    void switchOption(bool &flag, bool on);
 };

@@ -1,13 +1,12 @@
 #include "app/frmSupport.h"
 
-#include "platform/Product.h"
 #include "platform/Fonts.h"
 #include "platform/HandCursor.h"
 #include "platform/Label.h"
+#include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
 
-#include <QApplication>
 #include <QFocusFrame>
 #include <QFrame>
 #include <QKeyEvent>
@@ -63,10 +62,11 @@ frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
 
     // Created first, so it is first in the tab order and has the focus when the window opens.
     cmdOK = new QPushButton(QStringLiteral("OK"), area);
-    cmdOK->setAutoDefault(false);
-    cmdOK->setDefault(false);
     Units::place(cmdOK, 1860, 3840, 972, 372);
     connect(cmdOK, &QPushButton::clicked, this, &frmSupport::cmdOK_Click);
+    // No button here is the default or the cancel one, yet Enter presses the button that has the
+    // focus, as it does in the dialogs of the desktop.
+    setEnterPressesFocusedButton(true);
 
     lblApplication = new Label(area);
     lblApplication->setFontTo(Fonts::font("Arial", 16.2));
@@ -167,20 +167,6 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return Form::eventFilter(watched, event);
-}
-
-void frmSupport::keyPressEvent(QKeyEvent *event)
-{
-    // No button here is the default, yet Enter presses the button that has the focus, as it
-    // does in the dialogs of the desktop.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-            button && button->window() == this) {
-            button->click();
-            return;
-        }
-    }
-    Form::keyPressEvent(event);
 }
 
 void frmSupport::lblWeb_Click()

@@ -30,5 +30,4 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -3,10 +3,13 @@
 #include "platform/Units.h"
 #include "platform/X11Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 
 Surface::Surface(QWidget *parent) : QWidget(parent) {}
@@ -182,6 +185,68 @@ void Form::Print(const QString &text)
     const double lineHeight = QFontMetricsF(printFont()).height();
     CurrentX = 0;
     CurrentY += m_scaleMode == Twips ? lineHeight * Units::twipsPerPixel() : lineHeight;
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    // Drawn as the default, as in a dialog; the button then also takes Enter itself.
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton *button)
+{
+    m_cancelButton = button;
+}
+
+QPushButton *Form::defaultButton() const
+{
+    return m_defaultButton;
+}
+
+QPushButton *Form::cancelButton() const
+{
+    return m_cancelButton;
+}
+
+QPushButton *Form::buttonForKey(const QKeyEvent &key) const
+{
+    const auto usable = [this](QPushButton *button) -> QPushButton * {
+        return button && button->window() == this && button->isEnabled() ? button : nullptr;
+    };
+    // With Shift, Ctrl or Alt the keys keep their usual meaning; the keypad's keys count as
+    // plain.
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return nullptr;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_enterPressesFocusedButton || m_defaultButton) {
+            if (QPushButton *focused =
+                    usable(qobject_cast<QPushButton *>(QApplication::focusWidget())))
+                return focused;
+        }
+        return usable(m_defaultButton);
+    case Qt::Key_Escape:
+        return usable(m_cancelButton);
+    default:
+        return nullptr;
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *button = buttonForKey(*event);
+    if (!button) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A key held down presses once, as Space does.
+    if (!event->isAutoRepeat())
+        button->click();
 }
 
 void Form::prepareNativeWindow()

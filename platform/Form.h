@@ -6,6 +6,7 @@
 
 class QEventLoop;
 class QMenuBar;
+class QPushButton;
 
 // The inner area of a window: its controls live here, and it keeps the window's persistent
 // drawing surface, so printed text survives covering and uncovering.
@@ -98,6 +99,18 @@ public:
     // Asks the window manager to keep this window off the taskbar.
     void setSkipTaskbar(bool skip) { m_skipTaskbar = skip; }
 
+    // The keys a dialog gives its buttons. Enter and keypad Enter press the focused button when
+    // the focus is on a button of this window and the window lets them, else the default button
+    // wherever the focus is; Esc presses the cancel button. A window that declares none of
+    // these leaves Enter and Esc to its controls, as a main window does.
+    void setDefaultButton(QPushButton *button);
+    void setCancelButton(QPushButton *button);
+    void setEnterPressesFocusedButton(bool on) { m_enterPressesFocusedButton = on; }
+    QPushButton *defaultButton() const;
+    QPushButton *cancelButton() const;
+    // The button `key` presses in this window, or nullptr when the key is left to the controls.
+    QPushButton *buttonForKey(const QKeyEvent &key) const;
+
     // Creates a window of type W, shows it modally over `owner` and destroys it when it has
     // been unloaded.
     template <class W> static void showModalWindow(QWidget *owner)
@@ -114,6 +127,8 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent *event) override;
+    // Enter and Esc reach the window when the focused control has no use for them.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     double scaleToPixels(double value) const;
@@ -128,6 +143,9 @@ private:
     bool m_unloading = false;
     bool m_unloaded = false;
     bool m_skipTaskbar = false;
+    bool m_enterPressesFocusedButton = false;
+    QPointer<QPushButton> m_defaultButton;
+    QPointer<QPushButton> m_cancelButton;
     quint32 m_backColor = 0x8000000F;
     quint32 m_foreColor = 0x80000008;
     int m_scaleMode = Twips;

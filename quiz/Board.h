@@ -2,37 +2,17 @@
 
 #include "platform/Form.h"
 
-#include <QRect>
 #include <QVector>
-
-#include <functional>
 
 class Label;
 class QLabel;
 class QPushButton;
 class Timer;
+struct BoardLayout;
 
-// Where a board puts its slots and controls (twips, inside the client area).
-struct BoardLayout
-{
-    QSize client;
-    int slotCount;
-    int columns;
-    QSize slotSize;
-    QPoint firstSlot;
-    QSize slotStep;
-    QRect title;
-    QRect instruct;
-    QRect score;
-    QRect time;
-    QRect num;
-    QRect pcent;
-    QRect learn;
-    QRect start;
-    QRect done;
-    QRect face;
-    const char *designTitle;
-};
+namespace Catalogue {
+struct Topic;
+}
 
 // A quiz board: one slot button per item, Learn, Quiz and Exit, the status lines, the two faces
 // and the 500 ms timer. The two boards differ only in their grid and in how they pick their
@@ -67,32 +47,20 @@ public:
 protected:
     Board(QWidget *owner, const BoardLayout &layout);
 
-    // Keyboard play: the arrow keys walk the grid of slots, and Enter presses the focused
-    // button as Space does.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Terminate();
 
-    // Fills the item table for the topic and sets the title and instruction.
-    virtual void loadTopic() = 0;
-    // Puts back the topic's instruction when Learn mode ends.
-    virtual void restoreInstruction() = 0;
+    // The catalogue's row for the topic this board shows, or nullptr for none: then nothing is
+    // loaded and the labels keep their design texts.
+    virtual const Catalogue::Topic *chooseTopic() const = 0;
+
+    // Fills the item table with the topic's items in their correct order.
+    static void loadItems(const Catalogue::Topic &topic);
 
 private:
-    void keepFocusAmongSlots(int blanked);
-
-    int m_columns = 1;
-    int m_focusedSlot = -1; // the slot that has or last lost the focus to being switched off
+    const Catalogue::Topic *m_topic = nullptr; // chosen once, when the board loads
 };
-
-// The slot an arrow key moves the focus to from slot `from` (0-based, in reading order on a grid
-// of `columns`): Left and Right go to the previous and next slot in reading order, across the
-// ends of rows, Up and Down to the nearest slot above or below in the same column. Slots that
-// cannot take the focus are passed over. -1 when there is none that way, or for another key.
-int slotAfterArrow(int from, int key, int count, int columns,
-                   const std::function<bool(int)> &canTakeFocus);
 
 // The board of the Old Testament books: 39 slots.
 class frmOT : public Board
@@ -103,8 +71,7 @@ public:
     void Init_OT_Books();
 
 protected:
-    void loadTopic() override;
-    void restoreInstruction() override;
+    const Catalogue::Topic *chooseTopic() const override;
 };
 
 // The board of the other five topics: 27 slots, the topic chosen by gTopic.
@@ -120,6 +87,5 @@ public:
     void Init_OT_Events();
 
 protected:
-    void loadTopic() override;
-    void restoreInstruction() override;
+    const Catalogue::Topic *chooseTopic() const override;
 };

@@ -78,10 +78,10 @@ constexpr const char *ChristLife[] = {
     "Resurrection",   "Ascension",
 };
 
-constexpr char BooksInstruction[] = "Select the Books in their Correct Order";
 constexpr char EventsInstruction[] = "Select the Events in Chronological Order";
 constexpr char PeopleInstruction[] = "Select the People in Chronological Order";
 
+// Indexed by TopicId.
 const std::array<Topic, 6> All = {{
     {"OT Books", "Old Testament Books", 30, BoardKind::OldTestamentBooks,
      "Books of the Old Testament", BooksInstruction, OtBooks},
@@ -102,6 +102,11 @@ const std::array<Topic, 6> All = {{
 std::span<const Topic> topics()
 {
     return All;
+}
+
+const Topic &topic(TopicId id)
+{
+    return All[size_t(id)];
 }
 
 const Topic *find(const QString &key)

@@ -27,9 +27,22 @@ struct Topic
 };
 
 inline constexpr char LearnInstruction[] = "Order is Left to Right, Top to Bottom";
+// Also what a board says before its topic is loaded.
+inline constexpr char BooksInstruction[] = "Select the Books in their Correct Order";
 
-// In the order of the main window's buttons: left column, then right column.
+// The rows, in the order of the main window's buttons: left column, then right column.
+enum class TopicId
+{
+    OtBooks,
+    OtEvents,
+    OtPeople,
+    NtBooks,
+    NtEvents,
+    ChristLife,
+};
+
 std::span<const Topic> topics();
+const Topic &topic(TopicId id);
 
 // The topic with exactly this key (case-sensitive), or nullptr.
 const Topic *find(const QString &key);

@@ -12,53 +12,6 @@
 
 namespace Game {
 
-qint16 gItemCount = 0;
-qint16 gRight = 0;
-qint16 gTries = 0;
-bool gQuizActive = false;
-std::optional<float> gStartTime;
-std::optional<bool> gLearning;
-qint32 gSeconds = 0;
-qint16 gAccuracy = 0;
-qint32 gScore = 0;
-QString gTopic;
-bool gSoundOn = false;
-bool gTimerOn = false;
-bool gScoreOn = false;
-qint16 gPointsPerRight = 0;
-ItemTable gItems;
-
-QuizItem &ItemTable::operator()(int index)
-{
-    Q_ASSERT(index >= 1 && index <= Size);
-    return m_items[size_t(index - 1)];
-}
-
-const QuizItem &ItemTable::operator()(int index) const
-{
-    Q_ASSERT(index >= 1 && index <= Size);
-    return m_items[size_t(index - 1)];
-}
-
-void resetState()
-{
-    gItemCount = 0;
-    gRight = 0;
-    gTries = 0;
-    gQuizActive = false;
-    gStartTime.reset();
-    gLearning.reset();
-    gSeconds = 0;
-    gAccuracy = 0;
-    gScore = 0;
-    gTopic.clear();
-    gSoundOn = false;
-    gTimerOn = false;
-    gScoreOn = false;
-    gPointsPerRight = 0;
-    gItems = ItemTable();
-}
-
 bool learning()
 {
     return gLearning.value_or(false);
@@ -69,6 +22,16 @@ namespace {
 int slotsInUse(const Board &board)
 {
     return qMin<int>(gItemCount, board.cb.size());
+}
+
+// The item on slot `index` is the next one in order.
+bool isNextItem(int index)
+{
+    for (int i = 1; i <= gItemCount; ++i) {
+        if (gItems(i).Slot == index + 1 && gItems(i).Order == gRight + 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -110,28 +73,22 @@ void CheckAnswer(Board &board, int index)
     // Counting stops at the top of the 16-bit range; the quiz itself goes on.
     if (gTries < MaxTries)
         ++gTries;
-    for (int i = 1; i <= gItemCount; ++i) {
-        if (gItems(i).Slot == index + 1 && gItems(i).Order == gRight + 1) {
-            ++gRight;
-            board.cb[index]->setText(QString());
-            board.cb[index]->setEnabled(false);
-            board.picRight->show();
-            board.picWrong->hide();
-            if (gSoundOn)
-                services().beep();
-            gAccuracy = Rules::accuracyPercent(gRight, gTries);
-            board.lblNum->setCaption(Rules::triesText(gRight, gTries));
-            board.lblPcent->setCaption(Rules::percentText(gAccuracy));
-            if (gRight == gItemCount)
-                EndRound(board);
-            return;
-        }
+    const bool right = isNextItem(index);
+    if (right) {
+        ++gRight;
+        board.cb[index]->setText(QString());
+        board.cb[index]->setEnabled(false);
     }
+    // The face of this answer first, so that one of the two always shows.
+    (right ? board.picRight : board.picWrong)->show();
+    (right ? board.picWrong : board.picRight)->hide();
+    if (right && gSoundOn)
+        services().beep();
     gAccuracy = Rules::accuracyPercent(gRight, gTries);
-    board.picWrong->show();
-    board.picRight->hide();
     board.lblNum->setCaption(Rules::triesText(gRight, gTries));
     board.lblPcent->setCaption(Rules::percentText(gAccuracy));
+    if (right && gRight == gItemCount)
+        EndRound(board);
 }
 
 void EndRound(Board &board)

@@ -8,12 +8,11 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
-#include "quiz/Game.h"
+#include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -33,35 +32,6 @@ Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int w
     label->setAutoSize(true);
     return label;
 }
-
-// Enter presses the button it is installed on when that has the focus, as Space does: a push
-// button outside a dialog takes Enter only when it is a default button.
-class PressOnEnter : public QObject
-{
-public:
-    explicit PressOnEnter(QPushButton *button) : QObject(button), m_button(button)
-    {
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_button && event->type() == QEvent::KeyPress) {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                !(key->modifiers() & ~Qt::KeypadModifier)) {
-                if (!key->isAutoRepeat())
-                    m_button->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPushButton *m_button;
-};
 
 } // namespace
 
@@ -94,7 +64,8 @@ frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdOK = new QPushButton(QStringLiteral("OK"), area);
     Units::place(cmdOK, 1764, 2472, 972, 396);
     connect(cmdOK, &QPushButton::clicked, this, &frmScore::cmdOK_Click);
-    new PressOnEnter(cmdOK);
+    // Enter presses OK when it has the focus, as Space does; it is not drawn as a default.
+    setEnterPressesFocusedButton(true);
     // The only control: the keyboard finds it at once when the window opens.
     cmdOK->setFocus();
 

@@ -38,8 +38,10 @@ int main(int argc, char **argv)
         return 0;
     }
     for (;; ++score) {
-        if (KeepBest(topic, qint32(score)).outcome != BestKept::Kept) {
-            std::fprintf(stderr, "the store refused %lld\n", score);
+        const BestKept kept = KeepBest(topic, qint32(score));
+        if (kept.outcome != BestKept::Kept) {
+            std::fprintf(stderr, "the store did not keep %lld (best %d): %s\n", score, kept.best,
+                         qPrintable(refusalText(kept.why)));
             return 1;
         }
         std::printf("%lld\n", score);

@@ -6,6 +6,7 @@
 #include "platform/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "quiz/SlotNavigation.h"
 #include "results/frmScore.h"
 #include "tests/TestSupport.h"
 

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+
 using namespace Game;
 
 class TestCatalogue : public QObject
@@ -33,6 +35,85 @@ private Q_SLOTS:
                 seen.insert(QLatin1String(item));
             }
         }
+    }
+
+    void rowsByName_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("ownBoard");
+        using Catalogue::TopicId;
+        QTest::newRow("OT Books") << int(TopicId::OtBooks) << "OT Books"
+                                  << "Old Testament Books" << 30 << true;
+        QTest::newRow("OT Events") << int(TopicId::OtEvents) << "OT Events"
+                                   << "Old Testament Events" << 40 << false;
+        QTest::newRow("OT People") << int(TopicId::OtPeople) << "OT People"
+                                   << "Old Testament People" << 40 << false;
+        QTest::newRow("NT Books") << int(TopicId::NtBooks) << "NT Books"
+                                  << "New Testament Books" << 10 << false;
+        QTest::newRow("NT Events") << int(TopicId::NtEvents) << "NT Events"
+                                   << "New Testament Events" << 30 << false;
+        QTest::newRow("Christ Life") << int(TopicId::ChristLife) << "Christ Life"
+                                     << "Life of Christ Events" << 20 << false;
+    }
+    void rowsByName()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, key);
+        QFETCH(QString, caption);
+        QFETCH(int, points);
+        QFETCH(bool, ownBoard);
+        const Catalogue::Topic &topic = Catalogue::topic(Catalogue::TopicId(id));
+        QCOMPARE(QLatin1String(topic.key), key);
+        QCOMPARE(QLatin1String(topic.buttonCaption), caption);
+        QCOMPARE(int(topic.pointsPerRight), points);
+        QCOMPARE(topic.board == Catalogue::BoardKind::OldTestamentBooks, ownBoard);
+        // The row by name is the row by key, in the order of the main window's buttons.
+        QCOMPARE(Catalogue::find(key), &topic);
+        QCOMPARE(&Catalogue::topics()[size_t(id)], &topic);
+    }
+
+    void namedLoadersFillTheirTopic_data()
+    {
+        QTest::addColumn<QString>("loader");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Init_OT_Books") << "Init_OT_Books" << 39 << "Genesis"
+                                       << "Malachi";
+        QTest::newRow("Init_NT_Books") << "Init_NT_Books" << 27 << "Matthew"
+                                       << "Revelation";
+        QTest::newRow("Init_NT_Events") << "Init_NT_Events" << 27 << "Jn Baptist Born"
+                                        << "Jerusalem Falls";
+        QTest::newRow("Init_NT_Christ") << "Init_NT_Christ" << 27 << "Born Bethleham"
+                                        << "Ascension";
+        QTest::newRow("Init_OT_People") << "Init_OT_People" << 27 << "Adam"
+                                        << "Nehemiah";
+        QTest::newRow("Init_OT_Events") << "Init_OT_Events" << 27 << "Creation"
+                                        << "Build Walls";
+    }
+    void namedLoadersFillTheirTopic()
+    {
+        QFETCH(QString, loader);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        frmOT ot;
+        frmNT nt;
+        const QMap<QString, std::function<void()>> loaders = {{"Init_OT_Books", [&] { ot.Init_OT_Books(); }},
+                                                              {"Init_NT_Books", [&] { nt.Init_NT_Books(); }},
+                                                              {"Init_NT_Events", [&] { nt.Init_NT_Events(); }},
+                                                              {"Init_NT_Christ", [&] { nt.Init_NT_Christ(); }},
+                                                              {"Init_OT_People", [&] { nt.Init_OT_People(); }},
+                                                              {"Init_OT_Events", [&] { nt.Init_OT_Events(); }}};
+        loaders[loader]();
+        QCOMPARE(int(gItemCount), count);
+        QCOMPARE(gItems(1).Name, first);
+        QCOMPARE(gItems(count).Name, last);
+        for (int i = 1; i <= count; ++i)
+            QCOMPARE(int(gItems(i).Order), i);
     }
 
     void keysAreExact()
@@ -131,15 +212,30 @@ private Q_SLOTS:
         QCOMPARE(int(gItems(39).Order), 39);
     }
 
-    void anUnknownKeyLoadsNothing()
+    void aKeyTheSharedBoardDoesNotServeLoadsNothing_data()
     {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("letter case differs") << "nt books";
+        QTest::newRow("the other board's topic") << "OT Books";
+        QTest::newRow("empty") << "";
+    }
+    void aKeyTheSharedBoardDoesNotServeLoadsNothing()
+    {
+        QFETCH(QString, key);
         openBoard("OT Books");
-        auto board = openBoard("nt books");
+        gTopic = key;
+        frmNT board;
+        board.Load();
         QCOMPARE(int(gItemCount), 39);
         QCOMPARE(gItems(1).Name, QStringLiteral("Genesis"));
-        QCOMPARE(board->lblTitle->Caption(), QStringLiteral("New Testament Bible Books"));
-        QCOMPARE(board->lblInstruct->Caption(),
+        QCOMPARE(board.lblTitle->Caption(), QStringLiteral("New Testament Bible Books"));
+        QCOMPARE(board.lblInstruct->Caption(),
                  QStringLiteral("Select the Books in their Correct Order"));
+        // Ending Learn mode has no topic instruction to restore: the Learn text stays.
+        board.cmdLearn_Click();
+        board.cmdLearn_Click();
+        QCOMPARE(board.lblInstruct->Caption(),
+                 QStringLiteral("Order is Left to Right, Top to Bottom"));
     }
 };
 

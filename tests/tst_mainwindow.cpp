@@ -188,6 +188,49 @@ private Q_SLOTS:
         QVERIFY(writes.isEmpty()); // options reach the store only when the program is left
     }
 
+    void eachOptionItemSwitchesItsOwnOption_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("option"); // 0 Sound, 1 Timer, 2 Score
+        QTest::addColumn<bool>("on");
+        QTest::newRow("Sound On") << "mnuSoundOn" << 0 << true;
+        QTest::newRow("Sound Off") << "mnuSoundOff" << 0 << false;
+        QTest::newRow("Timer On") << "mnuTimerOn" << 1 << true;
+        QTest::newRow("Timer Off") << "mnuTimerOff" << 1 << false;
+        QTest::newRow("Score On") << "mnuScoreOn" << 2 << true;
+        QTest::newRow("Score Off") << "mnuScoreOff" << 2 << false;
+    }
+    void eachOptionItemSwitchesItsOwnOption()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, option);
+        QFETCH(bool, on);
+        frmMain main;
+        main.Load();
+        const QList<std::pair<QAction *, QAction *>> pairs = {{main.mnuSoundOn, main.mnuSoundOff},
+                                                              {main.mnuTimerOn, main.mnuTimerOff},
+                                                              {main.mnuScoreOn, main.mnuScoreOff}};
+        bool *const flags[] = {&gSoundOn, &gTimerOn, &gScoreOn};
+        // The other options start in the state this item does not set, so a switch of the wrong
+        // option shows.
+        for (int i = 0; i < 3; ++i) {
+            QAction *away = on ? pairs[i].second : pairs[i].first;
+            away->trigger();
+        }
+        const QMap<QString, QAction *> items = {
+            {"mnuSoundOn", main.mnuSoundOn}, {"mnuSoundOff", main.mnuSoundOff},
+            {"mnuTimerOn", main.mnuTimerOn}, {"mnuTimerOff", main.mnuTimerOff},
+            {"mnuScoreOn", main.mnuScoreOn}, {"mnuScoreOff", main.mnuScoreOff}};
+        items[item]->trigger();
+        for (int i = 0; i < 3; ++i) {
+            const bool expected = i == option ? on : !on;
+            QCOMPARE(*flags[i], expected);
+            QCOMPARE(pairs[i].first->isChecked(), expected);
+            QCOMPARE(pairs[i].second->isChecked(), !expected);
+        }
+        QVERIFY(writes.isEmpty()); // options reach the store only when the program is left
+    }
+
     void topicButtonsOpenTheirBoard_data()
     {
         QTest::addColumn<QString>("button");
@@ -195,18 +238,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("slots");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("place");
         QTest::newRow("OT Books") << "cmdOTBooks"
-                                  << "OT Books" << 30 << 39 << "Books of the Old Testament";
+                                  << "OT Books" << 30 << 39 << "Books of the Old Testament"
+                                  << "Old Testament Books" << QPoint(492, 816);
         QTest::newRow("NT Books") << "cmdNTBooks"
-                                  << "NT Books" << 10 << 27 << "Books of the New Testament";
+                                  << "NT Books" << 10 << 27 << "Books of the New Testament"
+                                  << "New Testament Books" << QPoint(3060, 816);
         QTest::newRow("OT Events") << "cmdOTEvents"
-                                   << "OT Events" << 40 << 27 << "Events of the Old Testament";
+                                   << "OT Events" << 40 << 27 << "Events of the Old Testament"
+                                   << "Old Testament Events" << QPoint(492, 1656);
         QTest::newRow("NT Events") << "cmdNTEvents"
-                                   << "NT Events" << 30 << 27 << "Events of the New Testament";
+                                   << "NT Events" << 30 << 27 << "Events of the New Testament"
+                                   << "New Testament Events" << QPoint(3060, 1656);
         QTest::newRow("OT People") << "cmdOTPeople"
-                                   << "OT People" << 40 << 27 << "People of the Old Testament";
+                                   << "OT People" << 40 << 27 << "People of the Old Testament"
+                                   << "Old Testament People" << QPoint(492, 2556);
         QTest::newRow("Christ Life") << "cmdChrist"
-                                     << "Christ Life" << 20 << 27 << "Events in the Life of Christ";
+                                     << "Christ Life" << 20 << 27 << "Events in the Life of Christ"
+                                     << "Life of Christ Events" << QPoint(3060, 2556);
     }
     void topicButtonsOpenTheirBoard()
     {
@@ -215,11 +266,15 @@ private Q_SLOTS:
         QFETCH(int, points);
         QFETCH(int, slots);
         QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QFETCH(QPoint, place);
         QPointer<frmMain> main = openMain();
         const QMap<QString, QPushButton *> buttons = {
             {"cmdOTBooks", main->cmdOTBooks},   {"cmdNTBooks", main->cmdNTBooks},
             {"cmdOTEvents", main->cmdOTEvents}, {"cmdNTEvents", main->cmdNTEvents},
             {"cmdOTPeople", main->cmdOTPeople}, {"cmdChrist", main->cmdChrist}};
+        QCOMPARE(buttons[button]->text(), caption);
+        QCOMPARE(buttons[button]->geometry(), Units::toPixels(QRect(place, QSize(2140, 492))));
         int seenSlots = 0;
         QString seenTitle;
         bool over = false;

@@ -4,6 +4,8 @@
 #include "platform/Units.h"
 #include "tests/TestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,6 +31,30 @@ protected:
         ++unloads;
         Unload(); // a close request while closing must be ignored
     }
+};
+
+// A window with three buttons A, B and C and a control that takes the focus but not Enter,
+// which records the buttons pressed.
+class KeyProbe : public Form
+{
+public:
+    KeyProbe() : Form(nullptr, Kind::Dialog)
+    {
+        setClientSize(4000, 1500);
+        for (const char *name : {"A", "B", "C"}) {
+            auto *button = new QPushButton(QLatin1String(name), client());
+            button->setGeometry(10 + 60 * int(buttons.size()), 10, 50, 25);
+            connect(button, &QPushButton::clicked, this,
+                    [this, button] { pressed += button->text(); });
+            buttons.insert(QLatin1String(name), button);
+        }
+        field = new QWidget(client());
+        field->setFocusPolicy(Qt::StrongFocus);
+        field->setGeometry(10, 50, 100, 25);
+    }
+    QMap<QString, QPushButton *> buttons;
+    QWidget *field = nullptr;
+    QString pressed;
 };
 
 } // namespace
@@ -201,6 +227,116 @@ private Q_SLOTS:
         timer->setEnabled(true);
         QTRY_COMPARE(entered, 3);
         QCOMPARE(maxDepth, 1);
+    }
+
+    void enterAndEscPressTheDeclaredButtons_data()
+    {
+        QTest::addColumn<QString>(
+            "declared");                    // d<default> c<cancel> f (focused button takes Enter)
+        QTest::addColumn<QString>("focus"); // a button, "field", or "" for none
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed");
+        const int none = Qt::NoModifier;
+        const int enter = Qt::Key_Return, esc = Qt::Key_Escape;
+        QTest::newRow("nothing declared: Enter on a button") << ""
+                                                             << "C" << enter << none << "";
+        QTest::newRow("nothing declared: Esc") << ""
+                                               << "C" << esc << none << "";
+        QTest::newRow("focused: Enter") << "f"
+                                        << "C" << enter << none << "C";
+        QTest::newRow("focused: keypad Enter")
+            << "f"
+            << "B" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "B";
+        QTest::newRow("focused: Enter off the buttons") << "f"
+                                                        << "field" << enter << none << "";
+        QTest::newRow("focused: Esc") << "f"
+                                      << "C" << esc << none << "";
+        QTest::newRow("default: Enter off the buttons") << "dA"
+                                                        << "field" << enter << none << "A";
+        QTest::newRow("default: Enter, nothing focused") << "dA"
+                                                         << "" << enter << none << "A";
+        QTest::newRow("default: keypad Enter off the buttons")
+            << "dA"
+            << "field" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "A";
+        QTest::newRow("default: Enter on another button") << "dA"
+                                                          << "C" << enter << none << "C";
+        QTest::newRow("default: Shift+Enter") << "dA"
+                                              << "field" << enter << int(Qt::ShiftModifier) << "";
+        QTest::newRow("default: Esc without a cancel button") << "dA"
+                                                              << "field" << esc << none << "";
+        QTest::newRow("default: Space off the buttons")
+            << "dA"
+            << "field" << int(Qt::Key_Space) << none << "";
+        QTest::newRow("cancel: Esc on another button") << "cB"
+                                                       << "C" << esc << none << "B";
+        QTest::newRow("cancel: Esc off the buttons") << "cB"
+                                                     << "field" << esc << none << "B";
+        QTest::newRow("cancel: Ctrl+Esc") << "cB"
+                                          << "field" << esc << int(Qt::ControlModifier) << "";
+        QTest::newRow("cancel: Enter") << "cB"
+                                       << "field" << enter << none << "";
+        QTest::newRow("both on one button: Esc") << "dAcA"
+                                                 << "field" << esc << none << "A";
+        QTest::newRow("both on one button: Enter") << "dAcA"
+                                                   << "field" << enter << none << "A";
+        QTest::newRow("default and cancel apart: Esc") << "dAcB"
+                                                       << "A" << esc << none << "B";
+        QTest::newRow("a disabled default") << "dA-"
+                                            << "field" << enter << none << "";
+        QTest::newRow("a disabled cancel") << "cB-"
+                                           << "field" << esc << none << "";
+    }
+    void enterAndEscPressTheDeclaredButtons()
+    {
+        QFETCH(QString, declared);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        KeyProbe form;
+        for (int i = 0; i + 1 < declared.size(); i += 2) {
+            QPushButton *button = form.buttons.value(declared.mid(i + 1, 1));
+            if (declared[i] == QLatin1Char('d'))
+                form.setDefaultButton(button);
+            else if (declared[i] == QLatin1Char('c'))
+                form.setCancelButton(button);
+        }
+        if (declared == QLatin1String("f"))
+            form.setEnterPressesFocusedButton(true);
+        if (declared.endsWith(QLatin1Char('-')))
+            form.buttons.value(declared.mid(1, 1))->setEnabled(false);
+        form.Load();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget *target = focus == QLatin1String("field") ? form.field : form.buttons.value(focus);
+        if (target)
+            target->setFocus();
+        else if (QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target ? target : &form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form.pressed, pressed);
+        // A key held down presses once: its repeats press nothing more.
+        form.pressed.clear();
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+        QApplication::sendEvent(target ? target : &form, &repeat);
+        QCOMPARE(form.pressed, QString());
+    }
+
+    void theDefaultButtonIsDrawnAsOne()
+    {
+        KeyProbe form;
+        form.setDefaultButton(form.buttons["A"]);
+        QVERIFY(form.buttons["A"]->isDefault());
+        form.setDefaultButton(form.buttons["B"]);
+        QVERIFY(!form.buttons["A"]->isDefault());
+        QVERIFY(form.buttons["B"]->isDefault());
+        QCOMPARE(form.defaultButton(), form.buttons["B"]);
+        // A cancel button is not drawn apart.
+        form.setCancelButton(form.buttons["C"]);
+        QVERIFY(!form.buttons["C"]->isDefault());
+        QCOMPARE(form.cancelButton(), form.buttons["C"]);
     }
 
     void printDrawsOnThePersistentSurface()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a board puts its slots and controls (twips, inside the client area). The two boards
+// differ in these tables alone; everything else they share.
+struct BoardLayout
+{
+    QSize client;
+    int slotCount;
+    int columns;
+    QSize slotSize;
+    QPoint firstSlot;
+    QSize slotStep;
+    QRect title;
+    QRect instruct;
+    QRect score;
+    QRect time;
+    QRect num;
+    QRect pcent;
+    QRect learn;
+    QRect start;
+    QRect done;
+    QRect face;
+    const char *designTitle;
+
+    // Slot k (from 0) in reading order: left to right, then top to bottom.
+    QRect slot(int k) const;
+
+    static const BoardLayout OldTestament; // frmOT: 39 slots in 5 columns
+    static const BoardLayout Shared;       // frmNT: 27 slots in 4 columns
+};

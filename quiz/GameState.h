@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+// The quiz state: one set of program-wide variables, written by the main window, the boards and
+// the engine, and read by the results window once a quiz is over. This header declares the
+// state alone, so that the results window can read it without knowing the boards.
+namespace Game {
+
+struct QuizItem
+{
+    qint16 Slot = 0;  // board position 1..gItemCount from the last shuffle
+    qint16 Order = 0; // correct position 1..gItemCount
+    QString Name;     // caption shown on the slot
+};
+
+// The item table, indexed from 1 to 39 like the slots' numbers.
+class ItemTable
+{
+public:
+    static constexpr int Size = 39;
+    QuizItem &operator()(int index);
+    const QuizItem &operator()(int index) const;
+
+private:
+    std::array<QuizItem, Size> m_items{};
+};
+
+extern qint16 gItemCount;
+extern qint16 gRight;
+extern qint16 gTries;
+extern bool gQuizActive;
+extern std::optional<float> gStartTime; // unset until the first quiz starts
+extern std::optional<bool> gLearning;   // unset counts as false
+extern qint32 gSeconds;
+extern qint16 gAccuracy;
+extern qint32 gScore;
+extern QString gTopic;
+extern bool gSoundOn;
+extern bool gTimerOn;
+extern bool gScoreOn;
+extern qint16 gPointsPerRight;
+extern ItemTable gItems;
+
+// Puts every variable back to its value at program start.
+void resetState();
+
+} // namespace Game

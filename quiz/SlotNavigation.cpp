@@ -1,0 +1,121 @@
+#include "quiz/SlotNavigation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// Arrows with Shift, Ctrl or Alt keep their usual meaning; the keypad's arrows count as plain.
+bool isPlainArrow(const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SlotNavigation::SlotNavigation(QWidget *board, const QVector<QPushButton *> &slots, int columns)
+    : QObject(board), m_board(board), m_slots(slots), m_columns(columns)
+{
+    for (QPushButton *slot : m_slots)
+        slot->installEventFilter(this);
+}
+
+bool SlotNavigation::canTakeFocus(int slot) const
+{
+    return m_slots[slot]->isEnabled() && m_slots[slot]->isVisibleTo(m_board);
+}
+
+bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(watched);
+    const int slot = int(m_slots.indexOf(button));
+    if (slot < 0)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        m_focusedSlot = slot;
+        break;
+    case QEvent::FocusOut:
+        // A slot that loses the focus because it was switched off still counts as focused
+        // until the change has been handled.
+        if (button->isEnabled())
+            m_focusedSlot = -1;
+        break;
+    case QEvent::EnabledChange:
+        keepFocusAmongSlots(slot);
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!isPlainArrow(*key))
+            break;
+        const int to = slotAfterArrow(slot, key->key(), int(m_slots.size()), m_columns,
+                                      [this](int i) { return canTakeFocus(i); });
+        // Moved by the keyboard, so the style shows where the focus went.
+        if (to >= 0)
+            m_slots[to]->setFocus(Qt::TabFocusReason);
+        // An arrow that leads nowhere keeps the focus in the grid rather than leaving it.
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SlotNavigation::keepFocusAmongSlots(int blanked)
+{
+    if (blanked != m_focusedSlot || m_slots[blanked]->isEnabled())
+        return;
+    m_focusedSlot = -1;
+    // A found slot is switched off while it has the focus, and the focus passes to the next
+    // control in the tab order; past the last slot that would be Stop, which one more Enter
+    // would press. It goes to the next slot still open instead, or the one before.
+    if (m_slots.contains(qobject_cast<QPushButton *>(QApplication::focusWidget())))
+        return;
+    const auto open = [this](int i) { return canTakeFocus(i); };
+    int to = slotAfterArrow(blanked, Qt::Key_Right, int(m_slots.size()), m_columns, open);
+    if (to < 0)
+        to = slotAfterArrow(blanked, Qt::Key_Left, int(m_slots.size()), m_columns, open);
+    if (to >= 0)
+        m_slots[to]->setFocus(Qt::TabFocusReason);
+}
+
+int slotAfterArrow(int from, int key, int count, int columns,
+                   const std::function<bool(int)> &canTakeFocus)
+{
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -columns;
+        break;
+    case Qt::Key_Down:
+        step = columns;
+        break;
+    default:
+        return -1;
+    }
+    if (step == 0 || from < 0 || from >= count)
+        return -1;
+    for (int i = from + step; i >= 0 && i < count; i += step) {
+        if (canTakeFocus(i))
+            return i;
+    }
+    return -1;
+}
