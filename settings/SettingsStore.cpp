@@ -2,33 +2,20 @@
 
 #include "platform/Product.h"
 #include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 #include "settings/StoredBest.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 
-#include <algorithm>
-
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A file this program writes holds a few hundred bytes; anything past this is not ours, and
-// reading it could stall the program (a huge or endless file).
-constexpr qsizetype MaxFileBytes = 1 << 20;
-// Enough hops for any sane chain of links; more is a loop.
-constexpr int MaxLinkHops = 32;
+using namespace SettingsFile;
 
 std::chrono::milliseconds &lockWait()
 {
@@ -48,238 +35,6 @@ void observe(const QString &section, const QString &key, const QString &value)
         writeObserver()(section, key, value);
 }
 
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-Refusal refusalFor(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return Refusal::ReadOnly;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Refusal::DiskFull;
-    case EISDIR:
-    case ENOTDIR:
-    case ELOOP:
-    case EEXIST:
-        return Refusal::NotAFile;
-    default:
-        return Refusal::Failed;
-    }
-}
-
-// A file descriptor closed however the scope is left.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
-struct FileText
-{
-    enum State
-    {
-        Missing,
-        Read,
-        NotAFile,
-        Unreadable,
-    };
-    State state = Missing;
-    QByteArray bytes;
-    mode_t mode = 0;
-};
-
-// The file's first MiB, read only when it is a regular file. Opened without blocking, so that a
-// pipe put in its place cannot stall the program; the kind is checked on what was opened.
-FileText readFileText(const QString &path)
-{
-    FileText file;
-    Descriptor fd(::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        file.state = errno == ENOENT                                        ? FileText::Missing
-                     : errno == ENOTDIR || errno == ELOOP || errno == ENXIO ? FileText::NotAFile
-                                                                            : FileText::Unreadable;
-        return file;
-    }
-    struct stat st
-    {};
-    if (::fstat(fd.get(), &st) != 0) {
-        file.state = FileText::Unreadable;
-        return file;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        file.state = FileText::NotAFile;
-        return file;
-    }
-    file.mode = st.st_mode & 07777;
-    file.bytes.resize(MaxFileBytes + 1);
-    qsizetype got = 0;
-    while (got < file.bytes.size()) {
-        const ssize_t n =
-            ::read(fd.get(), file.bytes.data() + got, size_t(file.bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            file.state = FileText::Unreadable;
-            file.bytes.clear();
-            return file;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    file.bytes.truncate(got);
-    if (got > MaxFileBytes) {
-        // Too large to be ours: what the first MiB holds counts, up to its last whole line.
-        file.bytes.truncate(MaxFileBytes);
-        const qsizetype lastBreak =
-            std::max(file.bytes.lastIndexOf('\n'), file.bytes.lastIndexOf('\r'));
-        file.bytes.truncate(lastBreak + 1);
-    }
-    file.state = FileText::Read;
-    return file;
-}
-
-// Where a save must go: the settings file itself, or the file its link leads to, so that a
-// link stays a link. Empty when the links go round in a loop.
-QString saveTarget(const QString &path)
-{
-    QString at = path;
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        QByteArray link(4096, '\0');
-        const ssize_t n = ::readlink(native(at).constData(), link.data(), size_t(link.size()));
-        if (n < 0)
-            return errno == EINVAL || errno == ENOENT ? at : QString();
-        if (n >= link.size())
-            return QString();
-        link.truncate(n);
-        at = QDir(QFileInfo(at).path()).filePath(QFile::decodeName(link));
-    }
-    return QString();
-}
-
-// One writer at a time among the program's running copies: a lock on the settings folder that
-// the kernel lets go of when its holder dies, so a killed writer leaves nothing to clear.
-class WriterLock
-{
-public:
-    explicit WriterLock(const QString &folder)
-        : m_folder(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_folder.get() < 0) {
-            m_why = refusalFor(errno);
-            return;
-        }
-        QElapsedTimer waited;
-        waited.start();
-        while (::flock(m_folder.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                m_why = Refusal::Failed;
-                return;
-            }
-            if (waited.elapsed() >= lockWait().count()) {
-                m_why = Refusal::Busy;
-                return;
-            }
-            QThread::msleep(5);
-        }
-        m_why = Refusal::None;
-    }
-
-    Refusal refusal() const { return m_why; }
-
-private:
-    Descriptor m_folder;
-    Refusal m_why = Refusal::Failed;
-};
-
-QString stagingPrefix(const QString &target)
-{
-    return QFileInfo(target).fileName() + QStringLiteral(".new-");
-}
-
-// Staged files of saves that were killed halfway; under the lock no live save has one.
-void removeLeftovers(const QString &target)
-{
-    const QString folder = QFileInfo(target).path();
-    const QByteArray prefix = native(stagingPrefix(target));
-    DIR *dir = ::opendir(native(folder).constData());
-    if (!dir)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Puts the text in place of the target in one step: a new file beside it, flushed to the disk,
-// renamed over it, and the folder flushed so that the rename survives a power cut.
-Refusal replaceFile(const QString &target, const QByteArray &text, std::optional<mode_t> mode)
-{
-    static int saves = 0;
-    removeLeftovers(target);
-    const QString staged =
-        QDir(QFileInfo(target).path())
-            .filePath(stagingPrefix(target) + QString::number(QCoreApplication::applicationPid()) +
-                      QLatin1Char('-') + QString::number(++saves));
-    const QByteArray stagedName = native(staged);
-    Descriptor fd(
-        ::open(stagedName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (fd.get() < 0)
-        return refusalFor(errno);
-    const auto fail = [&stagedName](int error) {
-        ::unlink(stagedName.constData());
-        return refusalFor(error);
-    };
-    if (mode && ::fchmod(fd.get(), *mode) != 0)
-        return fail(errno);
-    if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0)
-        return fail(errno);
-    if (::close(fd.release()) != 0)
-        return fail(errno);
-    if (::rename(stagedName.constData(), native(target).constData()) != 0)
-        return fail(errno);
-    const Descriptor folder(
-        ::open(native(QFileInfo(target).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
-    return Refusal::None;
-}
-
 // A save of the whole file under the lock: `change` sees what the file holds now and returns
 // whether there is anything to write.
 Refusal save(const std::function<bool(Ini::Document &)> &change)
@@ -290,7 +45,7 @@ Refusal save(const std::function<bool(Ini::Document &)> &change)
         const QFileInfo there(folder);
         return there.exists() && !there.isDir() ? Refusal::NotAFile : Refusal::ReadOnly;
     }
-    const WriterLock lock(folder);
+    const WriterLock lock(folder, lockWait());
     if (lock.refusal() != Refusal::None)
         return lock.refusal();
 
@@ -304,7 +59,7 @@ Refusal save(const std::function<bool(Ini::Document &)> &change)
         return Refusal::Unreadable;
     // A read-only settings file is the user's word that it is not to change.
     if (now.state == FileText::Read &&
-        ::faccessat(AT_FDCWD, native(target).constData(), W_OK, AT_EACCESS) != 0)
+        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
         return Refusal::ReadOnly;
 
     Ini::Document doc = Ini::Document::parse(now.bytes);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsFile.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -16,18 +18,6 @@
 // first MiB, and every value is plain text. Saves never hurt it: the whole file is written anew
 // beside its target, flushed, and renamed over it, keeping every section and key it held, under
 // a lock shared by every running copy of the program.
-
-// Why a save did not happen.
-enum class Refusal
-{
-    None,
-    ReadOnly,   // the file or its folder does not take changes
-    DiskFull,   // no room, or over the size the system allows
-    Busy,       // another copy of the program held the store for too long
-    NotAFile,   // a folder, device, pipe or endless links where the file belongs
-    Unreadable, // the file is there but cannot be read, so saving would lose what it holds
-    Failed,     // anything else the system refused
-};
 
 // The reason in a few plain words, to follow "could not be saved: ".
 QString refusalText(Refusal why);
