@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
-#include "platform/Product.h"
 #include "platform/Fonts.h"
+#include "platform/Pictures.h"
+#include "platform/Product.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +21,12 @@ void setUp()
     QCoreApplication::setApplicationName(QLatin1String(Product::Name));
     QCoreApplication::setOrganizationName(QLatin1String(Product::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(Product::Version));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/icon.svg")));
     Fonts::installSubstitutes();
+}
+
+void setProgramIcon()
+{
+    QApplication::setWindowIcon(Pictures::programIcon());
 }
 
 bool displayAvailable()

@@ -1,38 +1,16 @@
 #include "app/frmSplash.h"
 
-#include "platform/Product.h"
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "effects/FXCode.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Pictures.h"
+#include "platform/Product.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
 
-#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
-namespace {
-
-// The picture drawn at the box's size in device pixels, so it is sharp at any scale and
-// fills the box exactly.
-QPixmap renderPicture(const QString &resource, QSize box, qreal ratio)
-{
-    QImage image(box * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
-} // namespace
 
 frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
 {
@@ -45,8 +23,8 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
     Units::place(Image1, 360, 360, 1920, 1440);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("An open Bible on a desk"));
-    Image1->setPixmap(renderPicture(QStringLiteral(":/pictures/splash.svg"), Image1->size(),
-                                    devicePixelRatioF()));
+    Image1->setPixmap(
+        Pictures::pixmap(QStringLiteral("splash"), Image1->size(), devicePixelRatioF()));
 
     lblVersion = new Label(area);
     lblVersion->setFontTo(Fonts::font("Arial", 10.8));
@@ -85,6 +63,7 @@ void frmSplash::SplashTimer_Timer()
     // A tick that arrives while the splash is already going must not open a second main window.
     if (IsUnloading())
         return;
+    Application::setProgramIcon();
     auto *main = new frmMain;
     main->Show();
     Unload();

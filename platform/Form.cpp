@@ -33,17 +33,36 @@ void Surface::ensureImage()
 
 void Surface::drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour)
 {
+    m_pending.append({topLeft, text, font, colour});
+    update();
+}
+
+const QImage &Surface::image()
+{
+    drawPending();
+    return m_image;
+}
+
+// Text printed before the window is first shown is drawn when it is first painted: drawing
+// glyphs loads the whole font stack, which would otherwise hold up the window's first map.
+void Surface::drawPending()
+{
+    if (m_pending.isEmpty())
+        return;
     ensureImage();
     QPainter p(&m_image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(QRect(topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, text);
-    update();
+    for (const PendingText &t : std::as_const(m_pending)) {
+        p.setFont(t.font);
+        p.setPen(t.colour);
+        p.drawText(QRect(t.topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, t.text);
+    }
+    m_pending.clear();
 }
 
 void Surface::paintEvent(QPaintEvent *event)
 {
+    drawPending();
     QPainter p(this);
     const auto *form = qobject_cast<const Form *>(window());
     if (form && !(form->BackColor() & 0x80000000u))

@@ -18,15 +18,25 @@ public:
 
     // Draws on the persistent image, in pixels of this widget.
     void drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour);
-    const QImage &image() const { return m_image; }
+    const QImage &image();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct PendingText
+    {
+        QPoint topLeft;
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+
     void ensureImage();
+    void drawPending();
     QImage m_image;
+    QList<PendingText> m_pending;
 };
 
 // A window as this program's layouts describe it: sizes and positions in twips, an outer

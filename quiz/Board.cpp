@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/Pictures.h"
 #include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
@@ -13,7 +14,6 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,10 +49,11 @@ Label *statusLabel(QWidget *parent, const QRect &r)
     return label;
 }
 
-QLabel *facePicture(QWidget *parent, const QRect &r, const QString &resource, const QString &name)
+QLabel *facePicture(QWidget *parent, const QRect &r, const QString &name,
+                    const QString &accessibleName)
 {
     auto *picture = new QLabel(parent);
-    picture->setAccessibleName(name);
+    picture->setAccessibleName(accessibleName);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     QPalette p = picture->palette();
@@ -60,7 +61,7 @@ QLabel *facePicture(QWidget *parent, const QRect &r, const QString &resource, co
     p.setColor(QPalette::WindowText, Units::fromVbColor(Units::SystemWindowText));
     picture->setPalette(p);
     // The face is 34 pixels square and the box a little smaller: like a picture box, it clips.
-    picture->setPixmap(QIcon(resource).pixmap(QSize(34, 34), parent->devicePixelRatioF()));
+    picture->setPixmap(Pictures::pixmap(name, QSize(34, 34), parent->devicePixelRatioF()));
     placeRect(picture, r);
     picture->hide();
     return picture;
@@ -113,10 +114,10 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     // default or the cancel one, so Enter elsewhere and Esc do nothing.
     setEnterPressesFocusedButton(true);
 
-    picRight = facePicture(area, layout.face, QStringLiteral(":/faces/face-right.svg"),
-                           QStringLiteral("Right"));
-    picWrong = facePicture(area, layout.face, QStringLiteral(":/faces/face-wrong.svg"),
-                           QStringLiteral("Wrong"));
+    picRight =
+        facePicture(area, layout.face, QStringLiteral("face-right"), QStringLiteral("Right"));
+    picWrong =
+        facePicture(area, layout.face, QStringLiteral("face-wrong"), QStringLiteral("Wrong"));
 
     Timer1 = new Timer(this, 500, [this] { Timer1_Timer(); });
 }

@@ -5,11 +5,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,6 +31,56 @@ QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
 }
+
+void wakeOnly(int) {}
+
+// Interrupts a blocking call of this thread once `limit` is up, and every 10 ms after that,
+// with a signal whose handler does nothing (installed without SA_RESTART, so the call returns
+// EINTR). Not armed when the system refuses the timer.
+class BlockedWaitLimit
+{
+public:
+    explicit BlockedWaitLimit(std::chrono::milliseconds limit)
+    {
+        static const bool handled = [] {
+            struct sigaction action
+            {};
+            action.sa_handler = wakeOnly;
+            sigemptyset(&action.sa_mask);
+            return ::sigaction(WakeSignal, &action, nullptr) == 0;
+        }();
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = WakeSignal;
+        event._sigev_un._tid = ::gettid();
+        if (!handled || ::timer_create(CLOCK_MONOTONIC, &event, &m_timer) != 0)
+            return;
+        m_armed = true;
+        const auto ms = std::max<qint64>(1, limit.count());
+        itimerspec when{};
+        when.it_value = {time_t(ms / 1000), long(ms % 1000) * 1000000};
+        when.it_interval = {0, 10 * 1000000};
+        if (::timer_settime(m_timer, 0, &when, nullptr) != 0) {
+            ::timer_delete(m_timer);
+            m_armed = false;
+        }
+    }
+    ~BlockedWaitLimit()
+    {
+        if (m_armed)
+            ::timer_delete(m_timer);
+    }
+    BlockedWaitLimit(const BlockedWaitLimit &) = delete;
+    BlockedWaitLimit &operator=(const BlockedWaitLimit &) = delete;
+
+    bool armed() const { return m_armed; }
+
+private:
+    // Ignored by default and used by nothing else here: a stray one interrupts nothing.
+    static constexpr int WakeSignal = SIGURG;
+    timer_t m_timer{};
+    bool m_armed = false;
+};
 
 } // namespace
 
@@ -131,10 +182,23 @@ WriterLock::WriterLock(const QString &folder, std::chrono::milliseconds wait)
         m_why = refusalFor(errno);
         return;
     }
+    if (::flock(m_folder.get(), LOCK_EX | LOCK_NB) == 0) {
+        m_why = Refusal::None;
+        return;
+    }
+    if (errno != EWOULDBLOCK) {
+        m_why = Refusal::Failed;
+        return;
+    }
+    // A blocked wait is woken the moment the holder lets go, where polling could miss every
+    // short gap between the saves of a copy that saves again and again. A timer interrupts the
+    // wait at its limit, and again every few milliseconds, in case its first signal came just
+    // before the wait began.
+    const BlockedWaitLimit limit(wait);
     QElapsedTimer waited;
     waited.start();
-    while (::flock(m_folder.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
+    while (::flock(m_folder.get(), limit.armed() ? LOCK_EX : LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR && errno != EWOULDBLOCK) {
             m_why = Refusal::Failed;
             return;
         }
@@ -142,7 +206,9 @@ WriterLock::WriterLock(const QString &folder, std::chrono::milliseconds wait)
             m_why = Refusal::Busy;
             return;
         }
-        QThread::msleep(5);
+        // Without a timer the wait can only poll.
+        if (!limit.armed())
+            ::usleep(500);
     }
     m_why = Refusal::None;
 }

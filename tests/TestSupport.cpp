@@ -19,6 +19,7 @@
 TestEnvironment::TestEnvironment()
 {
     Application::setUp();
+    Application::setProgramIcon();
     QApplication::setQuitOnLastWindowClosed(false);
     reset();
 }

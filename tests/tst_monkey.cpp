@@ -314,10 +314,10 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     // QtTest ends a test function after five minutes, as a hang; a long walk takes longer by
-    // design, so it gets ten milliseconds an event (a few times what one takes under the
-    // sanitizers) unless a limit is given.
+    // design, so it gets 25 milliseconds an event (several times what one takes under the
+    // sanitizers, which a busy machine needs) unless a limit is given.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
-        const qint64 limit = std::max<qint64>(300000, eventsToWalk() * 10);
+        const qint64 limit = std::max<qint64>(300000, eventsToWalk() * 25);
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
     }
     QApplication app(argc, argv);

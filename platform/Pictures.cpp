@@ -1,0 +1,43 @@
+#include "platform/Pictures.h"
+
+#include <QImage>
+#include <QImageReader>
+
+namespace Pictures {
+
+namespace {
+
+// Read as PNG and nothing else: left to guess, even with the format named, Qt asks every
+// image plugin it has whether it can read the file, and so loads them all, Qt Svg among them.
+QImage png(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
+QPixmap pixmap(const QString &name, QSize size, qreal ratio)
+{
+    const QString file = QStringLiteral(":/pictures/") + name +
+                         (ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    QImage image = png(file);
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    if (!image.isNull() && image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(png(QStringLiteral(":/pictures/icon-%1.png").arg(side))));
+    }
+    return icon;
+}
+
+} // namespace Pictures
