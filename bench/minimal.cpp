@@ -3,8 +3,9 @@
 // both ask the server for the same backing store.
 //
 //   bench_minimal           shows the window and waits
-//   bench_minimal --text    the same with one line of text on it: the fonts' share of a start
-//   bench_minimal --leave   leaves once the window has been painted
+//   bench_minimal --text    the same with one line of text on it: the simplest Qt program that
+//                           shows text, and the main baseline
+//   bench_minimal --leave   leaves once the window has been painted (with --text too)
 #include "bench/Smaps.h"
 
 #include <QApplication>
@@ -37,10 +38,16 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Window window(argc > 1 && std::strcmp(argv[1], "--leave") == 0);
+    bool leave = false;
+    bool text = false;
+    for (int i = 1; i < argc; ++i) {
+        leave = leave || std::strcmp(argv[i], "--leave") == 0;
+        text = text || std::strcmp(argv[i], "--text") == 0;
+    }
+    Window window(leave);
     window.setWindowTitle(QStringLiteral("minimal"));
     window.resize(450, 283);
-    if (argc > 1 && std::strcmp(argv[1], "--text") == 0)
+    if (text)
         new QLabel(QStringLiteral("Man does not live on bread alone"), &window);
     window.show();
     const int code = QApplication::exec();

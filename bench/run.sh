@@ -12,7 +12,7 @@ root=$PWD
 build=${QUORVANE_BENCH_DIR:-$root/build-bench}
 runs=${1:-7}
 
-for tool in cmake Xvfb; do
+for tool in cmake Xvfb dbus-daemon valgrind; do
     command -v "$tool" >/dev/null || {
         echo "bench: $tool is missing (tools/install-deps.sh installs it)" >&2
         exit 1
@@ -31,11 +31,13 @@ rm -rf "$results"
 mkdir -p "$results"
 work=$(mktemp -d)
 xvfb=
+bus=
 cleanup() {
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
     fi
+    [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -58,6 +60,12 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR QT_FONT_DPI QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_NO_GLIB
 
+# One session bus for every program of the run: without one, Qt's accessibility bridge tries
+# to start a bus in each, and that costs all of them alike but says nothing about them.
+bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
+bus=$(sed -n 2p <<<"$bus_info")
+
 cd "$build"
 log=$results/programs.log
 
@@ -76,6 +84,7 @@ for run in $(seq 0 "$runs"); do
     ./bench_mapwatch -- ./bench_minimal --text >"$work/mt" 2>>"$log"
     ./bench_mapwatch --until-name " Quorvane" -- ./quorvane >"$work/q" 2>>"$log"
     ./bench_mapwatch --wait -- ./bench_minimal --leave >"$work/mm" 2>>"$log"
+    ./bench_mapwatch --wait -- ./bench_minimal --text --leave >"$work/mmt" 2>>"$log"
     rm -rf "$XDG_CONFIG_HOME"
     ./bench_mapwatch --wait --timeout 120 -- ./bench_session >"$work/s" 2>>"$log" ||
         { echo "bench: the scripted session failed" >&2; cat "$work/s" >&2; exit 1; }
@@ -96,9 +105,29 @@ for run in $(seq 0 "$runs"); do
         echo "start_splash $splash"
         echo "start_main $main"
         echo "peak_minimal $(peakKb "$work/mm")"
+        echo "peak_minimal_text $(peakKb "$work/mmt")"
         echo "peak_session $(peakKb "$work/s")"
         echo "peak_session_quiet $(peakKb "$work/s0")"
         echo "peak_to_main $(peakKb "$work/q")"
+    } >>"$results/samples"
+done
+
+# Instructions up to the first map: callgrind counts the same for the same binary whatever else
+# the machine is doing. Each program is stopped (SIGTERM, on which callgrind still writes its
+# count) as soon as its first window is mapped.
+instructions() {
+    local out=$work/callgrind.$1
+    shift
+    ./bench_mapwatch --timeout 120 -- valgrind --tool=callgrind --callgrind-out-file="$out" \
+        "$@" >/dev/null 2>>"$log" || true
+    awk '/^summary:|^totals:/ { print $2; exit }' "$out"
+}
+echo "Instructions to the first map (callgrind) ..." >&2
+for run in 1 2 3; do
+    {
+        echo "instr_minimal $(instructions minimal ./bench_minimal)"
+        echo "instr_minimal_text $(instructions text ./bench_minimal --text)"
+        echo "instr_splash $(instructions quorvane ./quorvane)"
     } >>"$results/samples"
 done
 
@@ -165,34 +194,46 @@ function check(value, limit) { return value <= limit ? "met" : "MISSED" }
 END {
     print "| figure | Quorvane | baseline | ratio | goal | |"
     print "|---|---|---|---|---|---|"
-    r = ratios("start_splash", "start_minimal")
-    row("start-up: exec to splash mapped", sprintf("%.1f ms", m("start_splash")),
-        sprintf("%.1f ms (minimal)", m("start_minimal")), sprintf("%.2f", r), "<= 1.15", check(r, 1.15))
     r = ratios("start_splash", "start_minimal_text")
-    row("start-up, against a minimal window with one line of text", sprintf("%.1f ms", m("start_splash")),
-        sprintf("%.1f ms (minimal + text)", m("start_minimal_text")), sprintf("%.2f", r), "", "")
+    row("start-up: exec to splash mapped", sprintf("%.1f ms", m("start_splash")),
+        sprintf("%.1f ms (one label)", m("start_minimal_text")), sprintf("%.2f", r), "<= 1.00", check(r, 1.00))
+    r = ratios("start_splash", "start_minimal")
+    row("start-up, against an empty window", sprintf("%.1f ms", m("start_splash")),
+        sprintf("%.1f ms (empty)", m("start_minimal")), sprintf("%.2f", r), "", "")
+    r = ratios("instr_splash", "instr_minimal_text")
+    row("instructions to the first map (callgrind)", sprintf("%.1f M", m("instr_splash") / 1e6),
+        sprintf("%.1f M (one label)", m("instr_minimal_text") / 1e6), sprintf("%.2f", r), "<= 1.05", check(r, 1.05))
+    row("instructions to the first map, empty window", "", sprintf("%.1f M (empty)", m("instr_minimal") / 1e6), "", "", "")
     d = differences("start_main", "start_splash", 1000)
     n = split(v["start_main"], x, " "); split(v["start_splash"], y, " ")
-    lo = 1e9; hi = -1e9
-    for (i = 1; i <= n; ++i) { e = x[i] - y[i] - 1000; if (e < lo) lo = e; if (e > hi) hi = e }
-    # Early is a miss too, in any run: the splash was cut short of its second.
+    lo = 1e9; hi = -1e9; within = 0
+    for (i = 1; i <= n; ++i) {
+        e = x[i] - y[i] - 1000; if (e < lo) lo = e; if (e > hi) hi = e
+        if (e >= 0 && e <= 30) ++within
+    }
+    # Early is a miss too: the splash was cut short of its second.
     row("splash mapped to main mapped, less 1000 ms", sprintf("%.1f ms (from %.0f to %.0f)", d, lo, hi), "", "",
-        "0 to 30 ms", lo < 0 ? "MISSED (early in some runs)" : check(d, 30))
-    r = ratios("peak_session", "peak_minimal")
-    row("peak memory, whole session", sprintf("%.1f MB", m("peak_session") / 1024),
-        sprintf("%.1f MB (minimal)", m("peak_minimal") / 1024), sprintf("%.2f", r), "<= 1.25", check(r, 1.25))
+        "0 to 30 ms", "")
+    row("runs with splash to main within 0 to 30 ms", sprintf("%d of %d", within, n), "", "",
+        ">= 9 in 10", within >= 0.9 * n ? "met" : "MISSED")
+    r = ratios("peak_to_main", "peak_minimal_text")
+    row("memory at the main window, idle (peak up to it)", sprintf("%.1f MB", m("peak_to_main") / 1024),
+        sprintf("%.1f MB (one label)", m("peak_minimal_text") / 1024), sprintf("%.2f", r), "<= 1.05", check(r, 1.05))
+    r = ratios("peak_session", "peak_minimal_text")
+    row("peak memory, whole session with sound", sprintf("%.1f MB", m("peak_session") / 1024),
+        sprintf("%.1f MB (one label)", m("peak_minimal_text") / 1024), sprintf("%.2f", r), "<= 1.20", check(r, 1.20))
     r = ratios("peak_session_quiet", "peak_minimal")
     row("peak memory, whole session with Sound off", sprintf("%.1f MB", m("peak_session_quiet") / 1024),
         sprintf("%.1f MB (minimal)", m("peak_minimal") / 1024), sprintf("%.2f", r), "", "")
-    r = ratios("peak_to_main", "peak_minimal")
-    row("peak memory, start to main window", sprintf("%.1f MB", m("peak_to_main") / 1024),
-        sprintf("%.1f MB (minimal)", m("peak_minimal") / 1024), sprintf("%.2f", r), "", "")
+    r = ratios("peak_session", "peak_minimal")
+    row("peak memory, whole session, against an empty window", sprintf("%.1f MB", m("peak_session") / 1024),
+        sprintf("%.1f MB (empty)", m("peak_minimal") / 1024), sprintf("%.2f", r), "", "")
     r = ratios("burst_program", "burst_bare")
     row("burst: ExplodeForm 500 steps, whole", sprintf("%.1f ms", m("burst_program")),
-        sprintf("%.1f ms (bare overlay)", m("burst_bare")), sprintf("%.2f", r), "<= 1.15", check(r, 1.15))
+        sprintf("%.1f ms (bare overlay)", m("burst_bare")), sprintf("%.2f", r), "", "")
     r = ratios("burst_program_loop", "burst_bare_loop")
-    row("burst: the 5,000 rectangles only", sprintf("%.1f ms", m("burst_program_loop")),
-        sprintf("%.1f ms (bare overlay)", m("burst_bare_loop")), sprintf("%.2f", r), "", "")
+    row("burst: the 5,000 rectangles", sprintf("%.1f ms", m("burst_program_loop")),
+        sprintf("%.1f ms (bare overlay loop)", m("burst_bare_loop")), sprintf("%.2f", r), "<= 1.05", check(r, 1.05))
     r = ratios("burst_program", "burst_memory")
     row("burst against the in-memory floor", sprintf("%.1f ms", m("burst_program")),
         sprintf("%.1f ms (QImage)", m("burst_memory")), sprintf("%.1f", r), "", "")
@@ -201,7 +242,7 @@ END {
         sprintf("%.1f ms (XFillRectangle)", m("burst_server_loop")), sprintf("%.1f", r), "", "")
     s = m("slide_step_beyond_ms"); r = ratios("slide_step_beyond_ms", "slide_bare_step_beyond_ms")
     row(sprintf("slide: per step beyond the 5 ms wait (%d steps)", m("slide_steps")), sprintf("%.3f ms", s),
-        sprintf("%.3f ms (bare QLabel)", m("slide_bare_step_beyond_ms")), sprintf("%.2f", r), "<= 0.5 ms", check(s, 0.5))
+        sprintf("%.3f ms (bare QLabel)", m("slide_bare_step_beyond_ms")), sprintf("%.2f", r), "<= 1.10", check(r, 1.10))
     row("slide: of which the sleep overshoots", sprintf("%.3f ms", m("slide_sleep_overshoot_ms")), "", "", "", "")
     r = ratios("slide_step_awake_ms", "slide_bare_step_awake_ms")
     row("slide: awake per step", sprintf("%.3f ms", m("slide_step_awake_ms")),

@@ -77,6 +77,25 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleMainWindows().isEmpty());
     }
 
+    // Runs first, before any other window has loaded what it needs. The splash shows its picture
+    // from a PNG drawn at build time, sharp at the screen's ratio: no SVG is parsed, and no image
+    // plugin (Qt Svg's among them) is loaded to find out how to read it.
+    void theSplashParsesNoSvg()
+    {
+        QPointer<frmSplash> splash = startSplash();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        splash->grab();
+        const QPixmap picture = splash->Image1->pixmap();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), splash->Image1->size());
+        QCOMPARE(picture.size(), splash->Image1->size() * splash->devicePixelRatioF());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("libQt6Svg"));
+        QVERIFY(!mapped.contains("/imageformats/"));
+        splash->Unload();
+    }
+
     void loadingPrintsTheNameAndVersionThenSetupTrimsTimesAndCentres()
     {
         frmSplash splash;
