@@ -16,6 +16,24 @@
 
 namespace Application {
 
+namespace {
+
+// An X display that is named but cannot be reached is no reason to leave Wayland.
+bool xDisplayOpens()
+{
+#ifdef QUORVANE_HAVE_X11
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 void setUp()
 {
     QCoreApplication::setApplicationName(QLatin1String(Product::Name));
@@ -56,6 +74,33 @@ bool displayAvailable()
     }
 #endif
     return true;
+}
+
+bool prefersX11(const char *chosenPlatform, const char *xDisplay, const char *waylandDisplay,
+                bool platformArgument)
+{
+    const auto set = [](const char *value) { return value && *value; };
+    return !set(chosenPlatform) && !platformArgument && set(xDisplay) && set(waylandDisplay);
+}
+
+std::vector<char *> qtArguments(int argc, char *argv[])
+{
+    std::vector<char *> arguments(argv, argv + argc);
+    bool platformArgument = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platformArgument = true;
+    }
+    if (prefersX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                   std::getenv("WAYLAND_DISPLAY"), platformArgument) &&
+        xDisplayOpens()) {
+        static char option[] = "-platform";
+        static char xcb[] = "xcb";
+        arguments.push_back(option);
+        arguments.push_back(xcb);
+    }
+    arguments.push_back(nullptr);
+    return arguments;
 }
 
 } // namespace Application

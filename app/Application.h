@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // What every run of the program needs before its first window: names and fonts.
 namespace Application {
 
@@ -11,5 +13,16 @@ void setProgramIcon();
 
 // True when a windowing system can be reached; otherwise prints one line saying why.
 bool displayAvailable();
+
+// Whether to run on X although Qt would pick Wayland: when both an X and a Wayland display are
+// there (a Wayland session with XWayland) and the user has chosen no platform. On X the program
+// places its windows and draws over the screen; Wayland lets a client do neither.
+bool prefersX11(const char *chosenPlatform, const char *xDisplay, const char *waylandDisplay,
+                bool platformArgument);
+
+// The command line Qt is started with: the program's own, with "-platform xcb" added when
+// prefersX11 says so. The environment is left alone, so that programs started from this one
+// (a browser, a mail program) still pick their own platform.
+std::vector<char *> qtArguments(int argc, char *argv[]);
 
 } // namespace Application

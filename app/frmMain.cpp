@@ -1,5 +1,6 @@
 #include "app/frmMain.h"
 
+#include "app/DesktopOpen.h"
 #include "app/frmAbout.h"
 #include "app/frmSupport.h"
 #include "platform/Fonts.h"
@@ -129,6 +130,9 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     connect(mnuContents, &QAction::triggered, this, &frmMain::mnuContents_Click);
     connect(mnuSupport, &QAction::triggered, this, &frmMain::mnuSupport_Click);
     connect(mnu_About, &QAction::triggered, this, &frmMain::mnu_About_Click);
+    // Enter and keypad Enter press the focused button, as Space does and as in every other window
+    // of the program; no button is the default, so Enter does nothing elsewhere.
+    setEnterPressesFocusedButton(true);
 
     cmdNTBooks->setFocus();
 }
@@ -275,8 +279,11 @@ void frmMain::mnuScoreOff_Click()
 
 void frmMain::mnuContents_Click()
 {
-    // The help file is looked for by name in the current folder; without it nothing happens.
-    const QFileInfo help{QLatin1String(Product::HelpFile)};
+    // The help file is looked for in the current folder, then beside the program, so that an
+    // installed program started from any folder finds it; without it nothing happens.
+    QFileInfo help{QLatin1String(Product::HelpFile)};
+    if (!help.isFile())
+        help.setFile(QDir(services().programFolder()), QLatin1String(Product::HelpFile));
     if (!help.isFile())
         return;
     // The desktop takes a .hlp file for the old Windows help format, not for the web page it
@@ -290,7 +297,10 @@ void frmMain::mnuContents_Click()
         if (QFile::copy(help.absoluteFilePath(), copy))
             page = copy;
     }
-    services().openWithDesktop(QUrl::fromLocalFile(page));
+    openOrSay(this, QUrl::fromLocalFile(page),
+              QStringLiteral("The desktop could not open the help.\n\nOpen this file with a "
+                             "web browser:\n%1")
+                  .arg(QDir::toNativeSeparators(page)));
 }
 
 void frmMain::mnuSupport_Click()

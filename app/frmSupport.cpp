@@ -1,5 +1,7 @@
 #include "app/frmSupport.h"
 
+#include "app/DesktopOpen.h"
+
 #include "platform/Fonts.h"
 #include "platform/HandCursor.h"
 #include "platform/Label.h"
@@ -171,14 +173,22 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 
 void frmSupport::lblWeb_Click()
 {
-    services().openWithDesktop(QUrl(QLatin1String(Product::HomePage)));
+    const QString page = QLatin1String(Product::HomePage);
+    openOrSay(this, QUrl(page),
+              QStringLiteral("The desktop could not open the %1 home page.\n\nVisit it with a "
+                             "web browser at:\n%2")
+                  .arg(QLatin1String(Product::Name), page));
 }
 
 void frmSupport::lblEmail_Click()
 {
-    services().openWithDesktop(QUrl(QStringLiteral("mailto:") +
-                                    QLatin1String(Product::SupportEmail) +
-                                    QStringLiteral("?Subject=") + QLatin1String(Product::Name)));
+    const QString address = QLatin1String(Product::SupportEmail);
+    openOrSay(this,
+              QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?Subject=") +
+                   QLatin1String(Product::Name)),
+              QStringLiteral("The desktop could not start an e-mail.\n\nWrite to:\n%1\nwith "
+                             "the subject \"%2\".")
+                  .arg(address, QLatin1String(Product::Name)));
 }
 
 void frmSupport::cmdOK_Click()

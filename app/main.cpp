@@ -7,7 +7,9 @@ int main(int argc, char *argv[])
 {
     if (!Application::displayAvailable())
         return 1;
-    QApplication app(argc, argv);
+    std::vector<char *> arguments = Application::qtArguments(argc, argv);
+    int count = int(arguments.size()) - 1;
+    QApplication app(count, arguments.data());
     Application::setUp();
     // The splash opens the main window when its second is up.
     auto *splash = new frmSplash;

@@ -1,6 +1,7 @@
-# Installs a built tree twice, into a plain prefix and through DESTDIR as a package does, and
-# checks what lands there: the program's folder with its files, the relative link in bin/, the
-# launcher starting the program in its folder, the metadata and the icon at every theme size.
+# Installs a built tree twice, into a plain prefix and through DESTDIR as a package does, the
+# first time with its icons not yet drawn, and checks what lands there: the program's folder
+# with its files, the relative link in bin/, the launcher starting the program in its folder,
+# the metadata and the icon at every theme size.
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch folder> -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -70,6 +71,9 @@ function(check_tree root prefix)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
+
+# As after tools/run.sh, which builds the program but not the icons: installing draws them.
+file(REMOVE_RECURSE ${BUILD_DIR}/packaging/hicolor)
 
 install_tree(${WORK_DIR}/prefix "")
 check_tree(${WORK_DIR}/prefix ${WORK_DIR}/prefix)

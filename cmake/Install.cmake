@@ -7,6 +7,18 @@
 set(QUORVANE_PROGRAM_FOLDER lib/quorvane)
 set(QUORVANE_ICON_SIZES 16 22 24 32 48 64 128 256)
 
+# `cmake --install` builds nothing by itself, and a build made for running (tools/run.sh) has not
+# drawn the icons: installing first brings everything it installs up to date.
+install(CODE "
+    execute_process(
+        COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\"
+                --target quorvane quorvane_sound applause quorvane_icons
+        RESULT_VARIABLE quorvane_built)
+    if(NOT quorvane_built EQUAL 0)
+        message(FATAL_ERROR \"building what is installed failed\")
+    endif()
+")
+
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(TARGETS quorvane_sound LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp

@@ -61,7 +61,7 @@ void ExplodeForm(Form &form, qint32 steps, quint32 colour)
     const int count = explodeRectangleCount(steps);
     const QColor fill = Units::fromVbColor(colour == 0 ? form.BackColor() : colour);
     // The outer rectangle is known before the window is shown, once it has been placed.
-    const QRect frame = form.frameGeometry();
+    const QRect frame = form.outerGeometry();
     const QRect outer(frame.x(), frame.y(), qint16(frame.width()), qint16(frame.height()));
     if (outer.isEmpty())
         return;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 Surface::Surface(QWidget *parent) : QWidget(parent) {}
 
@@ -138,34 +139,51 @@ void Form::fitToClient()
     setFixedSize(inner.width(), inner.height() + menuHeight);
 }
 
+QRect Form::outerGeometry() const
+{
+    // Until the window is on the screen Qt knows nothing of the frame it will get; the window
+    // manager has said what it will be.
+    const QRect frame = frameGeometry();
+    if (frame != geometry() || m_frameExtents.isNull())
+        return frame;
+    return geometry().marginsAdded(m_frameExtents);
+}
+
+void Form::moveOuterTo(QPoint topLeft)
+{
+    // Qt places the frame where it knows it, and the inner area where it does not yet.
+    const bool frameKnown = frameGeometry() != geometry();
+    move(frameKnown ? topLeft : topLeft + QPoint(m_frameExtents.left(), m_frameExtents.top()));
+}
+
 int Form::Width() const
 {
-    return Units::toTwips(frameGeometry().width());
+    return Units::toTwips(outerGeometry().width());
 }
 
 int Form::Height() const
 {
-    return Units::toTwips(frameGeometry().height());
+    return Units::toTwips(outerGeometry().height());
 }
 
 int Form::Left() const
 {
-    return Units::toTwips(frameGeometry().x());
+    return Units::toTwips(outerGeometry().x());
 }
 
 int Form::Top() const
 {
-    return Units::toTwips(frameGeometry().y());
+    return Units::toTwips(outerGeometry().y());
 }
 
 void Form::setLeft(int twips)
 {
-    move(Units::toPixels(twips), pos().y());
+    moveOuterTo({Units::toPixels(twips), outerGeometry().y()});
 }
 
 void Form::setTop(int twips)
 {
-    move(pos().x(), Units::toPixels(twips));
+    moveOuterTo({outerGeometry().x(), Units::toPixels(twips)});
 }
 
 void Form::setHeight(int twips)
@@ -181,7 +199,7 @@ void Form::CentreOnScreen()
     const QScreen *screen = this->screen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     const QPoint at = Units::centredPosition(Units::screenSizeTwips(), QSize(Width(), Height()));
-    move(origin + QPoint(Units::toPixels(at.x()), Units::toPixels(at.y())));
+    moveOuterTo(origin + QPoint(Units::toPixels(at.x()), Units::toPixels(at.y())));
 }
 
 void Form::setBackColor(quint32 colour)
@@ -273,6 +291,10 @@ void Form::prepareNativeWindow()
     winId();
     if (m_skipTaskbar)
         X11Window::setSkipTaskbar(this);
+    // Asked once the window says what it is (type, fixed size, boxes), since the frame depends
+    // on that, and before it is placed, since it is placed by its outer size.
+    if (!(windowFlags() & Qt::FramelessWindowHint))
+        m_frameExtents = X11Window::frameExtents(this);
 }
 
 void Form::Load()
@@ -291,6 +313,7 @@ void Form::Show()
         return;
     setAttribute(Qt::WA_DeleteOnClose);
     show();
+    activateWindow();
 }
 
 void Form::ShowModal()
@@ -300,6 +323,7 @@ void Form::ShowModal()
         return;
     setWindowModality(Qt::ApplicationModal);
     show();
+    activateWindow();
     if (m_unloaded)
         return;
     QEventLoop loop;
@@ -308,6 +332,13 @@ void Form::ShowModal()
     loop.exec(QEventLoop::DialogExec);
     if (self)
         m_modalLoop = nullptr;
+    // The keyboard goes back to the window below, where its focus was: a window manager may
+    // leave no window active, or pick another one, once this one is gone.
+    if (self)
+        hide();
+    QWidget *below = self && parentWidget() ? parentWidget()->window() : nullptr;
+    if (below && below->isVisible())
+        below->activateWindow();
 }
 
 void Form::Unload()
@@ -315,6 +346,23 @@ void Form::Unload()
     if (m_unloading || m_unloaded)
         return;
     close();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // No window here has a minimise box, yet some window managers minimise any window from
+    // their own menus. Minimised, a window without a taskbar entry could not be found again, and
+    // a modal one would leave the window below locked: it comes straight back instead.
+    QTimer::singleShot(0, this, [this] {
+        if (!(windowState() & Qt::WindowMinimized) || m_unloading || m_unloaded)
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        activateWindow();
+    });
 }
 
 void Form::closeEvent(QCloseEvent *event)

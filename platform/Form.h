@@ -68,6 +68,9 @@ public:
     bool IsLoaded() const { return m_loaded; }
     bool IsUnloading() const { return m_unloading; }
 
+    // The window's rectangle on the screen in pixels, frame included, also before it is shown.
+    QRect outerGeometry() const;
+
     // Outer size and position in twips, borders included.
     int Width() const;
     int Height() const;
@@ -137,6 +140,7 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     // Enter and Esc reach the window when the focused control has no use for them.
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -144,10 +148,12 @@ private:
     double scaleToPixels(double value) const;
     void prepareNativeWindow();
     void fitToClient();
+    void moveOuterTo(QPoint topLeft);
 
     Surface *m_surface = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QSize m_clientTwips;
+    QMargins m_frameExtents;
     QEventLoop *m_modalLoop = nullptr;
     bool m_loaded = false;
     bool m_unloading = false;

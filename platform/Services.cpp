@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -131,12 +134,54 @@ void playWave(const QString &path)
         play(file.absoluteFilePath());
 }
 
+// The desktop's opener says whether it found a program for the file or address only in its exit
+// status. An opener that is still running after this long has started one that stays in the
+// foreground; what that program does later is no failure to open.
+constexpr int OpenerVerdictMs = 10000;
+
+void openWithDesktop(const QUrl &url, std::function<void()> failed)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url) && failed)
+            failed();
+        return;
+    }
+    // Never parented nor deleted while running: a program it started in the foreground must not
+    // be ended when this program ends.
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments(
+        {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, started, failed](int code, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || code != 0) &&
+                             started->elapsed() < OpenerVerdictMs && failed)
+                             failed();
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         if (failed)
+                             failed();
+                         process->deleteLater();
+                     });
+    process->start();
+}
+
 Services realServices()
 {
     Services s;
     s.beep = [] { QApplication::beep(); };
     s.playSoundAsync = playWave;
-    s.openWithDesktop = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    s.openWithDesktop = openWithDesktop;
+    s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
     s.sleep = sleepMs;
     s.yield = [] { QCoreApplication::processEvents(); };
     s.quizClock = steadySeconds;

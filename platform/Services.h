@@ -15,7 +15,11 @@ struct Services
     // device, is silently ignored.
     std::function<void(const QString &path)> playSoundAsync;
     // Hands a file or a web or mailto: address to the program the desktop associates with it.
-    std::function<void(const QUrl &url)> openWithDesktop;
+    // `failed` runs, now or later, when the desktop reports that it could not open it (no program
+    // for it, no opener at all); it may outlive whoever asked, so it must check that.
+    std::function<void(const QUrl &url, std::function<void()> failed)> openWithDesktop;
+    // The folder that holds the program file.
+    std::function<QString()> programFolder;
     std::function<void(int milliseconds)> sleep;
     // Processes the pending events of the event loop, then returns.
     std::function<void()> yield;

@@ -1,7 +1,11 @@
 #include "platform/X11Window.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWidget>
+
+#include <optional>
 
 #ifdef QUORVANE_HAVE_X11
 #include <QtGui/qguiapplication_platform.h>
@@ -16,12 +20,71 @@ namespace X11Window {
 #ifdef QUORVANE_HAVE_X11
 namespace {
 
+constexpr int MaxFrameExtentsWaitMs = 300;
+
 Display *display()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return nullptr;
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
+}
+
+Atom atom(Display *dpy, const char *name)
+{
+    return XInternAtom(dpy, name, False);
+}
+
+// Whether a window manager that follows the desktop conventions runs, and offers `feature`.
+bool managerSupports(Display *dpy, Atom feature)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    const Window root = DefaultRootWindow(dpy);
+    bool found = false;
+    if (XGetWindowProperty(dpy, root, atom(dpy, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &after, &data) != Success)
+        return false;
+    const bool managed = type == XA_WINDOW && format == 32 && count == 1;
+    if (data)
+        XFree(data);
+    if (!managed)
+        return false;
+    data = nullptr;
+    if (XGetWindowProperty(dpy, root, atom(dpy, "_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto *atoms = reinterpret_cast<const long *>(data);
+        for (unsigned long i = 0; i < count && !found; ++i)
+            found = Atom(atoms[i]) == feature;
+    }
+    if (data)
+        XFree(data);
+    return found;
+}
+
+std::optional<QMargins> readFrameExtents(Display *dpy, Window id)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    std::optional<QMargins> extents;
+    if (XGetWindowProperty(dpy, id, atom(dpy, "_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 4) {
+        // Left, right, top, bottom; a frame wider than a screen is no frame.
+        const auto *v = reinterpret_cast<const long *>(data);
+        const auto side = [](long value) { return int(qBound(0L, value, 4096L)); };
+        extents = QMargins(side(v[0]), side(v[2]), side(v[1]), side(v[3]));
+    }
+    if (data)
+        XFree(data);
+    return extents;
 }
 
 } // namespace
@@ -58,6 +121,37 @@ void setSkipTaskbar(QWidget *window)
     XFlush(dpy);
 }
 
+QMargins frameExtents(QWidget *window)
+{
+    Display *dpy = display();
+    if (!dpy || !window)
+        return {};
+    const auto id = static_cast<Window>(window->winId());
+    if (std::optional<QMargins> known = readFrameExtents(dpy, id))
+        return *known;
+    const Atom request = atom(dpy, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!managerSupports(dpy, request))
+        return {};
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = id;
+    ev.xclient.message_type = request;
+    ev.xclient.format = 32;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    // The manager answers by setting the property, usually within a round trip or two; a busy or
+    // silent one must not hold the window up for long.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < MaxFrameExtentsWaitMs) {
+        XSync(dpy, False);
+        if (std::optional<QMargins> answered = readFrameExtents(dpy, id))
+            return *answered;
+        QThread::msleep(2);
+    }
+    return {};
+}
+
 void setUrgent(QWidget *window, bool urgent)
 {
     Display *dpy = display();
@@ -84,6 +178,10 @@ bool available()
     return false;
 }
 void setSkipTaskbar(QWidget *) {}
+QMargins frameExtents(QWidget *)
+{
+    return {};
+}
 void setUrgent(QWidget *, bool) {}
 
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 // Window-manager requests that Qt has no portable call for. They do nothing where the
@@ -10,6 +12,11 @@ bool available();
 
 // Asks for _NET_WM_STATE_SKIP_TASKBAR; call after the native window exists, before it maps.
 void setSkipTaskbar(QWidget *window);
+
+// The frame the window manager will put around the window, asked for before the window maps
+// (_NET_REQUEST_FRAME_EXTENTS) and waited for briefly; no margins without a window manager that
+// tells, or off X11.
+QMargins frameExtents(QWidget *window);
 
 // Sets or clears the urgency hint, which window managers show by flashing the title bar or
 // the taskbar entry.

@@ -46,7 +46,14 @@ void TestEnvironment::reset()
     Services &s = services();
     s.beep = [this] { ++beeps; };
     s.playSoundAsync = [this](const QString &path) { sounds << path; };
-    s.openWithDesktop = [this](const QUrl &url) { opened << url; };
+    desktopFails = false;
+    programFolder = QCoreApplication::applicationDirPath();
+    s.openWithDesktop = [this](const QUrl &url, const std::function<void()> &failed) {
+        opened << url;
+        if (desktopFails && failed)
+            failed();
+    };
+    s.programFolder = [this] { return programFolder; };
     s.sleep = [this](int) { ++sleeps; };
     s.yield = [] { QCoreApplication::processEvents(); };
     s.quizClock = [this] { return clock; };

@@ -29,6 +29,9 @@ public:
     int beeps = 0;
     QStringList sounds;
     QList<QUrl> opened;
+    // The desktop reports every opening as failed.
+    bool desktopFails = false;
+    QString programFolder;
     double clock = 1000.0;
     int sleeps = 0;
     quint32 seed = 12345;

@@ -1,8 +1,11 @@
 // Drives the real windows on an X server and takes screenshots of the screen at the moments
-// worth looking at: a board in the middle of a quiz and the results window after a new best.
-// Not a test: run it under Xvfb, e.g.
-//   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/quorvane_shots /tmp/shots
+// worth looking at: the main window, a board in the middle of a quiz, the results window after
+// a new best, Support and About. Not a test: run it under Xvfb, with a window manager to see the
+// title bars, e.g.
+//   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
+#include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmSupport.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Board.h"
@@ -88,6 +91,16 @@ int main(int argc, char *argv[])
     });
     Form::showModalWindow<frmScore>(main);
     ::close(lock);
+    onModal<frmSupport>([](frmSupport *support) {
+        shoot(QStringLiteral("support"));
+        support->cmdOK_Click();
+    });
+    main->mnuSupport_Click();
+    onModal<frmAbout>([](frmAbout *about) {
+        shoot(QStringLiteral("about"));
+        about->cmdOK_Click();
+    });
+    main->mnu_About_Click();
     main->cmdQuit_Click();
     return 0;
 }

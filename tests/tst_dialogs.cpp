@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -375,6 +376,108 @@ private Q_SLOTS:
             QCOMPARE(page, QFileInfo(helpPath).absoluteFilePath());
         }
         QCOMPARE(readFile(page), QByteArray("<html><body>second</body></html>"));
+    }
+
+    void helpIsLookedForHereThenBesideTheProgram_data()
+    {
+        QTest::addColumn<bool>("here");
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<QByteArray>("opens");
+        QTest::newRow("the current folder first") << true << true << QByteArray("here");
+        QTest::newRow("beside the program") << false << true << QByteArray("beside");
+        QTest::newRow("in neither") << false << false << QByteArray();
+    }
+    // Started from any folder, the installed program still finds the help beside itself.
+    void helpIsLookedForHereThenBesideTheProgram()
+    {
+        QFETCH(bool, here);
+        QFETCH(bool, beside);
+        QFETCH(QByteArray, opens);
+        QTemporaryDir current;
+        QTemporaryDir program;
+        QTemporaryDir cache;
+        if (here)
+            QVERIFY(writeFile(current.filePath("Quorvane.hlp"), "here"));
+        if (beside)
+            QVERIFY(writeFile(program.filePath("Quorvane.hlp"), "beside"));
+        env.programFolder = program.path();
+        frmMain main;
+        main.Load();
+        {
+            HelpSurroundings surroundings(current.path(), cache.path());
+            main.mnuContents->trigger();
+        }
+        if (opens.isEmpty()) {
+            QVERIFY(env.opened.isEmpty());
+            return;
+        }
+        QCOMPARE(env.opened.size(), 1);
+        QCOMPARE(readFile(env.opened.first().toLocalFile()), opens);
+    }
+
+    void whenTheDesktopCannotOpenASayMessageNamesIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("help") << "help"
+                              << "Quorvane.html";
+        QTest::newRow("home page") << "home page" << QString::fromLatin1(Product::HomePage);
+        QTest::newRow("mail") << "mail" << QString::fromLatin1(Product::SupportEmail);
+    }
+    // The desktop has no program for the page or the link: a short message over the window that
+    // asked names the file or address, so the user can open it by hand.
+    void whenTheDesktopCannotOpenASayMessageNamesIt()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, named);
+        env.desktopFails = true;
+        QTemporaryDir folder;
+        QTemporaryDir cache;
+        QVERIFY(writeFile(folder.filePath("Quorvane.hlp"), "<html></html>"));
+        frmMain main;
+        frmSupport support;
+        QWidget *asker = nullptr;
+        if (command == QLatin1String("help")) {
+            showLoaded(main);
+            HelpSurroundings surroundings(folder.path(), cache.path());
+            main.mnuContents->trigger();
+            asker = &main;
+        } else {
+            showLoaded(support);
+            if (command == QLatin1String("mail"))
+                support.lblEmail_Click();
+            else
+                support.lblWeb_Click();
+            asker = &support;
+        }
+        QCOMPARE(env.opened.size(), 1);
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = asker->findChild<QMessageBox *>()) && box->isVisible());
+        QCOMPARE(box->windowTitle(), QStringLiteral(" Quorvane"));
+        QVERIFY2(box->text().contains(named), qPrintable(box->text()));
+        QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!asker->findChild<QMessageBox *>());
+        // The window that asked is usable as before.
+        QVERIFY(asker->isVisible() && asker->isEnabled());
+    }
+
+    void aMissingHelpFileSaysNothingEvenWithoutADesktop()
+    {
+        env.desktopFails = true;
+        QTemporaryDir folder;
+        QTemporaryDir program;
+        QTemporaryDir cache;
+        env.programFolder = program.path();
+        frmMain main;
+        showLoaded(main);
+        {
+            HelpSurroundings surroundings(folder.path(), cache.path());
+            main.mnuContents->trigger();
+        }
+        QTest::qWait(50);
+        QVERIFY(env.opened.isEmpty());
+        QVERIFY(!main.findChild<QMessageBox *>());
     }
 };
 

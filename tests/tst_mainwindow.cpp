@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Game;
 
@@ -229,6 +230,55 @@ private Q_SLOTS:
             QCOMPARE(pairs[i].second->isChecked(), !expected);
         }
         QVERIFY(writes.isEmpty()); // options reach the store only when the program is left
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("tabs");      // from "New Testament Books"
+        QTest::addColumn<QString>("opens"); // the topic chosen, or "exit", or "" for nothing
+        QTest::newRow("Enter on New Testament Books")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << "NT Books";
+        QTest::newRow("keypad Enter on Life of Christ Events")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << "Christ Life";
+        QTest::newRow("Enter on Old Testament Books")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << 3 << "OT Books";
+        QTest::newRow("keypad Enter on Exit")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 6 << "exit";
+        QTest::newRow("Ctrl+Enter keeps its own meaning")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0 << "";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, tabs);
+        QFETCH(QString, opens);
+        QPointer<frmMain> main = openMain();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // Closes any board the key opens, and stops looking when the test ends.
+        QString opened;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&opened] {
+            if (auto *board = qobject_cast<Board *>(QApplication::activeModalWidget())) {
+                opened = gTopic;
+                board->close();
+            }
+        });
+        closer.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        if (opens == QLatin1String("exit")) {
+            QTRY_VERIFY(main.isNull());
+            return;
+        }
+        QCOMPARE(opened, opens);
+        QVERIFY(main);
+        main->cmdQuit_Click();
     }
 
     void topicButtonsOpenTheirBoard_data()

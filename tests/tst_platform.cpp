@@ -5,9 +5,12 @@
 #include "tests/TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -355,6 +358,41 @@ private Q_SLOTS:
                 blue = image.pixelColor(x, y) == QColor(0, 0, 255);
         QVERIFY(blue);
         QVERIFY(image.pixelColor(5, 5).alpha() == 0);
+    }
+
+    void theDesktopOpenerReportsWhatItCouldNotOpen_data()
+    {
+        QTest::addColumn<QByteArray>("opener"); // the script standing in for xdg-open
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("opened") << QByteArray("exit 0") << false;
+        QTest::newRow("no program for it") << QByteArray("exit 3") << true;
+        QTest::newRow("the program failed") << QByteArray("exit 4") << true;
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << true;
+    }
+    // The real service hands the address to the desktop's opener and reports its failure.
+    void theDesktopOpenerReportsWhatItCouldNotOpen()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, failed);
+        QTemporaryDir bin;
+        const QString script = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(writeFile(script, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" +
+                                      opener + "\n"));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        useRealServices();
+        int failures = 0;
+        services().openWithDesktop(QUrl(QStringLiteral("https://example.org/a b")),
+                                   [&failures] { ++failures; });
+        QTRY_VERIFY(QFile::exists(bin.filePath(QStringLiteral("asked"))));
+        QTRY_COMPARE(failures, failed ? 1 : 0);
+        QTest::qWait(100);
+        qputenv("PATH", path);
+        env.reset();
+        QCOMPARE(failures, failed ? 1 : 0);
+        QCOMPARE(readFile(bin.filePath(QStringLiteral("asked"))),
+                 QByteArray("https://example.org/a%20b\n"));
     }
 };
 

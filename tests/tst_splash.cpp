@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "platform/Label.h"
@@ -245,6 +246,37 @@ private Q_SLOTS:
         QVERIFY(splash->SplashTimer->Enabled());
         QVERIFY(visibleMainWindows().isEmpty());
         splash->Unload();
+    }
+
+    void runsOnXWhenBothDisplaysAreThere_data()
+    {
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("x");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("argument");
+        QTest::addColumn<bool>("onX");
+        QTest::newRow("a Wayland session with XWayland")
+            << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << false << true;
+        QTest::newRow("X alone: Qt picks X anyway")
+            << QByteArray() << QByteArray(":0") << QByteArray() << false << false;
+        QTest::newRow("Wayland alone")
+            << QByteArray() << QByteArray() << QByteArray("wayland-0") << false << false;
+        QTest::newRow("the user chose Wayland") << QByteArray("wayland") << QByteArray(":0")
+                                                << QByteArray("wayland-0") << false << false;
+        QTest::newRow("the user chose on the command line")
+            << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << true << false;
+        QTest::newRow("empty values count as unset")
+            << QByteArray("") << QByteArray(":0") << QByteArray("") << false << false;
+    }
+    void runsOnXWhenBothDisplaysAreThere()
+    {
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, x);
+        QFETCH(QByteArray, wayland);
+        QFETCH(bool, argument);
+        QFETCH(bool, onX);
+        const auto value = [](const QByteArray &v) { return v.isNull() ? nullptr : v.constData(); };
+        QCOMPARE(Application::prefersX11(value(chosen), value(x), value(wayland), argument), onX);
     }
 };
 

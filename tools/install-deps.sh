@@ -10,6 +10,7 @@ packages=(
   libgl-dev libx11-dev libxkbcommon-dev
   fonts-liberation
   xvfb xauth x11-utils
+  openbox libxtst-dev
   "$@"
 )
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The program in a Wayland session, under a headless weston with XWayland:
+#  - with both displays, as a desktop session has them, it runs on X: its main window shows on
+#    the X display;
+#  - with Wayland alone it runs on Wayland: its main window shows and it stays up until ended;
+#  - the end-to-end suite plays whole quizzes to the results window on the Wayland platform.
+# QUORVANE_BUILD_DIR picks the build folder (tools/test.sh's, built already).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tools/install-deps.sh weston qt6-wayland xwayland
+build=$(realpath "${QUORVANE_BUILD_DIR:-build}")
+[ -x "$build/quorvane" ] && [ -x "$build/tests/tst_e2e" ] ||
+  { echo "build $build first (tools/test.sh)" >&2; exit 1; }
+
+work=$(mktemp -d)
+weston_pid=""
+program_pid=""
+stop() {
+  local status=$?
+  local pid
+  for pid in $program_pid $weston_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+  exit $status
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+fail() {
+  echo "wayland check failed: $*" >&2
+  exit 1
+}
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+export XDG_CONFIG_HOME=$work/config
+socket=quorvane-ci-$$
+weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+weston_pid=$!
+display=""
+for _ in $(seq 1 200); do
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n1)
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$display" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || { cat "$work/weston.log" >&2; fail "weston ended"; }
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] && [ -n "$display" ] || fail "weston did not come up in 20 s"
+export WAYLAND_DISPLAY=$socket
+unset QT_QPA_PLATFORM
+
+echo "== both displays: the program runs on X"
+export DISPLAY=$display
+(cd "$build" && exec timeout 60 ./quorvane) >"$work/x.log" 2>&1 &
+program_pid=$!
+main=""
+for _ in $(seq 1 300); do
+  # XWayland is started on the first X client; its main window is " Quorvane".
+  main=$(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) " Quorvane": .*/\1/p' | head -n1)
+  [ -n "$main" ] && xwininfo -id "$main" 2>/dev/null | grep -q 'IsViewable' && break
+  main=""
+  kill -0 "$program_pid" 2>/dev/null || { cat "$work/x.log" >&2; fail "the program ended early"; }
+  sleep 0.1
+done
+[ -n "$main" ] || { cat "$work/x.log" >&2; fail "no main window on the X display in 30 s"; }
+echo "main window $main on $display"
+# Headless weston has no keyboard to close it with; ending it is the session's part.
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+echo "== Wayland alone: the program runs on Wayland"
+unset DISPLAY
+(cd "$build" && WAYLAND_DEBUG=client exec timeout 120 ./quorvane) >"$work/wl.log" 2>&1 &
+program_pid=$!
+shown=false
+for _ in $(seq 1 300); do
+  if grep -q 'xdg_toplevel@[0-9]*\.set_title(" Quorvane")' "$work/wl.log"; then
+    shown=true
+    break
+  fi
+  kill -0 "$program_pid" 2>/dev/null || { tail -n 40 "$work/wl.log" >&2; fail "the program ended early"; }
+  sleep 0.1
+done
+$shown || fail "no main window on Wayland in 30 s"
+sleep 2
+kill -0 "$program_pid" 2>/dev/null || { tail -n 40 "$work/wl.log" >&2; fail "the program ended"; }
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+echo "main window shown on Wayland; the program stayed up until ended"
+
+echo "== whole quizzes on the Wayland platform"
+(cd "$build/tests" && QT_QPA_PLATFORM=wayland timeout 300 ./tst_e2e)
