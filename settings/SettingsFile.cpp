@@ -129,9 +129,17 @@ FileText readFileText(const QString &path)
         return file;
     }
     file.mode = st.st_mode & 07777;
-    file.bytes.resize(MaxFileBytes + 1);
+    // Sized by what the file says it holds, and grown should it hold more: the usual file is a
+    // few hundred bytes, and it is read on every look-up.
+    const qsizetype limit = MaxFileBytes + 1;
+    file.bytes.resize(qsizetype(std::clamp<off_t>(st.st_size + 1, 4096, limit)));
     qsizetype got = 0;
-    while (got < file.bytes.size()) {
+    for (;;) {
+        if (got == file.bytes.size()) {
+            if (got == limit)
+                break;
+            file.bytes.resize(std::min(limit, got * 2));
+        }
         const ssize_t n =
             ::read(fd.get(), file.bytes.data() + got, size_t(file.bytes.size() - got));
         if (n < 0 && errno == EINTR)
