@@ -174,6 +174,19 @@ private Q_SLOTS:
         QCOMPARE(all.first(), kept);
     }
 
+    // Whatever the quiz state held, the quiz is kept: unknown names and times as empty text.
+    void aQuizWithNothingKnownIsKeptAllTheSame()
+    {
+        QuizRecord empty;
+        empty.wrongClicks = {{QString(), QStringLiteral("Mark")}};
+        QVERIFY(record(empty).ok());
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().wrongClicks.first().clicked, QStringLiteral("Mark"));
+        QVERIFY(!all.first().ended.isValid());
+    }
+
     void theFileIsInWalModeAtTheCurrentVersion()
     {
         QVERIFY(record(quiz("NT Books", at(7), 100)).ok());

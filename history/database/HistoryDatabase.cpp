@@ -259,6 +259,12 @@ QVariant flagValue(std::optional<bool> flag)
     return flag ? QVariant(*flag ? 1 : 0) : QVariant(QMetaType(QMetaType::Int));
 }
 
+// A null text binds as NULL, which the NOT NULL columns refuse: it is kept as empty text.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QDateTime endedFrom(const QString &text)
 {
     QDateTime ended = QDateTime::fromString(text, Qt::ISODate);
@@ -521,8 +527,8 @@ Outcome record(const QString &path, const QuizRecord &quiz, int waitMs)
             db, QStringLiteral("INSERT INTO quizzes (topic, ended_utc, items, right_answers, "
                                "tries, seconds, score, sound_option, timer_option, score_option) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        insert.bind(quiz.topic)
-            .bind(endedText(quiz.ended))
+        insert.bind(notNull(quiz.topic))
+            .bind(notNull(endedText(quiz.ended)))
             .bind(quiz.items)
             .bind(quiz.right)
             .bind(quiz.tries)
@@ -541,8 +547,8 @@ Outcome record(const QString &path, const QuizRecord &quiz, int waitMs)
         for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
             ids << id;
             positions << qint64(i + 1);
-            expected << quiz.wrongClicks[i].expected;
-            clicked << quiz.wrongClicks[i].clicked;
+            expected << notNull(quiz.wrongClicks[i].expected);
+            clicked << notNull(quiz.wrongClicks[i].clicked);
         }
         QSqlQuery clicks(db);
         if (!clicks.prepare(QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, "
