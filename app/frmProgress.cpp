@@ -88,7 +88,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
     setWindowTitle(Caption);
-    setClientSize(9600, 6720);
+    setClientSize(9600, 8100);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
@@ -99,6 +99,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
         item->setData(Qt::UserRole, QLatin1String(topic.key));
     }
     lblTopics->setBuddy(lstTopics);
+    lblTopics->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lstTopics->setFixedWidth(lstTopics->sizeHintForColumn(0) + 2 * lstTopics->frameWidth() + 16);
     connect(lstTopics, &QListWidget::currentRowChanged, this, &frmProgress::lstTopics_Change);
 
@@ -109,7 +110,9 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     lblLast = valueLabel(area);
     lblAccuracy = valueLabel(area);
     auto *figures = new QGridLayout;
+    // The style's spacing between labels is wide; figures read as one block.
     figures->setHorizontalSpacing(12);
+    figures->setVerticalSpacing(3);
     int row = 0;
     for (auto [caption, value] :
          {std::pair{"Quizzes finished:", lblQuizzes}, std::pair{"Best score:", lblBest},
@@ -123,7 +126,9 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     figures->setColumnStretch(1, 1);
 
     picChart = new ScoreChart(area);
-    picChart->setMinimumHeight(130);
+    picChart->setMinimumHeight(150);
+    // The chart takes whatever height the texts leave.
+    picChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lblChartSummary = new QLabel(area);
     lblChartSummary->setWordWrap(true);
     auto *confusionsTitle = new QLabel(QStringLiteral("Most often confused"), area);
@@ -138,12 +143,13 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdForget, &QPushButton::clicked, this, &frmProgress::cmdForget_Click);
 
     auto *topicPane = new QVBoxLayout;
+    topicPane->setSpacing(4);
     topicPane->addWidget(lblTopic);
     topicPane->addLayout(figures);
     topicPane->addSpacing(6);
     topicPane->addWidget(picChart, 1);
     topicPane->addWidget(lblChartSummary);
-    topicPane->addSpacing(6);
+    topicPane->addSpacing(8);
     topicPane->addWidget(confusionsTitle);
     topicPane->addWidget(lblConfusions);
     auto *forgetRow = new QHBoxLayout;
@@ -152,6 +158,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     topicPane->addLayout(forgetRow);
 
     auto *listPane = new QVBoxLayout;
+    listPane->setSpacing(4);
     listPane->addWidget(lblTopics);
     listPane->addWidget(lstTopics, 1);
 
