@@ -429,6 +429,15 @@ Attempt attempt(const QString &path, int waitMs, Mode mode, const Work &work)
         return {refused(Failure::Newer)};
     if (mode == Mode::Read && shape == Shape::Fresh)
         return {std::nullopt, true};
+    if (mode == Mode::Read) {
+        // Damage is looked for before anything is shown, so that a damaged file is put aside
+        // rather than shown in part. Quick: the file is bounded, and the check is linear.
+        Statement check(db, QStringLiteral("PRAGMA quick_check(1)"));
+        if (!check.run() || !check.next())
+            return {check.stop().value_or(damage())};
+        if (check.value(0).toString() != QLatin1String("ok"))
+            return {damage()};
+    }
     if (mode == Mode::Write && shape == Shape::Fresh) {
         if (auto stop = create(db))
             return {stop};
