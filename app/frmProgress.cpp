@@ -383,9 +383,16 @@ void frmProgress::cmdCsv_Click()
 
     QList<History::QuizRecord> quizzes;
     const History::Outcome read = History::everything(quizzes);
-    if (!read.ok()) {
-        tell(this, QStringLiteral("The history could not be read: %1.")
-                       .arg(History::failureText(read.failure)));
+    if (!read.ok() || !read.movedAside.isEmpty()) {
+        // What the window showed came from a file that has turned out damaged: it shows
+        // the history as it now is.
+        readHistory();
+        showTopic();
+        tell(this, read.ok() ? QStringLiteral("The history file was damaged, and nothing was "
+                                              "saved. It is kept as %1.")
+                                   .arg(QFileInfo(read.movedAside).fileName())
+                             : QStringLiteral("The history could not be read: %1.")
+                                   .arg(History::failureText(read.failure)));
         return;
     }
     // Written beside the target and renamed over it: a file that cannot be written whole is

@@ -636,8 +636,9 @@ Outcome progress(const QString &path, const QStringList &topics, int waitMs,
         }
         return std::optional<Stop>();
     });
-    // A failed read shows nothing rather than part of it.
-    if (!outcome.ok())
+    // A failed read shows nothing rather than part of it, and so does a file found damaged
+    // part of the way through.
+    if (!outcome.ok() || !outcome.movedAside.isEmpty())
         empty();
     return outcome;
 }
@@ -689,7 +690,7 @@ Outcome everything(const QString &path, int waitMs, QList<QuizRecord> &out)
         }
         return clicks.stop();
     });
-    if (!outcome.ok())
+    if (!outcome.ok() || !outcome.movedAside.isEmpty())
         out.clear();
     return outcome;
 }

@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<History::QuizRecord> quizzes;
     const History::Outcome everything = api->everything(historyFile(), 0, quizzes);
     if (!everything.movedAside.isEmpty()) {
-        Fuzz::check(everything.ok() && quizzes.isEmpty(), "a file moved aside saves nothing");
+        Fuzz::check(everything.ok(), "a file moved aside reads as an empty history");
+        Fuzz::check(quizzes.isEmpty(), "a file moved aside saves nothing");
         Fuzz::check(QFile(everything.movedAside).size() == qint64(size),
                     "what is moved aside is kept");
         return 0;
