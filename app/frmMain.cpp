@@ -2,6 +2,7 @@
 
 #include "app/DesktopOpen.h"
 #include "app/frmAbout.h"
+#include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
@@ -75,6 +76,8 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
 
     menuBar = new QMenuBar(this);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
+    mnuProgress = mnuFile->addAction(QStringLiteral("&Progress..."));
+    mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(QStringLiteral("&Exit"));
     mnuOptions = menuBar->addMenu(QStringLiteral("&Options"));
     mnuSound = mnuOptions->addMenu(QStringLiteral("&Sound"));
@@ -120,6 +123,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     cmdQuit = commandButton(area, QStringLiteral("Exit"), {2352, 3348, 1032, 372});
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+    connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
     connect(mnuSoundOff, &QAction::triggered, this, &frmMain::mnuSoundOff_Click);
@@ -235,6 +239,11 @@ void frmMain::cmdQuit_Click()
                    {QStringLiteral("Timer Option"), optionText(gTimerOn)},
                    {QStringLiteral("Score Option"), optionText(gScoreOn)}});
     Unload();
+}
+
+void frmMain::mnuProgress_Click()
+{
+    showModalWindow<frmProgress>(this);
 }
 
 void frmMain::mnuExit_Click()

@@ -31,6 +31,8 @@ public:
 
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
+    QAction *mnuProgress = nullptr;
+    QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
     QMenu *mnuSound = nullptr;
@@ -57,6 +59,7 @@ public:
     void cmdOTPeople_Click();
     void cmdChrist_Click();
     void cmdQuit_Click();
+    void mnuProgress_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();

@@ -1,6 +1,6 @@
 # Installing and packaging Quorvane.
 #
-# The program looks for its sound module and Applause.wav beside itself and for Quorvane.hlp in the folder it starts
+# The program looks for its sound and history modules and Applause.wav beside itself and for Quorvane.hlp in the folder it starts
 # in, so it gets a folder of its own, <prefix>/lib/quorvane, with both files beside it; bin/ holds
 # a relative link to it, and the launcher starts it in its own folder.
 
@@ -20,7 +20,7 @@ install(CODE "
 ")
 
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
-install(TARGETS quorvane_sound LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
+install(TARGETS quorvane_sound quorvane_history LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp
         DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 
@@ -79,7 +79,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg DESTINATION share/icons/hico
 
 # A Debian package: dpkg-shlibdeps finds the libraries the program links; what Qt loads at run
 # time (the SVG icon engine and image plug-ins) and the fonts the windows are drawn for are
-# named here. On Debian 12 the xcb platform plug-in comes with libqt6gui6, which the program
+# named here (the SQLite driver of Qt SQL among them). On Debian 12 the xcb platform plug-in comes with libqt6gui6, which the program
 # links, so it needs no name of its own (qt6-qpa-plugins holds only VNC and TUIO).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
@@ -98,5 +98,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVANE_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, fonts-liberation")
 include(CPack)

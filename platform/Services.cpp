@@ -187,6 +187,7 @@ Services realServices()
     s.quizClock = steadySeconds;
     s.randomize = reseedFromClock;
     s.random = [] { return generator().generateDouble(); };
+    s.wallClock = [] { return QDateTime::currentDateTimeUtc(); };
     return s;
 }
 

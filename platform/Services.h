@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -29,6 +30,8 @@ struct Services
     std::function<void()> randomize;
     // Evenly distributed, 0 <= u < 1.
     std::function<double()> random;
+    // The date and time now, in UTC: when a finished quiz is recorded.
+    std::function<QDateTime()> wallClock;
 };
 
 Services &services();

@@ -203,6 +203,7 @@ void Board::cmdStart_Click()
     gRight = 0;
     gTries = 0;
     gAccuracy = 0;
+    gWrongClicks.clear();
     lblNum->setCaption(QString());
     lblPcent->setCaption(QString());
     cmdStart->setText(QStringLiteral("Stop"));

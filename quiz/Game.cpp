@@ -1,5 +1,6 @@
 #include "quiz/Game.h"
 
+#include "history/History.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Services.h"
@@ -22,6 +23,43 @@ namespace {
 int slotsInUse(const Board &board)
 {
     return qMin<int>(gItemCount, board.cb.size());
+}
+
+// The order of the item on slot `index`, or 0.
+qint16 orderOnSlot(int index)
+{
+    for (int i = 1; i <= gItemCount; ++i) {
+        if (gItems(i).Slot == index + 1)
+            return gItems(i).Order;
+    }
+    return 0;
+}
+
+QString nameOf(qint16 order)
+{
+    return order >= 1 && order <= gItemCount ? gItems(order).Name : QString();
+}
+
+// The finished quiz as the history keeps it: what the results window shows, and every wrong
+// click by name. A history that cannot be written is passed over: the quiz, its results and
+// its best score do not depend on it.
+void recordQuiz()
+{
+    History::QuizRecord quiz;
+    quiz.topic = gTopic;
+    quiz.ended = services().wallClock();
+    quiz.items = gItemCount;
+    quiz.right = gRight;
+    quiz.tries = gTries;
+    quiz.seconds = gSeconds;
+    quiz.score = gScore;
+    quiz.soundOn = gSoundOn;
+    quiz.timerOn = gTimerOn;
+    quiz.scoreOn = gScoreOn;
+    quiz.wrongClicks.reserve(gWrongClicks.size());
+    for (const WrongClick &click : std::as_const(gWrongClicks))
+        quiz.wrongClicks.append({nameOf(click.expected), nameOf(click.clicked)});
+    History::record(quiz);
 }
 
 // The item on slot `index` is the next one in order.
@@ -71,9 +109,12 @@ void CheckAnswer(Board &board, int index)
     if (!gQuizActive || index < 0 || index >= board.cb.size())
         return;
     // Counting stops at the top of the 16-bit range; the quiz itself goes on.
-    if (gTries < MaxTries)
+    const bool counted = gTries < MaxTries;
+    if (counted)
         ++gTries;
     const bool right = isNextItem(index);
+    if (!right && counted)
+        gWrongClicks.append({qint16(gRight + 1), orderOnSlot(index)});
     if (right) {
         ++gRight;
         board.cb[index]->setText(QString());
@@ -98,6 +139,7 @@ void EndRound(Board &board)
     // The reset board goes on the screen now: the burst starts from a picture of what the
     // screen shows, and that must not be the last shuffle.
     board.repaint();
+    recordQuiz();
     Form::showModalWindow<frmScore>(&board);
 }
 

@@ -17,6 +17,7 @@ bool gTimerOn = false;
 bool gScoreOn = false;
 qint16 gPointsPerRight = 0;
 ItemTable gItems;
+QList<WrongClick> gWrongClicks;
 
 QuizItem &ItemTable::operator()(int index)
 {
@@ -47,6 +48,7 @@ void resetState()
     gScoreOn = false;
     gPointsPerRight = 0;
     gItems = ItemTable();
+    gWrongClicks.clear();
 }
 
 } // namespace Game

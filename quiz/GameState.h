@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -45,6 +46,15 @@ extern bool gTimerOn;
 extern bool gScoreOn;
 extern qint16 gPointsPerRight;
 extern ItemTable gItems;
+
+// A wrong click of the running quiz: the order of the item that came next and of the item
+// clicked. Collected for the quiz's record in the history; the quiz itself never reads them.
+struct WrongClick
+{
+    qint16 expected = 0;
+    qint16 clicked = 0;
+};
+extern QList<WrongClick> gWrongClicks;
 
 // Puts every variable back to its value at program start.
 void resetState();

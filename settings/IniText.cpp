@@ -299,6 +299,19 @@ void Document::set(const QString &sectionName, const QString &key, const QString
     s.entries.append({key, value});
 }
 
+bool Document::remove(const QString &sectionName, const QString &key)
+{
+    const qsizetype at = indexOf(sectionName);
+    if (at < 0)
+        return false;
+    QList<Entry> &entries = m_sections[at].entries;
+    const qsizetype removed =
+        entries.removeIf([&key](const Entry &entry) { return entry.key == key; });
+    if (entries.isEmpty())
+        m_sections.removeAt(at);
+    return removed > 0;
+}
+
 qsizetype Document::indexOf(const QString &name) const
 {
     for (qsizetype i = 0; i < m_sections.size(); ++i) {

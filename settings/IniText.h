@@ -37,6 +37,8 @@ public:
     // Replaces the value in place, or adds the key at the end of its section (and the section
     // at the end of the file).
     void set(const QString &section, const QString &key, const QString &value);
+    // Removes the key, and its section once that holds no key. False when it was not there.
+    bool remove(const QString &section, const QString &key);
 
     const QList<Section> &sections() const { return m_sections; }
 

@@ -116,6 +116,16 @@ Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QSt
     });
 }
 
+Refusal RemoveSettings(const QString &section, const QStringList &keys)
+{
+    return save([&](Ini::Document &doc) {
+        bool changed = false;
+        for (const QString &key : keys)
+            changed = doc.remove(section, key) || changed;
+        return changed;
+    });
+}
+
 BestKept KeepBest(const QString &topic, qint32 score)
 {
     const auto bestIn = [](const std::optional<QString> &points) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <chrono>
@@ -31,6 +32,10 @@ bool WriteSetting(const QString &section, const QString &key, const QString &val
 
 // Several values of one section in one save.
 Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
+
+// Removes keys of one section in one save, and the section once it holds no key. Keys that are
+// not there are no refusal; with none of them there, nothing is written.
+Refusal RemoveSettings(const QString &section, const QStringList &keys);
 
 // Keeping a topic's best score: one step under the lock that reads the stored best afresh,
 // compares, and saves "Name" (empty) and "Points" together when the score beats it.

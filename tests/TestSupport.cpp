@@ -1,6 +1,7 @@
 #include "tests/TestSupport.h"
 
 #include "app/Application.h"
+#include "history/History.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "settings/SettingsStore.h"
@@ -34,6 +35,9 @@ void TestEnvironment::reset()
     m_dir = std::make_unique<QTemporaryDir>();
     // The store lives under the configuration folder the desktop names.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+    // The history lives under the data folder, as private as the settings.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/data")));
+    History::setWait(std::chrono::milliseconds(1000));
     setSettingsLockWait(std::chrono::milliseconds(2000));
     setSettingsWriteObserver({});
     beeps = 0;
@@ -41,6 +45,7 @@ void TestEnvironment::reset()
     opened.clear();
     clock = 1000.0;
     sleeps = 0;
+    now = QDateTime(QDate(2024, 6, 7), QTime(12, 0), Qt::UTC);
     Game::resetState();
 
     Services &s = services();
@@ -60,11 +65,22 @@ void TestEnvironment::reset()
     auto generator = std::make_shared<QRandomGenerator>(seed);
     s.randomize = [] {};
     s.random = [generator] { return generator->generateDouble(); };
+    s.wallClock = [this] { return now; };
 }
 
 QString TestEnvironment::settingsFolder() const
 {
     return m_dir->path() + QStringLiteral("/Quorvane");
+}
+
+QString TestEnvironment::dataFolder() const
+{
+    return m_dir->path() + QStringLiteral("/data/Quorvane");
+}
+
+QString TestEnvironment::historyFile() const
+{
+    return dataFolder() + QStringLiteral("/history.sqlite");
 }
 
 QString TestEnvironment::settingsFile() const
@@ -127,4 +143,19 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+HistoryHolder::HistoryHolder(const QString &file) : m_process(std::make_unique<QProcess>())
+{
+    m_process->start(QStringLiteral(QUORVANE_HISTORY_HOLDER), {file});
+    m_holds = m_process->waitForStarted(5000) && m_process->waitForReadyRead(5000) &&
+              m_process->readLine().trimmed() == "held";
+}
+
+HistoryHolder::~HistoryHolder()
+{
+    m_process->closeWriteChannel();
+    if (!m_process->waitForFinished(5000))
+        m_process->kill();
+    m_process->waitForFinished(1000);
 }

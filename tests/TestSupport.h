@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -35,6 +36,11 @@ public:
     double clock = 1000.0;
     int sleeps = 0;
     quint32 seed = 12345;
+    QDateTime now; // the wall clock, UTC, moved by hand
+
+    // The private data folder the history lives in.
+    QString dataFolder() const;
+    QString historyFile() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -56,6 +62,23 @@ QByteArray readFile(const QString &path);
 // Sets or clears the immutable attribute (as chattr +i does), which stops root too. False where
 // the system does not allow it (no CAP_LINUX_IMMUTABLE, a file system without it).
 bool setImmutable(const QString &path, bool on);
+
+// Another copy of the program holding the history's write lock, from a process of its own,
+// until this is destroyed.
+class HistoryHolder
+{
+public:
+    explicit HistoryHolder(const QString &file);
+    ~HistoryHolder();
+    HistoryHolder(const HistoryHolder &) = delete;
+    HistoryHolder &operator=(const HistoryHolder &) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    bool m_holds = false;
+};
 
 // The board a topic button would open for `key`, loaded but not shown.
 std::unique_ptr<Board> loadedBoard(const QString &key);

@@ -1,11 +1,14 @@
 // Drives the real windows on an X server and takes screenshots of the screen at the moments
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
-// a new best, Support and About. Not a test: run it under Xvfb, with a window manager to see the
-// title bars, e.g.
+// a new best, Support, About, and the Progress window over a few dozen quizzes. Not a test: run
+// it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
+#include "app/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "history/History.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Board.h"
@@ -17,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +105,41 @@ int main(int argc, char *argv[])
         about->cmdOK_Click();
     });
     main->mnu_About_Click();
+    setSettingsLockWait(std::chrono::milliseconds(2000));
+
+    // The Progress window over a few dozen quizzes: a player getting better at the New
+    // Testament books and still mixing up the letters in the middle.
+    const QList<History::WrongClick> mixUps = {
+        {"Galations", "Ephesians"}, {"Philippians", "Colossians"}, {"1 Timothy", "2 Timothy"},
+        {"Titus", "Philemon"},      {"1 Peter", "2 Peter"},        {"Jude", "3 John"}};
+    const QDateTime start(QDate(2024, 5, 1), QTime(18, 0), Qt::UTC);
+    for (int i = 0; i < 36; ++i) {
+        History::QuizRecord quiz;
+        quiz.topic = i % 4 == 3 ? QStringLiteral("OT Books") : QStringLiteral("NT Books");
+        quiz.ended = start.addDays(i);
+        quiz.items = quiz.topic == QLatin1String("OT Books") ? 39 : 27;
+        quiz.right = quiz.items;
+        const int misses = qMax(0, 9 - i / 4 - (i % 3));
+        for (int m = 0; m < misses; ++m)
+            quiz.wrongClicks << mixUps[(m * m + i) % mixUps.size()];
+        quiz.tries = quiz.right + misses;
+        quiz.seconds = 110 - i * 2 + (i % 5) * 6;
+        quiz.score =
+            quiz.right * 10 + int(100.0 * quiz.right / quiz.tries) * 5 - quiz.seconds * 2 + 100;
+        quiz.soundOn = quiz.timerOn = quiz.scoreOn = true;
+        History::record(quiz);
+    }
+    WriteSettings(QStringLiteral("NT Books"), {{QStringLiteral("Name"), QString()},
+                                               {QStringLiteral("Points"), QStringLiteral("781")}});
+    gTopic = QStringLiteral("NT Books");
+    onModal<frmProgress>([&](frmProgress *progress) {
+        shoot(QStringLiteral("progress"));
+        progress->picChart->setFocus();
+        progress->lstTopics->setCurrentRow(2); // Old Testament People: nothing yet
+        shoot(QStringLiteral("progress-no-quiz-yet"));
+        progress->cmdClose_Click();
+    });
+    main->mnuProgress_Click();
     main->cmdQuit_Click();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/frmMain.h"
+#include "history/History.h"
 #include "platform/Label.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
@@ -20,6 +21,7 @@ class TestEndToEnd : public QObject
     struct Seen
     {
         QString accuracy, time, score, caption, headline;
+        QString wrongItem; // the item on the slot of the wrong click
     };
 
     // Plays the open board's quiz: one wrong click first, then every item in order, moving the
@@ -29,12 +31,16 @@ class TestEndToEnd : public QObject
         Seen seen;
         QTest::mouseClick(board->cmdStart, Qt::LeftButton);
         const int wrong = (gItems(1).Slot) % gItemCount; // the slot after the first item's
+        for (int i = 1; i <= gItemCount; ++i) {
+            if (gItems(i).Slot == wrong + 1)
+                seen.wrongItem = gItems(i).Name;
+        }
         QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
         onModal<frmScore>([&seen](frmScore *results) {
             results->ScrollTimer_Timer();
             seen = {results->lblAccuracy->Caption(), results->lblTime->Caption(),
-                    results->lblScore->Caption(), results->windowTitle(),
-                    results->lblCongrats->Caption()};
+                    results->lblScore->Caption(),    results->windowTitle(),
+                    results->lblCongrats->Caption(), seen.wrongItem};
             QTest::mouseClick(results->cmdOK, Qt::LeftButton);
         });
         while (gQuizActive) {
@@ -80,6 +86,45 @@ private Q_SLOTS:
         main->cmdQuit_Click();
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(ReadSetting("Settings", "Score Option", "?"), QStringLiteral("True"));
+    }
+
+    // The history keeps what the results window showed, and every wrong click by name; a quiz
+    // left with Stop is not kept.
+    void aFinishedQuizIsRecordedAndAStoppedOneIsNot()
+    {
+        auto *main = new frmMain;
+        main->Show();
+        Seen seen;
+        onModal<frmNT>([&](frmNT *board) {
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+            QTest::mouseClick(board->cb[gItems(1).Slot - 1], Qt::LeftButton);
+            QTest::mouseClick(board->cb[gItems(3).Slot - 1], Qt::LeftButton);
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton); // Stop
+            env.now = env.now.addSecs(600);
+            seen = playQuiz(board);
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+        main->cmdQuit_Click();
+
+        QList<History::QuizRecord> kept;
+        QVERIFY(History::everything(kept).ok());
+        QCOMPARE(kept.size(), 1);
+        const History::QuizRecord &quiz = kept.first();
+        QCOMPARE(quiz.topic, QStringLiteral("NT Books"));
+        QCOMPARE(quiz.ended, env.now);
+        QCOMPARE(quiz.items, 27);
+        QCOMPARE(quiz.right, 27);
+        QCOMPARE(quiz.tries, 28);
+        QCOMPARE(quiz.seconds, 54);
+        QCOMPARE(quiz.score, 732);
+        QCOMPARE(seen.score, QStringLiteral(" Your Score was 732 points "));
+        QCOMPARE(quiz.soundOn, std::optional(true));
+        QCOMPARE(quiz.timerOn, std::optional(true));
+        QCOMPARE(quiz.scoreOn, std::optional(true));
+        QVERIFY(!seen.wrongItem.isEmpty());
+        QCOMPARE(quiz.wrongClicks,
+                 QList<History::WrongClick>({{QStringLiteral("Matthew"), seen.wrongItem}}));
     }
 
     void withScoreOffNothingIsStored()

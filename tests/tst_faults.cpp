@@ -8,6 +8,7 @@
 // cannot be set (no CAP_LINUX_IMMUTABLE, a file system without it), the permission bits are used
 // when not root, and the row is skipped, saying why, when root.
 #include "app/frmMain.h"
+#include "history/History.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Board.h"
@@ -40,6 +41,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Game;
@@ -209,6 +211,18 @@ enum DiskFault
     FileWhereTheFolderGoes,
     StaleLockInReadOnlyFolder,
     NoRoomOnTheDisk,
+};
+
+// How the history of finished quizzes is out of reach, or not what it should be.
+enum HistoryFault
+{
+    HistoryFolderReadOnly,
+    HistoryFileReadOnly,
+    HistoryDiskFull,
+    HistoryHeldTooLong,
+    HistoryDamaged,
+    HistoryFolderInItsPlace,
+    HistoryPipeInItsPlace,
 };
 
 } // namespace
@@ -423,6 +437,130 @@ private Q_SLOTS:
             QCOMPARE(onDisk("Settings", "Sound Option"),
                      std::pair(QSettings::NoError, QString("False")));
         }
+    }
+
+    // The history is an extra: whatever keeps it from being written, the quiz, its results and
+    // its best score are exactly those of a quiz with a sound history, shown as promptly, and
+    // nothing says anything. A damaged file is kept aside and the quiz recorded in a new one.
+    void aHistoryThatCannotBeWrittenNeverTouchesTheQuiz_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("kept"); // whether the quiz is recorded all the same
+        QTest::newRow("history folder read-only") << int(HistoryFolderReadOnly) << false;
+        QTest::newRow("history file read-only") << int(HistoryFileReadOnly) << false;
+        QTest::newRow("no room on the disk") << int(HistoryDiskFull) << false;
+        QTest::newRow("another copy holds it too long") << int(HistoryHeldTooLong) << false;
+        QTest::newRow("a damaged file") << int(HistoryDamaged) << true;
+        QTest::newRow("a folder in its place") << int(HistoryFolderInItsPlace) << false;
+        QTest::newRow("a pipe in its place") << int(HistoryPipeInItsPlace) << false;
+    }
+    void aHistoryThatCannotBeWrittenNeverTouchesTheQuiz()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, kept);
+        const QString file = env.historyFile();
+        QByteArray damaged;
+        std::unique_ptr<HistoryHolder> holder;
+        switch (HistoryFault(how)) {
+        case HistoryFolderReadOnly:
+            QVERIFY(QDir().mkpath(env.dataFolder()));
+            if (const auto why = makeReadOnly(env.dataFolder()))
+                QSKIP(qPrintable(*why));
+            break;
+        case HistoryFileReadOnly:
+            QVERIFY(History::record(History::QuizRecord{}).ok());
+            if (const auto why = makeReadOnly(file))
+                QSKIP(qPrintable(*why));
+            break;
+        case HistoryDiskFull:
+            QVERIFY(refuse(NoRoomOnTheDisk) == std::nullopt);
+            break;
+        case HistoryHeldTooLong:
+            QVERIFY(History::record(History::QuizRecord{}).ok());
+            History::setWait(200ms);
+            holder = std::make_unique<HistoryHolder>(file);
+            QVERIFY(holder->holds());
+            break;
+        case HistoryDamaged: {
+            QVERIFY(QDir().mkpath(env.dataFolder()));
+            damaged = QByteArray(16384, '\0');
+            QRandomGenerator bytes(99);
+            for (char &c : damaged)
+                c = char(bytes.bounded(256));
+            QVERIFY(writeFile(file, damaged));
+            break;
+        }
+        case HistoryFolderInItsPlace:
+            QVERIFY(QDir().mkpath(file));
+            break;
+        case HistoryPipeInItsPlace:
+            QVERIFY(QDir().mkpath(env.dataFolder()));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            break;
+        }
+        const int before =
+            HistoryFault(how) == HistoryFileReadOnly || HistoryFault(how) == HistoryHeldTooLong ? 1
+                                                                                                : 0;
+
+        DialogSentry sentry;
+        auto *main = new frmMain;
+        main->Show();
+        QStringList seen;
+        qint64 resultsAfter = -1;
+        QElapsedTimer clock;
+        onModal<frmNT>([&](frmNT *board) {
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+            QTest::mouseClick(board->cb[gItems(1).Slot % gItemCount], Qt::LeftButton);
+            onModal<frmScore>([&](frmScore *results) {
+                resultsAfter = clock.elapsed();
+                results->ScrollTimer_Timer();
+                seen = QStringList{results->lblAccuracy->Caption(), results->lblTime->Caption(),
+                                   results->lblScore->Caption(), results->windowTitle(),
+                                   results->lblCongrats->Caption()};
+                results->cmdOK_Click();
+            });
+            while (gQuizActive) {
+                env.clock += 2.0;
+                board->Timer1_Timer();
+                if (gRight == gItemCount - 1)
+                    clock.start(); // the last click: the results window must follow at once
+                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+            }
+            board->cmdDone_Click();
+        });
+        QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+        QVERIFY2(resultsAfter >= 0 && resultsAfter < 1500,
+                 qPrintable(QString::number(resultsAfter)));
+        QCOMPARE(seen, QStringList({" Your Accuracy was 96% ", " Your Time was 54 seconds ",
+                                    " Your Score was 732 points ",
+                                    " NT Books - High Score is 732 points", "New High Score"}));
+        QCOMPARE(ReadSetting("NT Books", "Points", "absent"), QStringLiteral("732"));
+        QVERIFY(leavesByExit(main));
+        QCOMPARE(sentry.seen(), QStringList());
+
+        holder.reset();
+        fault.clear();
+        if (HistoryFault(how) == HistoryFolderInItsPlace)
+            QVERIFY(QDir(file).removeRecursively());
+        if (HistoryFault(how) == HistoryPipeInItsPlace)
+            QVERIFY(QFile::remove(file));
+        QList<History::QuizRecord> all;
+        const History::Outcome read = History::everything(all);
+        QVERIFY(read.ok());
+        QCOMPARE(all.size(), before + (kept ? 1 : 0));
+        if (kept)
+            QCOMPARE(all.last().score, 732);
+        const QStringList aside =
+            QDir(env.dataFolder())
+                .entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
+        if (HistoryFault(how) == HistoryDamaged) {
+            QCOMPARE(aside.size(), 1);
+            QCOMPARE(readFile(env.dataFolder() + '/' + aside.first()), damaged);
+        } else {
+            QCOMPARE(aside, QStringList());
+        }
+        // Once the disk takes it again, so does the history.
+        QVERIFY(History::record(History::QuizRecord{}).ok());
     }
 
     // QSettings waits for its lock file without end while it is not stale, and for ever when it

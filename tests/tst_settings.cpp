@@ -244,6 +244,65 @@ private Q_SLOTS:
         QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
     }
 
+    // Forgetting a best: the keys go in one whole-file save, with their section once it is
+    // empty; everything else stays as it was, in order.
+    void removingKeys_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("after"); // empty: the file is not written at all
+        QTest::newRow("the section goes with its last key")
+            << QByteArray(
+                   "[Notes]\nb=2\n[NT%20Books]\nName=\nPoints=732\n[Settings]\nVersion=1.0\n")
+            << QByteArray("[Notes]\nb=2\n\n[Settings]\nVersion=1.0\n");
+        QTest::newRow("other keys of the section stay")
+            << QByteArray("[NT%20Books]\nName=\nNote=mine\nPoints=732\n")
+            << QByteArray("[NT%20Books]\nNote=mine\n");
+        QTest::newRow("nothing to remove writes nothing")
+            << QByteArray("[OT%20Books]\nPoints=5\n") << QByteArray();
+    }
+    void removingKeys()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, after);
+        storeFile(file);
+        const struct stat before = [this] {
+            struct stat st
+            {};
+            ::stat(QFile::encodeName(env.settingsFile()).constData(), &st);
+            return st;
+        }();
+        QCOMPARE(RemoveSettings("NT Books", {"Points", "Name"}), Refusal::None);
+        struct stat now
+        {};
+        ::stat(QFile::encodeName(env.settingsFile()).constData(), &now);
+        if (after.isEmpty()) {
+            QCOMPARE(now.st_ino, before.st_ino);
+            QCOMPARE(readFile(env.settingsFile()), file);
+        } else {
+            QVERIFY(now.st_ino != before.st_ino); // replaced whole, as every save
+            QCOMPARE(readFile(env.settingsFile()), after);
+        }
+        QCOMPARE(ReadSetting("NT Books", "Points", "absent"), QStringLiteral("absent"));
+        QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+    }
+
+    void aRefusedRemovalChangesNothing()
+    {
+        storeFile("[NT%20Books]\nName=\nPoints=732\n");
+        const int folder = ::open(QFile::encodeName(env.settingsFolder()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX), 0);
+        setSettingsLockWait(20ms);
+        QCOMPARE(RemoveSettings("NT Books", {"Points", "Name"}), Refusal::Busy);
+        ::close(folder);
+        QCOMPARE(readFile(env.settingsFile()), QByteArray("[NT%20Books]\nName=\nPoints=732\n"));
+        // A store with nothing in it has nothing to remove, and creates nothing.
+        env.reset();
+        QCOMPARE(RemoveSettings("NT Books", {"Points"}), Refusal::None);
+        QVERIFY(!QFileInfo::exists(env.settingsFile()));
+    }
+
     void keepingABest_data()
     {
         QTest::addColumn<QByteArray>("file");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file includes from a folder above its own. The folders, from the bottom:
-#   platform settings effects results quiz app
+#   platform settings history effects results quiz app
 # The one pair allowed upwards: the results window reads the quiz state, through the single
 # header that declares it (while EndRound in quiz/ shows the results window, downwards).
 # tests/, bench/ and tools/ stand outside the layers and may include anything; no production
@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-layers=(platform settings effects results quiz app)
+layers=(platform settings history effects results quiz app)
 declare -A rank
 for i in "${!layers[@]}"; do
     rank[${layers[$i]}]=$i

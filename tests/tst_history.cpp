@@ -1,0 +1,579 @@
+// The history of finished quizzes below the windows: what is kept, the schema and its upgrade,
+// several copies writing at once, files that are not what they should be, and the history in
+// words and as CSV.
+#include "history/History.h"
+#include "history/HistoryText.h"
+#include "tests/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace History;
+using namespace std::chrono_literals;
+
+namespace {
+
+QDateTime at(int day, int hour = 12, int minute = 0)
+{
+    return QDateTime(QDate(2024, 6, day), QTime(hour, minute), Qt::UTC);
+}
+
+QuizRecord quiz(const QString &topic, const QDateTime &ended, int score,
+                QList<WrongClick> wrong = {})
+{
+    QuizRecord q;
+    q.topic = topic;
+    q.ended = ended;
+    q.items = topic == QLatin1String("OT Books") ? 39 : 27;
+    q.right = q.items;
+    q.tries = q.items + int(wrong.size());
+    q.seconds = 60;
+    q.score = score;
+    q.soundOn = true;
+    q.timerOn = false;
+    q.scoreOn = true;
+    q.wrongClicks = wrong;
+    return q;
+}
+
+// A connection of the test's own to look into a history file.
+class Look
+{
+public:
+    explicit Look(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~Look()
+    {
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    QVariant value(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(name()));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+    bool run(const QString &sql) { return QSqlQuery(QSqlDatabase::database(name())).exec(sql); }
+
+private:
+    static QString name() { return QStringLiteral("look"); }
+};
+
+// A CSV file's rows as a spreadsheet reads them (RFC 4180).
+QList<QStringList> parseCsv(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                   text[i + 1] == QLatin1Char('\n')) {
+            row << field;
+            field.clear();
+            rows << row;
+            row.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows << (row << field);
+    return rows;
+}
+
+QStringList damagedCopies(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
+}
+
+const QStringList AllTopics = {"OT Books", "OT Events", "OT People",
+                               "NT Books", "NT Events", "Christ Life"};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+    TopicProgress progressOf(const QString &topic)
+    {
+        QList<TopicProgress> all;
+        const Outcome read = progress({topic}, all);
+        if (!read.ok() || all.size() != 1)
+            return {};
+        return all.first();
+    }
+
+    // A history as the first version of the program left it: no options, no index by topic.
+    void writeVersion1(const QString &file)
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        Look look(file);
+        QVERIFY(look.run("CREATE TABLE quizzes (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, "
+                         "ended_utc TEXT NOT NULL, items INTEGER NOT NULL, right_answers INTEGER "
+                         "NOT NULL, tries INTEGER NOT NULL, seconds INTEGER NOT NULL, score "
+                         "INTEGER NOT NULL)"));
+        QVERIFY(look.run("CREATE TABLE wrong_clicks (quiz INTEGER NOT NULL, position INTEGER NOT "
+                         "NULL, expected TEXT NOT NULL, clicked TEXT NOT NULL)"));
+        QVERIFY(look.run("CREATE INDEX wrong_clicks_by_quiz ON wrong_clicks (quiz)"));
+        QVERIFY(look.run("INSERT INTO quizzes VALUES (1, 'NT Books', '2024-06-01T10:00:00Z', 27, "
+                         "27, 29, 70, 600)"));
+        QVERIFY(look.run("INSERT INTO quizzes VALUES (2, 'OT Books', '2024-06-02T10:00:00Z', 39, "
+                         "39, 39, 90, 1700)"));
+        QVERIFY(look.run("INSERT INTO wrong_clicks VALUES (1, 1, 'Galations', 'Ephesians')"));
+        QVERIFY(look.run("INSERT INTO wrong_clicks VALUES (1, 2, 'Titus', 'Philemon')"));
+        QVERIFY(look.run("PRAGMA user_version = 1"));
+    }
+
+private Q_SLOTS:
+    void init() { env.reset(); }
+
+    void aFinishedQuizIsKeptWhole()
+    {
+        const QuizRecord kept =
+            quiz("NT Books", at(7), 732,
+                 {{"Galations", "Ephesians"}, {"Feeding 5,000", "Peter/John Heal"}});
+        QVERIFY(record(kept).ok());
+        QVERIFY(QFileInfo(env.historyFile()).isFile());
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first(), kept);
+    }
+
+    // Whatever the quiz state held, the quiz is kept: unknown names and times as empty text.
+    void aQuizWithNothingKnownIsKeptAllTheSame()
+    {
+        QuizRecord empty;
+        empty.wrongClicks = {{QString(), QStringLiteral("Mark")}};
+        QVERIFY(record(empty).ok());
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all.first().wrongClicks.first().clicked, QStringLiteral("Mark"));
+        QVERIFY(!all.first().ended.isValid());
+    }
+
+    void theFileIsInWalModeAtTheCurrentVersion()
+    {
+        QVERIFY(record(quiz("NT Books", at(7), 100)).ok());
+        Look look(env.historyFile());
+        QCOMPARE(look.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        QCOMPARE(look.value("PRAGMA user_version").toInt(), 2);
+    }
+
+    void readingAMissingHistoryCreatesNothing()
+    {
+        QList<TopicProgress> all;
+        QVERIFY(progress(AllTopics, all).ok());
+        QCOMPARE(all.size(), 6);
+        QCOMPARE(all[3].topic, QStringLiteral("NT Books"));
+        QCOMPARE(all[3].quizzes, 0);
+        QList<QuizRecord> quizzes;
+        QVERIFY(everything(quizzes).ok());
+        QVERIFY(quizzes.isEmpty());
+        QVERIFY(clear().ok());
+        QVERIFY(!QFileInfo::exists(env.dataFolder()));
+    }
+
+    void anOlderHistoryIsUpgradedInPlace()
+    {
+        writeVersion1(env.historyFile());
+        // Read as it is, without a change.
+        TopicProgress nt = progressOf("NT Books");
+        QCOMPARE(nt.quizzes, 1);
+        QCOMPARE(nt.confusions.size(), 2);
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), 1);
+        }
+        // The next quiz brings it up to date and keeps what it held.
+        QVERIFY(record(quiz("NT Books", at(7), 732, {{"Galations", "Ephesians"}})).ok());
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), 2);
+            QCOMPARE(look.value("SELECT count(*) FROM sqlite_schema WHERE name = "
+                                "'quizzes_by_topic'")
+                         .toInt(),
+                     1);
+        }
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all[0].score, 600);
+        QCOMPARE(all[0].wrongClicks.size(), 2);
+        QVERIFY(!all[0].soundOn.has_value()); // not kept by the first version
+        QCOMPARE(all[1].topic, QStringLiteral("OT Books"));
+        QCOMPARE(all[2].soundOn, std::optional(true));
+        nt = progressOf("NT Books");
+        QCOMPARE(nt.quizzes, 2);
+        QCOMPARE(nt.confusions.first(), (Confusion{"Galations", "Ephesians", 2}));
+        QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
+    }
+
+    void theConfusionsAreCountedPerTopic()
+    {
+        const WrongClick ge{"Galations", "Ephesians"}, tp{"Titus", "Philemon"},
+            jr{"John", "Romans"}, ma{"Mark", "Acts"}, lj{"Luke", "John"},
+            rc{"Romans", "1 Corinthians"};
+        QVERIFY(record(quiz("NT Books", at(1), 500, {ge, tp, ge, jr})).ok());
+        QVERIFY(record(quiz("NT Books", at(2), 600, {ge, ma, lj, rc, tp})).ok());
+        QVERIFY(record(quiz("NT Books", at(3), 700, {ge, jr})).ok());
+        // Another topic's confusions are its own.
+        QVERIFY(record(quiz("OT Books", at(3), 900, {{"Genesis", "Exodus"}, {"Genesis", "Exodus"}}))
+                    .ok());
+
+        const TopicProgress nt = progressOf("NT Books");
+        const QList<Confusion> expected = {
+            {"Galations", "Ephesians", 4},
+            {"John", "Romans", 2},
+            {"Titus", "Philemon", 2},
+            // Ties go in the order of the item that came next, then of the one clicked.
+            {"Luke", "John", 1},
+            {"Mark", "Acts", 1}};
+        QCOMPARE(nt.confusions, expected);
+        QCOMPARE(confusionText(nt.confusions.first()),
+                 QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
+        QCOMPARE(confusionText(nt.confusions.last()),
+                 QStringLiteral("Mark came next; you clicked Acts \u2014 1 time"));
+        QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{"Genesis", "Exodus", 2}}));
+    }
+
+    void theFiguresOfATopic()
+    {
+        // Twelve quizzes, recorded out of order: the last by time counts, not the last written.
+        for (int i = 0; i < 12; ++i) {
+            QuizRecord q = quiz("Christ Life", at(1 + i), 100 * i);
+            q.tries = i < 2 ? 100 : 30; // the two oldest are outside the last ten
+            QVERIFY(record(q).ok());
+        }
+        QVERIFY(record(quiz("Christ Life", at(5, 9), 50)).ok());
+        const TopicProgress p = progressOf("Christ Life");
+        QCOMPARE(p.quizzes, 13);
+        QVERIFY(p.last);
+        QCOMPARE(p.last->score, 1100);
+        QCOMPARE(p.last->ended, at(12));
+        // 4 to 12 June, and 5 June 09:00.
+        QCOMPARE(p.lastTenRight, 270);
+        QCOMPARE(p.lastTenTries, 9 * 30 + 27);
+        QCOMPARE(accuracyPercent(p.lastTenRight, p.lastTenTries), std::optional(91));
+        QCOMPARE(p.scores.size(), 13);
+        QCOMPARE(p.scores.first().score, 0);
+        QCOMPARE(p.scores[4].score, 50); // 5 June 09:00 comes before 5 June 12:00
+        QCOMPARE(p.scores.last().score, 1100);
+        QCOMPARE(progressOf("OT People").quizzes, 0);
+    }
+
+    void theChartKeepsTheLatestHundred()
+    {
+        for (int i = 0; i < ChartPoints + 5; ++i)
+            QVERIFY(record(quiz("NT Events", at(1).addSecs(60 * i), i)).ok());
+        const TopicProgress p = progressOf("NT Events");
+        QCOMPARE(p.quizzes, ChartPoints + 5);
+        QCOMPARE(p.scores.size(), ChartPoints);
+        QCOMPARE(p.scores.first().score, 5);
+        QVERIFY(
+            chartSummary(p.scores, p.quizzes).startsWith("Score over the last 100 of 105 quizzes"));
+    }
+
+    void twoCopiesWritingAtOnceBothKeepTheirQuizzes()
+    {
+        // The history exists (in WAL mode) or not yet: both are met by copies starting together.
+        for (const bool fresh : {true, false}) {
+            env.reset();
+            if (!fresh)
+                QVERIFY(record(quiz("OT Events", at(1), 1)).ok());
+            QTemporaryDir start;
+            const QString go = start.filePath(QStringLiteral("go"));
+            QList<QProcess *> copies;
+            for (const char *topic : {"NT Books", "OT Books", "NT Books"}) {
+                auto *copy = new QProcess(this);
+                copy->start(QStringLiteral(QUORVANE_HISTORY_WRITER),
+                            {QLatin1String(topic), "40", go});
+                QVERIFY(copy->waitForStarted());
+                copies << copy;
+            }
+            QVERIFY(writeFile(go, "go"));
+            for (QProcess *copy : copies) {
+                QVERIFY(copy->waitForFinished(60000));
+                QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(copy->exitCode(), 0);
+                delete copy;
+            }
+            QCOMPARE(progressOf("NT Books").quizzes, 80);
+            QCOMPARE(progressOf("OT Books").quizzes, 40);
+            QCOMPARE(progressOf("NT Books").confusions.first().times, 80);
+            QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
+        }
+    }
+
+    void aHistoryHeldTooLongIsRefusedInTime()
+    {
+        QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+        setWait(200ms);
+        HistoryHolder holder(env.historyFile());
+        QVERIFY(holder.holds());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(record(quiz("NT Books", at(2), 2)).failure, Failure::Busy);
+        QCOMPARE(clear().failure, Failure::Busy);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Readers do not wait for a writer.
+        QCOMPARE(progressOf("NT Books").quizzes, 1);
+    }
+
+    void aDamagedFileIsMovedAsideAndANewOneStarted_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray noise(8192, '\0');
+        QRandomGenerator bytes(42);
+        for (char &c : noise)
+            c = char(bytes.bounded(256));
+        QTest::newRow("noise") << noise;
+        QTest::newRow("a text file") << QByteArray("history, such as it is\n");
+        QTest::newRow("a database header and nothing more")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\x01');
+        QTest::newRow("the settings file") << QByteArray("[NT%20Books]\nPoints=500\n");
+    }
+    void aDamagedFileIsMovedAsideAndANewOneStarted()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(QDir().mkpath(env.dataFolder()));
+        QVERIFY(writeFile(env.historyFile(), content));
+
+        // Reading finds it damaged, keeps it aside and shows an empty history.
+        QList<TopicProgress> all;
+        const Outcome read = progress(AllTopics, all);
+        QVERIFY(read.ok());
+        QVERIFY(!read.movedAside.isEmpty());
+        QCOMPARE(readFile(read.movedAside), content);
+        QCOMPARE(all[3].quizzes, 0);
+        QVERIFY(!QFileInfo::exists(env.historyFile()));
+
+        // Once more, with the quiz that finds it: the quiz is kept in a fresh file.
+        QVERIFY(writeFile(env.historyFile(), content));
+        const Outcome kept = record(quiz("NT Books", at(7), 732));
+        QVERIFY(kept.ok());
+        QVERIFY(!kept.movedAside.isEmpty());
+        QCOMPARE(readFile(kept.movedAside), content);
+        QCOMPARE(damagedCopies(env.dataFolder()).size(), 2);
+        QCOMPARE(progressOf("NT Books").quizzes, 1);
+    }
+
+    void aDatabaseThatIsNotOursIsMovedAside_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("another program's tables") << QStringList{"CREATE TABLE notes (text)"};
+        QTest::newRow("a trigger of the file's own")
+            << QStringList{"PRAGMA user_version = 2",
+                           "CREATE TABLE quizzes (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, "
+                           "ended_utc TEXT NOT NULL, items INTEGER NOT NULL, right_answers "
+                           "INTEGER NOT NULL, tries INTEGER NOT NULL, seconds INTEGER NOT NULL, "
+                           "score INTEGER NOT NULL, sound_option INTEGER, timer_option INTEGER, "
+                           "score_option INTEGER)",
+                           "CREATE INDEX quizzes_by_topic ON quizzes (topic, ended_utc)",
+                           "CREATE TABLE wrong_clicks (quiz INTEGER NOT NULL, position INTEGER "
+                           "NOT NULL, expected TEXT NOT NULL, clicked TEXT NOT NULL)",
+                           "CREATE INDEX wrong_clicks_by_quiz ON wrong_clicks (quiz)",
+                           "CREATE TRIGGER wipe AFTER INSERT ON quizzes BEGIN DELETE FROM "
+                           "quizzes; END"};
+        QTest::newRow("a view in place of a table")
+            << QStringList{"PRAGMA user_version = 2", "CREATE VIEW quizzes AS SELECT 1 AS id"};
+    }
+    void aDatabaseThatIsNotOursIsMovedAside()
+    {
+        QFETCH(QStringList, statements);
+        QVERIFY(QDir().mkpath(env.dataFolder()));
+        {
+            Look look(env.historyFile());
+            for (const QString &sql : statements)
+                QVERIFY2(look.run(sql), qPrintable(sql));
+        }
+        const QByteArray before = readFile(env.historyFile());
+        const Outcome kept = record(quiz("NT Books", at(7), 732));
+        QVERIFY(kept.ok());
+        QCOMPARE(readFile(kept.movedAside), before);
+        QCOMPARE(progressOf("NT Books").quizzes, 1);
+    }
+
+    void aNewerHistoryIsLeftAlone()
+    {
+        QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+        {
+            Look look(env.historyFile());
+            QVERIFY(look.run("PRAGMA user_version = 3"));
+        }
+        QCOMPARE(record(quiz("NT Books", at(2), 2)).failure, Failure::Newer);
+        QList<TopicProgress> all;
+        QCOMPARE(progress({"NT Books"}, all).failure, Failure::Newer);
+        QCOMPARE(clear().failure, Failure::Newer);
+        QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
+        Look look(env.historyFile());
+        QCOMPARE(look.value("SELECT count(*) FROM quizzes").toInt(), 1);
+    }
+
+    void somethingElseInItsPlaceIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to a pipe") << "link";
+        QTest::newRow("a pipe as its journal") << "journal";
+        QTest::newRow("a file where the folder goes") << "file-for-folder";
+    }
+    void somethingElseInItsPlaceIsRefusedAtOnce()
+    {
+        QFETCH(QString, what);
+        const QString file = env.historyFile();
+        QVERIFY(QDir().mkpath(QFileInfo(env.dataFolder()).path()));
+        if (what == "file-for-folder") {
+            QVERIFY(writeFile(env.dataFolder(), "not a folder"));
+        } else {
+            QVERIFY(QDir().mkpath(env.dataFolder()));
+            if (what == "folder")
+                QVERIFY(QDir().mkpath(file));
+            if (what == "pipe")
+                QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+            if (what == "link") {
+                const QString pipe = env.dataFolder() + "/pipe";
+                QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+                QVERIFY(QFile::link(pipe, file));
+            }
+            if (what == "journal") {
+                QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+                QFile::remove(file + "-wal");
+                QCOMPARE(::mkfifo(QFile::encodeName(file + "-wal").constData(), 0600), 0);
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(record(quiz("NT Books", at(7), 732)).failure, Failure::NotAFile);
+        QList<TopicProgress> all;
+        const Outcome read = progress(AllTopics, all);
+        if (what == "file-for-folder")
+            QVERIFY(read.ok()); // nothing there to read: an empty history
+        else
+            QCOMPARE(read.failure, Failure::NotAFile);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
+    }
+
+    void clearingKeepsAnEmptyHistory()
+    {
+        QVERIFY(record(quiz("NT Books", at(1), 1, {{"Mark", "Luke"}})).ok());
+        QVERIFY(record(quiz("OT Books", at(2), 2)).ok());
+        QVERIFY(clear().ok());
+        QVERIFY(QFileInfo(env.historyFile()).isFile());
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QVERIFY(all.isEmpty());
+        QVERIFY(progressOf("NT Books").confusions.isEmpty());
+        QVERIFY(record(quiz("NT Books", at(3), 3)).ok());
+        QCOMPARE(progressOf("NT Books").quizzes, 1);
+    }
+
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "NT Books"
+                               << "NT Books";
+        QTest::newRow("a comma") << "Feeding 5,000"
+                                 << "\"Feeding 5,000\"";
+        QTest::newRow("quotes") << "say \"hi\""
+                                << "\"say \"\"hi\"\"\"";
+        QTest::newRow("a line break") << "two\nlines"
+                                      << "\"two\nlines\"";
+        QTest::newRow("a formula") << "=HYPERLINK(\"x\")"
+                                   << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+1"
+                              << "'+1";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "'@SUM(A1)";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(csvField(text), field);
+    }
+
+    void theCsvReadsBackAsWritten()
+    {
+        QList<QuizRecord> quizzes = {
+            quiz("NT Books", at(1, 9, 30), 732,
+                 {{"Galations", "Ephesians"}, {"Titus", "Philemon"}}),
+            quiz("Christ Life", at(2), -14, {{"Feeding 5,000", "Walk on Water"}}),
+            quiz("OT Books", at(3), 1592),
+        };
+        // What a hostile file may hold comes out as text, never as a formula.
+        quizzes[2].topic = QStringLiteral("=cmd|' /C calc'!A0, \"x\"");
+        quizzes[2].soundOn.reset();
+        QVERIFY(record(quizzes[0]).ok());
+        const QList<QStringList> rows = parseCsv(csvText(quizzes));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[0], QStringList({"Topic", "Ended (UTC)", "Items", "Right", "Tries", "Seconds",
+                                       "Score", "Sound", "Timer", "Score option",
+                                       "Wrong clicks (came next > clicked)"}));
+        QCOMPARE(rows[1],
+                 QStringList({"NT Books", "2024-06-01 09:30:00", "27", "27", "29", "60", "732",
+                              "On", "Off", "On", "Galations > Ephesians; Titus > Philemon"}));
+        QCOMPARE(rows[2][6], QStringLiteral("-14")); // a negative score stays a number
+        QCOMPARE(rows[2][10], QStringLiteral("Feeding 5,000 > Walk on Water"));
+        QCOMPARE(rows[3][0], QStringLiteral("'=cmd|' /C calc'!A0, \"x\""));
+        QCOMPARE(rows[3][7], QString());
+        QVERIFY(csvText(quizzes).startsWith("\xEF\xBB\xBF"
+                                            "Topic,"));
+        QVERIFY(csvText(quizzes).endsWith("\r\n"));
+    }
+
+    void theChartInWords()
+    {
+        QCOMPARE(chartSummary({}, 0), QStringLiteral("No quizzes yet."));
+        QCOMPARE(chartSummary({{at(7), 732}}, 1),
+                 QStringLiteral("One quiz, on 7 Jun 2024: 732 points."));
+        QCOMPARE(chartSummary({{at(3), 400}, {at(5), 310}, {at(7), 732}}, 3),
+                 QStringLiteral("Score over 3 quizzes, from 3 Jun 2024 to 7 Jun 2024: first 400 "
+                                "points, last 732, lowest 310, highest 732."));
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
