@@ -11,6 +11,7 @@
 #include "platform/Units.h"
 
 #include <QLabel>
+#include <QTimer>
 
 frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
 {
@@ -23,8 +24,7 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
     Units::place(Image1, 360, 360, 1920, 1440);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("An open Bible on a desk"));
-    Image1->setPixmap(
-        Pictures::pixmap(QStringLiteral("splash"), Image1->size(), devicePixelRatioF()));
+    Pictures::setWhenPainted(Image1, QStringLiteral("splash"));
 
     lblVersion = new Label(area);
     lblVersion->setFontTo(Fonts::font("Arial", 10.8));
@@ -56,6 +56,17 @@ void frmSplash::SetupSplashType()
     setHeight(Height() - 672);
     SplashTimer->setEnabled(true);
     CentreOnScreen();
+    // Once the splash is on the screen, the main window is made ready behind it, so that it
+    // follows the splash's second at once. It loads only when it is shown.
+    QTimer::singleShot(250, this, &frmSplash::prepareMainWindow);
+}
+
+void frmSplash::prepareMainWindow()
+{
+    if (m_main || IsUnloading())
+        return;
+    Application::setProgramIcon();
+    m_main = new frmMain;
 }
 
 void frmSplash::SplashTimer_Timer()
@@ -63,8 +74,9 @@ void frmSplash::SplashTimer_Timer()
     // A tick that arrives while the splash is already going must not open a second main window.
     if (IsUnloading())
         return;
-    Application::setProgramIcon();
-    auto *main = new frmMain;
+    prepareMainWindow();
+    frmMain *main = m_main;
+    m_main = nullptr;
     main->Show();
     Unload();
 }
@@ -72,4 +84,6 @@ void frmSplash::SplashTimer_Timer()
 void frmSplash::Form_Unload()
 {
     SplashTimer->setEnabled(false);
+    // A main window made ready but never shown goes with the splash.
+    delete m_main;
 }

@@ -2,7 +2,10 @@
 
 #include "platform/Form.h"
 
+#include <QPointer>
+
 class Label;
+class frmMain;
 class QLabel;
 class Timer;
 
@@ -27,4 +30,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+
+private:
+    void prepareMainWindow();
+
+    QPointer<frmMain> m_main; // made ready during the splash's second, shown at its end
 };

@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QImageReader>
 
@@ -16,7 +17,37 @@ QImage png(const QString &file)
     return reader.read();
 }
 
+class PictureOnFirstPaint : public QObject
+{
+public:
+    PictureOnFirstPaint(QLabel *label, const QString &name) : QObject(label), m_name(name)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *label = static_cast<QLabel *>(watched);
+            label->removeEventFilter(this);
+            // Set before the label paints, so this very paint shows the picture.
+            label->setPixmap(pixmap(m_name, label->size(), label->devicePixelRatioF()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
 } // namespace
+
+void setWhenPainted(QLabel *label, const QString &name)
+{
+    new PictureOnFirstPaint(label, name);
+}
 
 QPixmap pixmap(const QString &name, QSize size, qreal ratio)
 {

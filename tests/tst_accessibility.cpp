@@ -197,6 +197,7 @@ private Q_SLOTS:
             form = std::make_unique<frmSplash>();
         else
             form = loadedBoard(window);
+        form->grab(); // pictures decoded when first painted are then there
         // Buttons, pictures and anything that takes the focus: what a reader stops on. Labels
         // that show text speak it, and an empty status line has nothing to say.
         int checked = 0;

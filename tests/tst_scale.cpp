@@ -103,6 +103,7 @@ private Q_SLOTS:
     void theSplashPictureIsDrawnForTheDevicePixels()
     {
         frmSplash splash;
+        splash.Image1->grab(); // the picture is decoded when first painted
         const QPixmap picture = splash.Image1->pixmap();
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.size(), splash.Image1->size() * 2);

@@ -160,6 +160,9 @@ private Q_SLOTS:
         frmSplash splash;
         const QRect box = Units::toPixels(QRect(360, 360, 1920, 1440));
         QCOMPARE(splash.Image1->geometry(), box);
+        // Decoded when first painted, so that it costs nothing before the splash is mapped.
+        QVERIFY(splash.Image1->pixmap().isNull());
+        splash.Image1->grab();
         const QPixmap picture = splash.Image1->pixmap();
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(box.size()));
         QCOMPARE(picture.devicePixelRatio(), splash.devicePixelRatioF());
