@@ -56,19 +56,22 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 install(FILES ${PROJECT_BINARY_DIR}/packaging/org.example.quorvane.metainfo.xml
         DESTINATION share/metainfo)
 
-# The theme's bitmap sizes are drawn from the vector icon when the program is built.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/icons ${PROJECT_BINARY_DIR}/tools/icons)
+# The theme's bitmap sizes are drawn from the vector icon when the program is built, by the
+# same build-time renderer as the program's own pictures.
 set(quorvane_icon_theme ${PROJECT_BINARY_DIR}/packaging/hicolor)
 set(quorvane_icon_files)
 foreach(side IN LISTS QUORVANE_ICON_SIZES)
-    list(APPEND quorvane_icon_files ${quorvane_icon_theme}/${side}x${side}/apps/quorvane.png)
+    set(quorvane_icon ${quorvane_icon_theme}/${side}x${side}/apps/quorvane.png)
+    add_custom_command(
+        OUTPUT ${quorvane_icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${quorvane_icon_theme}/${side}x${side}/apps
+        COMMAND render_picture ${PROJECT_SOURCE_DIR}/assets/icon.svg ${quorvane_icon} ${side}
+                ${side}
+        DEPENDS render_picture ${PROJECT_SOURCE_DIR}/assets/icon.svg
+        COMMENT "Drawing the program icon for the icon theme at ${side} px"
+        VERBATIM)
+    list(APPEND quorvane_icon_files ${quorvane_icon})
 endforeach()
-add_custom_command(
-    OUTPUT ${quorvane_icon_files}
-    COMMAND render_icons ${PROJECT_SOURCE_DIR}/assets/icon.svg ${quorvane_icon_theme} quorvane
-            ${QUORVANE_ICON_SIZES}
-    DEPENDS render_icons ${PROJECT_SOURCE_DIR}/assets/icon.svg
-    COMMENT "Drawing the program icon for the icon theme")
 add_custom_target(quorvane_icons ALL DEPENDS ${quorvane_icon_files})
 foreach(side IN LISTS QUORVANE_ICON_SIZES)
     install(FILES ${quorvane_icon_theme}/${side}x${side}/apps/quorvane.png
