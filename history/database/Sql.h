@@ -1,0 +1,142 @@
+#pragma once
+
+#include "history/HistoryTypes.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <optional>
+
+// The history database's way of talking to SQLite: one connection an operation, statements
+// run to their end or stopped with what the stop means.
+namespace History::Database {
+
+// Longer than any topic key or item name; what a hostile file holds beyond it is not read.
+inline constexpr int TextLimit = 64;
+
+// An error that ends an attempt: what it means for the caller, or that the file is damaged.
+struct Stop
+{
+    Failure failure = Failure::Failed;
+    bool damaged = false;
+};
+
+Stop refused(Failure why);
+Stop damage();
+// What an error from SQLite means: a refusal the caller reports, or a damaged file.
+Stop stopFor(const QSqlError &error);
+
+// One connection for one operation, gone with it: the file may be moved aside or replaced
+// between two operations, and nothing should hold it open meanwhile.
+class Connection
+{
+public:
+    Connection(const QString &path, int waitMs)
+    {
+        static QAtomicInteger<quint64> serial = 0;
+        m_name = QStringLiteral("quorvane-history-%1").arg(serial.fetchAndAddRelaxed(1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(0, waitMs)));
+        m_valid = db.isValid();
+        if (m_valid)
+            m_open = db.open();
+        if (m_valid && !m_open)
+            m_openError = db.lastError();
+    }
+    ~Connection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen()) {
+                // A connection left in a transaction by an error rolls it back here.
+                db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool valid() const { return m_valid; }
+    bool open() const { return m_open; }
+    QSqlError openError() const { return m_openError; }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+    bool m_valid = false;
+    bool m_open = false;
+    QSqlError m_openError;
+};
+
+// A statement run to its end, or the reason it stopped.
+class Statement
+{
+public:
+    Statement(const QSqlDatabase &db, const QString &sql) : m_query(db)
+    {
+        m_query.setForwardOnly(true);
+        if (!m_query.prepare(sql))
+            m_stop = stopFor(m_query.lastError());
+    }
+
+    Statement &bind(const QVariant &value)
+    {
+        m_query.addBindValue(value);
+        return *this;
+    }
+
+    bool run()
+    {
+        if (m_stop)
+            return false;
+        if (!m_query.exec()) {
+            m_stop = stopFor(m_query.lastError());
+            return false;
+        }
+        return true;
+    }
+
+    bool next()
+    {
+        if (m_stop)
+            return false;
+        if (m_query.next())
+            return true;
+        // The end of the rows, or an error met on the way there.
+        if (m_query.lastError().isValid())
+            m_stop = stopFor(m_query.lastError());
+        return false;
+    }
+
+    QVariant value(int column) const { return m_query.value(column); }
+    qint64 number(int column) const { return m_query.value(column).toLongLong(); }
+    QString text(int column) const { return m_query.value(column).toString().left(TextLimit); }
+    std::optional<Stop> stop() const { return m_stop; }
+    QSqlQuery &query() { return m_query; }
+
+private:
+    QSqlQuery m_query;
+    std::optional<Stop> m_stop;
+};
+
+// Runs statements that return nothing, in order, up to the first that fails.
+std::optional<Stop> runAll(const QSqlDatabase &db, std::initializer_list<QString> sqls);
+
+int clampToInt(qint64 value);
+std::optional<bool> optionalFlag(const QVariant &value);
+QVariant flagValue(std::optional<bool> flag);
+// A null text binds as NULL, which the NOT NULL columns refuse: it is kept as empty text.
+QString notNull(const QString &text);
+QDateTime endedFrom(const QString &text);
+QString endedText(const QDateTime &ended);
+
+} // namespace History::Database
