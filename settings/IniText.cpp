@@ -1,5 +1,8 @@
 #include "settings/IniText.h"
 
+#include <QHash>
+#include <utility>
+
 namespace Ini {
 
 namespace {
@@ -201,8 +204,12 @@ Document Document::parse(QByteArrayView text)
         text = text.sliced(3);
     Document doc;
     doc.m_sections.append({QString(), {}});
-    // An index, not a pointer: adding a section may move the others.
+    // An index, not a pointer: adding a section may move the others. Sections and keys are
+    // found through tables, so that a hostile file of a hundred thousand names reads in linear
+    // time.
     qsizetype current = 0;
+    QHash<QString, qsizetype> sectionAt{{QString(), 0}};
+    QHash<std::pair<qsizetype, QString>, qsizetype> entryAt;
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
@@ -227,11 +234,14 @@ Document Document::parse(QByteArrayView text)
             if (close < 0)
                 close = line.size();
             const std::optional<QString> name = unescapedName(line.sliced(1, close - 1));
-            if (name) {
-                doc.section(*name);
-                current = doc.indexOf(*name);
-            } else {
+            if (!name) {
                 current = -1;
+            } else if (const auto known = sectionAt.constFind(*name); known != sectionAt.cend()) {
+                current = *known;
+            } else {
+                current = doc.m_sections.size();
+                sectionAt.insert(*name, current);
+                doc.m_sections.append({*name, {}});
             }
             continue;
         }
@@ -243,17 +253,14 @@ Document Document::parse(QByteArrayView text)
             continue;
         const QString value = unescapedValue(line.sliced(equals + 1));
         // The last word of the file on a key counts, where it first stood.
-        bool replaced = false;
         QList<Entry> &entries = doc.m_sections[current].entries;
-        for (Entry &entry : entries) {
-            if (entry.key == *key) {
-                entry.value = value;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
+        const std::pair<qsizetype, QString> name(current, *key);
+        if (const auto known = entryAt.constFind(name); known != entryAt.cend()) {
+            entries[*known].value = value;
+        } else {
+            entryAt.insert(name, entries.size());
             entries.append({*key, value});
+        }
     }
     return doc;
 }

@@ -478,6 +478,29 @@ private Q_SLOTS:
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
     }
 
+    // A MiB of short lines names some hundred thousand keys or sections: reading and saving it
+    // must stay in proportion to its size, not to its square (minutes).
+    void aFileOfManyNamesReadsPromptly_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("keys") << QByteArray("k%1=v\n");
+        QTest::newRow("sections") << QByteArray("[s%1]\nk=v\n");
+    }
+    void aFileOfManyNamesReadsPromptly()
+    {
+        QFETCH(QByteArray, line);
+        QByteArray text = "[NT%20Books]\nPoints=500\n";
+        for (int i = 0; text.size() < (1 << 20) - 64; ++i)
+            text += QString::fromLatin1(line).arg(i).toLatin1();
+        storeFile(text);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(bestOf("NT Books"), 500);
+        QCOMPARE(KeepBest("NT Books", 600).outcome, BestKept::Kept);
+        QCOMPARE(bestOf("NT Books"), 600);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     // Nothing is staged outside the settings folder: without a usable temporary folder the
     // store reads and saves as ever.
     void noTemporaryFolderIsNeeded()
