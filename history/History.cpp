@@ -1,9 +1,8 @@
 #include "history/History.h"
 
+#include "platform/Modules.h"
 #include "platform/Product.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QStandardPaths>
 
 namespace History {
@@ -18,22 +17,15 @@ std::chrono::milliseconds &wait()
     return w;
 }
 
-// The module, looked for beside the program and then in the build folder (for the tests,
-// which run from a folder of their own). Loaded once; without it there is no history.
+// The history module, loaded once; without it, or with one of another version, there is no
+// history.
 const ModuleApi *module()
 {
     static const ModuleApi *api = [] {
-        const QStringList folders = {QCoreApplication::applicationDirPath(),
-                                     QStringLiteral(QUORVANE_BUILD_MODULE_DIR)};
-        for (const QString &folder : folders) {
-            QLibrary library(folder + QStringLiteral("/quorvane_history"));
-            const auto entry =
-                reinterpret_cast<QuorvaneHistoryModule>(library.resolve("quorvaneHistoryModule"));
-            const ModuleApi *found = entry ? entry() : nullptr;
-            if (found && found->version == ModuleApi::CurrentVersion)
-                return found;
-        }
-        return static_cast<const ModuleApi *>(nullptr);
+        const auto entry = reinterpret_cast<QuorvaneHistoryModule>(
+            Modules::entry("quorvane_history", "quorvaneHistoryModule"));
+        const ModuleApi *found = entry ? entry() : nullptr;
+        return found && found->version == ModuleApi::CurrentVersion ? found : nullptr;
     }();
     return api;
 }

@@ -1,11 +1,12 @@
 #include "platform/Services.h"
 
+#include "platform/Modules.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -64,20 +65,11 @@ void sleepMs(int milliseconds)
 
 using PlayWave = void (*)(const QString &);
 
-// The sound module, looked for beside the program and then in the build folder (for the tests,
-// which run from a folder of their own). Loaded once; without it the program is silent.
+// The sound module, loaded once; without it the program is silent.
 PlayWave soundModule()
 {
-    static const PlayWave play = [] {
-        const QStringList folders = {QCoreApplication::applicationDirPath(),
-                                     QStringLiteral(QUORVANE_BUILD_MODULE_DIR)};
-        for (const QString &folder : folders) {
-            QLibrary module(folder + QStringLiteral("/quorvane_sound"));
-            if (auto play = reinterpret_cast<PlayWave>(module.resolve("quorvanePlayWave")))
-                return play;
-        }
-        return PlayWave(nullptr);
-    }();
+    static const auto play =
+        reinterpret_cast<PlayWave>(Modules::entry("quorvane_sound", "quorvanePlayWave"));
     return play;
 }
 
