@@ -154,6 +154,8 @@ void Form::moveOuterTo(QPoint topLeft)
     // Qt places the frame where it knows it, and the inner area where it does not yet.
     const bool frameKnown = frameGeometry() != geometry();
     move(frameKnown ? topLeft : topLeft + QPoint(m_frameExtents.left(), m_frameExtents.top()));
+    if (!isVisible())
+        m_placedBeforeShown = geometry().topLeft();
 }
 
 int Form::Width() const
@@ -289,8 +291,11 @@ void Form::keyPressEvent(QKeyEvent *event)
 void Form::prepareNativeWindow()
 {
     winId();
-    if (m_skipTaskbar)
+    if (m_skipTaskbar) {
         X11Window::setSkipTaskbar(this);
+        if (!(windowFlags() & Qt::FramelessWindowHint))
+            X11Window::offerOnlyClosing(this);
+    }
     // Asked once the window says what it is (type, fixed size, boxes), since the frame depends
     // on that, and before it is placed, since it is placed by its outer size.
     if (!(windowFlags() & Qt::FramelessWindowHint))
@@ -306,12 +311,23 @@ void Form::Load()
     Form_Load();
 }
 
+void Form::keepPlacement()
+{
+    // A window manager may report a position for a window it does not manage yet (openbox does
+    // while an effect runs before the window maps), and Qt takes it as the window's own; the
+    // inner area's place it was given is what it maps at.
+    if (m_placedBeforeShown && geometry().topLeft() != *m_placedBeforeShown)
+        setGeometry(QRect(*m_placedBeforeShown, size()));
+    m_placedBeforeShown.reset();
+}
+
 void Form::Show()
 {
     Load();
     if (m_unloaded)
         return;
     setAttribute(Qt::WA_DeleteOnClose);
+    keepPlacement();
     show();
     activateWindow();
 }
@@ -322,6 +338,7 @@ void Form::ShowModal()
     if (m_unloaded)
         return;
     setWindowModality(Qt::ApplicationModal);
+    keepPlacement();
     show();
     activateWindow();
     if (m_unloaded)

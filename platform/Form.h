@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QEventLoop;
 class QMenuBar;
 class QPushButton;
@@ -149,11 +151,13 @@ private:
     void prepareNativeWindow();
     void fitToClient();
     void moveOuterTo(QPoint topLeft);
+    void keepPlacement();
 
     Surface *m_surface = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QSize m_clientTwips;
     QMargins m_frameExtents;
+    std::optional<QPoint> m_placedBeforeShown;
     QEventLoop *m_modalLoop = nullptr;
     bool m_loaded = false;
     bool m_unloading = false;

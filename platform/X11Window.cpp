@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QList>
 #include <QThread>
 #include <QWidget>
 
@@ -66,6 +67,52 @@ bool managerSupports(Display *dpy, Atom feature)
     return found;
 }
 
+// The name the running window manager gives itself, empty where none follows the desktop
+// conventions. Its check window must name itself too, or it is a leftover of one that has gone.
+QByteArray managerName(Display *dpy)
+{
+    const Atom check = atom(dpy, "_NET_SUPPORTING_WM_CHECK");
+    const auto windowIn = [&](Window owner) -> Window {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        Window found = None;
+        if (XGetWindowProperty(dpy, owner, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &after, &data) == Success &&
+            type == XA_WINDOW && format == 32 && count == 1)
+            found = Window(reinterpret_cast<const long *>(data)[0]);
+        if (data)
+            XFree(data);
+        return found;
+    };
+    const Window manager = windowIn(DefaultRootWindow(dpy));
+    if (manager == None)
+        return {};
+    // The check window may vanish between the two reads; its errors are not the program's.
+    int (*previous)(Display *, XErrorEvent *) =
+        XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    QByteArray name;
+    if (windowIn(manager) == manager) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(dpy, manager, atom(dpy, "_NET_WM_NAME"), 0, 64, False,
+                               atom(dpy, "UTF8_STRING"), &type, &format, &count, &after,
+                               &data) == Success &&
+            format == 8 && data)
+            name = QByteArray(reinterpret_cast<const char *>(data), int(count));
+        if (data)
+            XFree(data);
+    }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    return name;
+}
+
 std::optional<QMargins> readFrameExtents(Display *dpy, Window id)
 {
     Atom type = None;
@@ -118,6 +165,37 @@ void setSkipTaskbar(QWidget *window)
         XChangeProperty(dpy, id, state, XA_ATOM, 32, PropModeAppend,
                         reinterpret_cast<const unsigned char *>(&skip), 1);
     }
+    XFlush(dpy);
+}
+
+void offerOnlyClosing(QWidget *window)
+{
+    Display *dpy = display();
+    if (!dpy || !window || managerName(dpy) != "Openbox")
+        return;
+    // openbox draws minimise and maximise boxes on every ordinary or dialog window, whatever its
+    // Motif hints ask for, and leaves them off a window declared a toolbar. Other managers are
+    // asked through those hints alone, since a toolbar may mean much more to them.
+    const auto id = static_cast<Window>(window->winId());
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    const Atom property = atom(dpy, "_NET_WM_WINDOW_TYPE");
+    QList<Atom> types{atom(dpy, "_NET_WM_WINDOW_TYPE_TOOLBAR")};
+    if (XGetWindowProperty(dpy, id, property, 0, 16, False, XA_ATOM, &type, &format, &count, &after,
+                           &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto *declared = reinterpret_cast<const long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            if (!types.contains(Atom(declared[i])))
+                types.append(Atom(declared[i]));
+    }
+    if (data)
+        XFree(data);
+    XChangeProperty(dpy, id, property, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(types.constData()), int(types.size()));
     XFlush(dpy);
 }
 
@@ -178,6 +256,7 @@ bool available()
     return false;
 }
 void setSkipTaskbar(QWidget *) {}
+void offerOnlyClosing(QWidget *) {}
 QMargins frameExtents(QWidget *)
 {
     return {};

@@ -13,6 +13,11 @@ bool available();
 // Asks for _NET_WM_STATE_SKIP_TASKBAR; call after the native window exists, before it maps.
 void setSkipTaskbar(QWidget *window);
 
+// Asks for a title bar with a close box alone where the window manager keeps minimise and
+// maximise boxes despite the Motif hints Qt writes; only for a window without a taskbar entry,
+// since taskbars leave out what it is then declared to be. Before the window maps.
+void offerOnlyClosing(QWidget *window);
+
 // The frame the window manager will put around the window, asked for before the window maps
 // (_NET_REQUEST_FRAME_EXTENTS) and waited for briefly; no margins without a window manager that
 // tells, or off X11.
