@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Product.h"
@@ -45,6 +46,35 @@ void setUp()
 void setProgramIcon()
 {
     QApplication::setWindowIcon(Pictures::programIcon());
+}
+
+void closeEverything()
+{
+    // Bounded in case a window will not close; closeAllWindows stops at the first that refuses.
+    for (int n = 0; n < 64; ++n) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->close())
+            break;
+    }
+    QApplication::closeAllWindows();
+}
+
+namespace {
+bool ended = false;
+}
+
+void endOnRequest()
+{
+    EndRequest::watch([] {
+        ended = true;
+        closeEverything();
+        QCoreApplication::quit();
+    });
+}
+
+bool endRequested()
+{
+    return ended;
 }
 
 bool displayAvailable()

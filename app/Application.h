@@ -11,6 +11,19 @@ void setUp();
 // has none.
 void setProgramIcon();
 
+// Closes every window as a user would: the windows on top first, each ending its own modal
+// loop, and the main window last, which keeps the options.
+void closeEverything();
+
+// Ends the program the same way when asked from outside (logout, Ctrl+C, a closed terminal):
+// closeEverything, then the event loop ends, so a window not up yet (the main window during the
+// splash) never opens and the program leaves with status 0.
+void endOnRequest();
+
+// Whether the program has been asked to end already, before its event loop started: a loop
+// started afterwards would never be told to end.
+bool endRequested();
+
 // True when a windowing system can be reached; otherwise prints one line saying why.
 bool displayAvailable();
 

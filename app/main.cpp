@@ -11,9 +11,14 @@ int main(int argc, char *argv[])
     int count = int(arguments.size()) - 1;
     QApplication app(count, arguments.data());
     Application::setUp();
+    Application::endOnRequest();
     // The splash opens the main window when its second is up.
     auto *splash = new frmSplash;
     splash->SetupSplashType();
     splash->Show();
+    // Showing the splash runs the event loop briefly, where a request to end may already be
+    // handled.
+    if (Application::endRequested())
+        return 0;
     return QApplication::exec();
 }

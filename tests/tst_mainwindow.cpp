@@ -1,8 +1,10 @@
+#include "app/Application.h"
 #include "app/frmMain.h"
 #include "platform/Label.h"
 #include "platform/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
@@ -381,6 +383,29 @@ private Q_SLOTS:
         QCOMPARE(ReadSetting("Settings", "Version", ""), QStringLiteral("1.0"));
         QCOMPARE(ReadSetting("Settings", "App Path", ""),
                  QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    }
+
+    // Asked to end from outside with a board and its results window open: each closes from the
+    // top, and the main window keeps the options as its Exit does.
+    void closingEverythingLeavesAsExitDoes()
+    {
+        QPointer<frmMain> main = openMain();
+        main->mnuSoundOff->trigger();
+        bool closed = false;
+        onModal<frmNT>([&](frmNT *board) {
+            onModal<frmScore>([&](frmScore *results) {
+                Application::closeEverything();
+                QVERIFY(!results->isVisible() && !board->isVisible() && main && !main->isVisible());
+                closed = true;
+            });
+            Form::showModalWindow<frmScore>(board);
+        });
+        main->cmdNTBooks_Click();
+        QVERIFY(closed);
+        QTRY_VERIFY(main.isNull());
+        // The results window keeps its score as it closes, before the options.
+        QCOMPARE(writes.mid(writes.size() - 5), exitWrites());
+        QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
     }
 
     void aRefusedWriteStillLeaves()

@@ -1,3 +1,4 @@
+#include "platform/EndRequest.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -393,6 +398,49 @@ private Q_SLOTS:
         QCOMPARE(failures, failed ? 1 : 0);
         QCOMPARE(readFile(bin.filePath(QStringLiteral("asked"))),
                  QByteArray("https://example.org/a%20b\n"));
+    }
+
+    void anEndRequestReachesTheEventLoop_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("logout (SIGTERM)") << SIGTERM;
+        QTest::newRow("Ctrl+C (SIGINT)") << SIGINT;
+        QTest::newRow("terminal closed (SIGHUP)") << SIGHUP;
+    }
+    // The request is handled by the event loop, where a window may be closed, not in the signal
+    // handler; handled once, the next request is handled as well.
+    void anEndRequestReachesTheEventLoop()
+    {
+        QFETCH(int, signal);
+        int requests = 0;
+        QVERIFY(EndRequest::watch([&requests] { ++requests; }));
+        ::raise(signal);
+        QCOMPARE(requests, 0);
+        QTRY_COMPARE(requests, 1);
+        QVERIFY(EndRequest::watch([&requests] { ++requests; }));
+        ::raise(signal);
+        QTRY_COMPARE(requests, 2);
+        QVERIFY(EndRequest::watch({}));
+    }
+
+    // A second request before the first is handled (a program that cannot finish ending) ends it
+    // at once, as the signal does by default.
+    void aSecondEndRequestEndsAtOnce()
+    {
+        QVERIFY(EndRequest::watch([] {}));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // No event loop runs here: the first request stays pending.
+            ::raise(SIGTERM);
+            ::raise(SIGTERM);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM,
+                 qPrintable(QString::number(status)));
+        QVERIFY(EndRequest::watch({}));
     }
 };
 

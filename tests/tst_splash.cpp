@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -48,6 +51,22 @@ frmSplash *startSplash()
     splash->SetupSplashType();
     splash->Show();
     return splash;
+}
+
+// Whether the process has a handler of its own for `signal`, as the kernel reports it.
+bool catchesSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (caught >> (signal - 1)) & 1u;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -249,6 +268,22 @@ private Q_SLOTS:
         QVERIFY(splash->SplashTimer->Enabled());
         QVERIFY(visibleMainWindows().isEmpty());
         splash->Unload();
+    }
+
+    // The program itself, asked to end while its splash is up, as a session ending at that
+    // moment asks: it leaves with status 0 instead of dying of the signal.
+    void theProgramLeavesWithStatusZeroWhenAskedToEnd()
+    {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(QUORVANE_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        // Until it listens, the request ends it as it ends any program.
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(program.processId(), SIGTERM), 10000);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void runsOnXWhenBothDisplaysAreThere_data()

@@ -2,7 +2,9 @@
 # The program in a Wayland session, under a headless weston with XWayland:
 #  - with both displays, as a desktop session has them, it runs on X: its main window shows on
 #    the X display;
-#  - with Wayland alone it runs on Wayland: its main window shows and it stays up until ended;
+#  - with Wayland alone it runs on Wayland: its main window shows and it stays up;
+#  - either way, asked to end as a session ending asks (SIGTERM), it closes its windows, keeps
+#    its options and leaves with status 0;
 #  - the end-to-end suite plays whole quizzes to the results window on the Wayland platform.
 # QUORVANE_BUILD_DIR picks the build folder (tools/test.sh's, built already).
 set -euo pipefail
@@ -30,6 +32,17 @@ trap 'exit 130' INT TERM
 fail() {
   echo "wayland check failed: $*" >&2
   exit 1
+}
+# Asks the program to end as a session ending does and checks that it left as Exit leaves.
+end_program() {
+  local log=$1 status=0
+  rm -f "$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
+  kill -TERM "$program_pid"
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" -eq 0 ] || { tail -n 40 "$log" >&2; fail "the program ended with status $status"; }
+  grep -q '^Sound%20Option=' "$XDG_CONFIG_HOME/Quorvane/Quorvane.ini" 2>/dev/null ||
+    fail "the program ended without keeping its options"
 }
 
 mkdir -m 700 "$work/runtime"
@@ -65,10 +78,8 @@ for _ in $(seq 1 300); do
 done
 [ -n "$main" ] || { cat "$work/x.log" >&2; fail "no main window on the X display in 30 s"; }
 echo "main window $main on $display"
-# Headless weston has no keyboard to close it with; ending it is the session's part.
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-program_pid=""
+end_program "$work/x.log"
+echo "ended with status 0, options kept"
 
 echo "== Wayland alone: the program runs on Wayland"
 unset DISPLAY
@@ -86,10 +97,8 @@ done
 $shown || fail "no main window on Wayland in 30 s"
 sleep 2
 kill -0 "$program_pid" 2>/dev/null || { tail -n 40 "$work/wl.log" >&2; fail "the program ended"; }
-kill "$program_pid"
-wait "$program_pid" 2>/dev/null || true
-program_pid=""
-echo "main window shown on Wayland; the program stayed up until ended"
+end_program "$work/wl.log"
+echo "main window shown on Wayland; the program stayed up, then ended with status 0, options kept"
 
 echo "== whole quizzes on the Wayland platform"
 (cd "$build/tests" && QT_QPA_PLATFORM=wayland timeout 300 ./tst_e2e)
