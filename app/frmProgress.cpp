@@ -1,5 +1,6 @@
 #include "app/frmProgress.h"
 
+#include "app/ProgressTexts.h"
 #include "app/ScoreChart.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
@@ -8,7 +9,6 @@
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,31 +28,6 @@ namespace {
 const QString Caption = QStringLiteral(" Progress");
 const QString Points = QStringLiteral("Points");
 const QString Name = QStringLiteral("Name");
-
-// The stored text of a key, or nothing when the key is not there.
-std::optional<QString> storedText(const QString &section, const QString &key)
-{
-    // Two different fallbacks: a key that is there reads the same with either.
-    const QString first = ReadSetting(section, key, QStringLiteral("\x01"));
-    const QString second = ReadSetting(section, key, QStringLiteral("\x02"));
-    if (first == QStringLiteral("\x01") && second == QStringLiteral("\x02"))
-        return std::nullopt;
-    return first;
-}
-
-// The best score the settings file keeps for the topic: the number the results caption names.
-std::optional<qint32> keptBest(const QString &topic)
-{
-    const std::optional<QString> text = storedText(topic, Points);
-    if (!text)
-        return std::nullopt;
-    return storedBest(*text);
-}
-
-QString pointsText(qint64 points)
-{
-    return QStringLiteral("%1 points").arg(points);
-}
 
 QLabel *valueLabel(QWidget *parent)
 {
@@ -222,18 +197,7 @@ void frmProgress::readHistory()
     for (int i = 0; i < lstTopics->count(); ++i)
         keys << lstTopics->item(i)->data(Qt::UserRole).toString();
     m_read = History::progress(keys, m_progress);
-    QString status;
-    if (!m_read.movedAside.isEmpty()) {
-        status = QStringLiteral("The history file was damaged. It is kept as %1, and a new "
-                                "history starts with the next quiz.")
-                     .arg(QFileInfo(m_read.movedAside).fileName());
-    }
-    if (!m_read.ok()) {
-        status += (status.isEmpty() ? QString() : QStringLiteral(" ")) +
-                  QStringLiteral("The history could not be read: %1.")
-                      .arg(History::failureText(m_read.failure));
-    }
-    lblStatus->setText(status);
+    lblStatus->setText(ProgressTexts::readingText(m_read));
 }
 
 qint64 frmProgress::quizzesKept() const
@@ -275,44 +239,15 @@ void frmProgress::showTopic()
     lblTopic->setText(item ? item->text() : QString());
 
     lblQuizzes->setText(QString::number(p.quizzes));
-    const std::optional<qint32> best = keptBest(key);
-    lblBest->setText(best ? pointsText(*best) : QStringLiteral("none kept"));
-    lblLast->setText(p.last ? QStringLiteral("%1, on %2")
-                                  .arg(pointsText(p.last->score), History::dateText(p.last->ended))
-                            : QStringLiteral("none yet"));
-    const qint64 recent = qMin<qint64>(p.quizzes, 10);
-    if (const auto accuracy = History::accuracyPercent(p.lastTenRight, p.lastTenTries)) {
-        lblAccuracy->setText(
-            recent < 10 ? QStringLiteral("%1% (%2 %3 so far)")
-                              .arg(*accuracy)
-                              .arg(recent)
-                              .arg(recent == 1 ? QStringLiteral("quiz") : QStringLiteral("quizzes"))
-                        : QStringLiteral("%1%").arg(*accuracy));
-    } else {
-        lblAccuracy->setText(QStringLiteral("none yet"));
-    }
-
-    QString emptyText;
-    if (!m_read.ok())
-        emptyText = QStringLiteral("The history could not be read.");
-    else if (quizzesKept() == 0)
-        emptyText = QStringLiteral("No quizzes are kept yet.\n\nChoose a topic in the main "
-                                   "window, click Quiz and find every item in order. Each "
-                                   "finished quiz is kept here, with the items you confused.");
-    else
-        emptyText = QStringLiteral("No finished quiz of this topic yet.");
+    const std::optional<qint32> best = ProgressTexts::keptBest(key);
+    lblBest->setText(ProgressTexts::bestText(best));
+    lblLast->setText(ProgressTexts::lastText(p));
+    lblAccuracy->setText(ProgressTexts::accuracyText(p));
     const QString summary = History::chartSummary(p.scores, p.quizzes);
-    picChart->setScores(p.scores, summary, emptyText);
+    picChart->setScores(p.scores, summary,
+                        ProgressTexts::emptyChartText(m_read.ok(), quizzesKept()));
     lblChartSummary->setText(p.scores.isEmpty() ? QString() : summary);
-
-    QStringList confusions;
-    for (const History::Confusion &c : p.confusions)
-        confusions << History::confusionText(c);
-    if (confusions.isEmpty())
-        lblConfusions->setText(p.quizzes > 0 ? QStringLiteral("No wrong clicks yet.")
-                                             : QStringLiteral("None yet."));
-    else
-        lblConfusions->setText(confusions.join(QLatin1Char('\n')));
+    lblConfusions->setText(ProgressTexts::confusionsText(p));
 
     cmdForget->setEnabled(best.has_value());
     cmdCsv->setEnabled(m_read.ok() && quizzesKept() > 0);
@@ -325,12 +260,13 @@ void frmProgress::showTopic()
 void frmProgress::cmdForget_Click()
 {
     const QString key = shownTopic();
-    const std::optional<qint32> best = keptBest(key);
+    const std::optional<qint32> best = ProgressTexts::keptBest(key);
     if (key.isEmpty() || !best)
         return;
     const QString caption = lstTopics->currentItem()->text();
     if (!confirm(this,
-                 QStringLiteral("Forget the best score of %1, %2?").arg(caption, pointsText(*best)),
+                 QStringLiteral("Forget the best score of %1, %2?")
+                     .arg(caption, ProgressTexts::pointsText(*best)),
                  QStringLiteral("The next finished quiz of this topic becomes its best score. "
                                 "The history of your quizzes stays."),
                  QStringLiteral("&Forget")))
@@ -347,9 +283,7 @@ void frmProgress::cmdClear_Click()
 {
     const qint64 all = quizzesKept();
     const QString question =
-        all > 0 ? QStringLiteral("Clear the history of %1 %2?")
-                      .arg(all)
-                      .arg(all == 1 ? QStringLiteral("quiz") : QStringLiteral("quizzes"))
+        all > 0 ? QStringLiteral("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
                 : QStringLiteral("Clear the history?");
     if (!confirm(this, question,
                  QStringLiteral("Every finished quiz and every wrong click is forgotten. The "
@@ -405,10 +339,8 @@ void frmProgress::cmdCsv_Click()
         return;
     }
     lblStatus->setText(
-        QStringLiteral("Saved %1 %2 as %3.")
-            .arg(quizzes.size())
-            .arg(quizzes.size() == 1 ? QStringLiteral("quiz") : QStringLiteral("quizzes"))
-            .arg(QFileInfo(path).fileName()));
+        QStringLiteral("Saved %1 as %2.")
+            .arg(ProgressTexts::quizzesText(quizzes.size()), QFileInfo(path).fileName()));
 }
 
 void frmProgress::cmdClose_Click()
