@@ -217,7 +217,7 @@ void burstSample(bool warmUp)
         QPointer<Form> form = resultsSizedForm();
         const QRect outer = form->frameGeometry();
         const int n = FXCode::explodeRectangleCount(BurstSteps);
-        auto *overlay = new ScreenOverlay(form, outer, Qt::lightGray);
+        auto *overlay = new ScreenOverlay(form, outer, services().grabScreen(outer), Qt::lightGray);
         if (overlay->present()) {
             QElapsedTimer t;
             t.start();

@@ -1,7 +1,9 @@
 #include "effects/FXCode.h"
 
+#include "effects/WindowBurst.h"
 #include "platform/Form.h"
 #include "platform/ScreenOverlay.h"
+#include "platform/Services.h"
 #include "platform/Units.h"
 #include "platform/X11Window.h"
 
@@ -65,7 +67,16 @@ void ExplodeForm(Form &form, qint32 steps, quint32 colour)
     const QRect outer(frame.x(), frame.y(), qint16(frame.width()), qint16(frame.height()));
     if (outer.isEmpty())
         return;
-    auto *overlay = new ScreenOverlay(&form, outer, Units::fromVbColor(form.BackColor()));
+    const QColor background = Units::fromVbColor(form.BackColor());
+    const QPixmap under = services().grabScreen(outer);
+    if (under.isNull()) {
+        // Without a picture of the screen an overlay would stand out as a blank box, and under
+        // Wayland not even where the window will: the window shows the burst itself, once it
+        // is on the screen.
+        new WindowBurst(&form, outer, form.geometry().topLeft(), count, fill, background);
+        return;
+    }
+    auto *overlay = new ScreenOverlay(&form, outer, under, background);
     if (!overlay->present())
         return;
     for (int i = 1; i <= count; ++i)

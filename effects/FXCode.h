@@ -20,7 +20,9 @@ QRect explodeRect(int i, int n, const QRect &outer);
 
 // Draws the growing rectangles on the screen over the window's outer rectangle, filled with
 // `colour` (&H00BBGGRR; 0 means the window's BackColor). Meant for a window that is about to
-// be shown: the drawing stays until it is.
+// be shown: the drawing stays until it is. Where the screen cannot be read (Wayland), the
+// rectangles are drawn over the window's own area instead once it is shown (WindowBurst), and
+// this returns at once.
 void ExplodeForm(Form &form, qint32 steps, quint32 colour);
 
 // Every call with a non-zero `invert` turns the title-bar flash over (on, off, on ...); a call

@@ -16,7 +16,7 @@ namespace {
 // Long enough for a window server under load to map the overlay.
 constexpr int MaxExposeWaitMs = 250;
 
-QImage startingPicture(const QRect &area, const QColor &background)
+QImage startingPicture(const QRect &area, const QPixmap &under, const QColor &background)
 {
     QScreen *screen = QGuiApplication::screenAt(area.center());
     if (!screen)
@@ -26,19 +26,18 @@ QImage startingPicture(const QRect &area, const QColor &background)
     picture.setDevicePixelRatio(ratio);
     picture.fill(background);
     // With no compositor a see-through window shows black, so the overlay starts as a copy
-    // of the screen. Window 0 is the whole desktop, addressed in desktop coordinates.
-    const QPixmap grabbed =
-        screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
-    if (!grabbed.isNull()) {
+    // of the screen.
+    if (!under.isNull()) {
         QPainter p(&picture);
-        p.drawPixmap(QRect(QPoint(0, 0), area.size()), grabbed);
+        p.drawPixmap(QRect(QPoint(0, 0), area.size()), under);
     }
     return picture;
 }
 
 } // namespace
 
-ScreenOverlay::ScreenOverlay(QWidget *announced, const QRect &area, const QColor &background)
+ScreenOverlay::ScreenOverlay(QWidget *announced, const QRect &area, const QPixmap &under,
+                             const QColor &background)
     : QWidget(announced, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
                              Qt::WindowDoesNotAcceptFocus),
@@ -50,7 +49,7 @@ ScreenOverlay::ScreenOverlay(QWidget *announced, const QRect &area, const QColor
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(area);
-    m_image = startingPicture(area, background);
+    m_image = startingPicture(area, under, background);
     if (announced)
         announced->installEventFilter(this);
 }
@@ -94,12 +93,7 @@ void ScreenOverlay::drawRectangle(const QRect &rect, const QColor &fill, const Q
     const QRect local = rect.translated(-m_origin);
     if (local.isEmpty())
         return;
-    {
-        QPainter p(&m_image);
-        p.fillRect(local, outline);
-        if (local.width() > 2 && local.height() > 2)
-            p.fillRect(local.adjusted(1, 1, -1, -1), fill);
-    }
+    drawOutlinedRectangle(m_image, local, fill, outline);
     repaint(local);
 }
 
@@ -131,4 +125,15 @@ void ScreenOverlay::withdrawSoon()
         hide();
         deleteLater();
     });
+}
+
+void drawOutlinedRectangle(QImage &image, const QRect &rect, const QColor &fill,
+                           const QColor &outline)
+{
+    if (rect.isEmpty())
+        return;
+    QPainter p(&image);
+    p.fillRect(rect, outline);
+    if (rect.width() > 2 && rect.height() > 2)
+        p.fillRect(rect.adjusted(1, 1, -1, -1), fill);
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -14,9 +15,10 @@ class ScreenOverlay : public QWidget
 {
     Q_OBJECT
 public:
-    // `area` is in screen pixels. Where the screen cannot be read (no screen, no grabbing on
-    // this platform) the starting picture is `background`.
-    ScreenOverlay(QWidget *announced, const QRect &area, const QColor &background);
+    // `area` is in screen pixels; `under` is what the screen shows there (Services::grabScreen),
+    // the starting picture. Where it is null, the picture starts as `background`.
+    ScreenOverlay(QWidget *announced, const QRect &area, const QPixmap &under,
+                  const QColor &background);
 
     // Shows the overlay and waits (briefly, at most) until it is exposed, so that what is drawn
     // next reaches the screen at once. That runs the event loop: false means the overlay is on
@@ -49,3 +51,8 @@ private:
     QRect m_last;
     bool m_withdrawing = false;
 };
+
+// Draws `rect` on `image` as the overlays draw their rectangles: a one-pixel outline inside
+// rect.left()..rect.right() and rect.top()..rect.bottom(), the rest filled.
+void drawOutlinedRectangle(QImage &image, const QRect &rect, const QColor &fill,
+                           const QColor &outline);

@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
@@ -167,6 +169,19 @@ void openWithDesktop(const QUrl &url, std::function<void()> failed)
     process->start();
 }
 
+QPixmap grabScreen(const QRect &area)
+{
+    // Wayland shows no client what the others draw, so the screen is not even asked there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return {};
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // Window 0 is the whole desktop, addressed in desktop coordinates.
+    return screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                  : QPixmap();
+}
+
 Services realServices()
 {
     Services s;
@@ -180,6 +195,7 @@ Services realServices()
     s.randomize = reseedFromClock;
     s.random = [] { return generator().generateDouble(); };
     s.wallClock = [] { return QDateTime::currentDateTimeUtc(); };
+    s.grabScreen = grabScreen;
     return s;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
@@ -32,6 +34,10 @@ struct Services
     std::function<double()> random;
     // The date and time now, in UTC: when a finished quiz is recorded.
     std::function<QDateTime()> wallClock;
+    // What the screen shows in `area` (desktop pixels). Null where the screen cannot be read:
+    // under Wayland, which lets a program neither read the screen nor put a window at a place
+    // on it, and wherever the platform gives no picture.
+    std::function<QPixmap(const QRect &area)> grabScreen;
 };
 
 Services &services();

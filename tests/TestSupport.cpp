@@ -48,6 +48,9 @@ void TestEnvironment::reset()
     now = QDateTime(QDate(2024, 6, 7), QTime(12, 0), Qt::UTC);
     Game::resetState();
 
+    // What is not recorded below is the machine's own, such as reading the screen, whatever
+    // the last test put in its place.
+    useRealServices();
     Services &s = services();
     s.beep = [this] { ++beeps; };
     s.playSoundAsync = [this](const QString &path) { sounds << path; };

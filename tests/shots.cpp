@@ -1,6 +1,7 @@
 // Drives the real windows on an X server and takes screenshots of the screen at the moments
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
-// a new best, Support, About, and the Progress window over a few dozen quizzes. Not a test: run
+// a new best, its burst as drawn where the screen cannot be read, Support, About, and the
+// Progress window over a few dozen quizzes. Not a test: run
 // it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 #include "app/ScoreChart.h"
@@ -8,6 +9,8 @@
 #include "app/frmMain.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "effects/FXCode.h"
+#include "effects/WindowBurst.h"
 #include "history/History.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
@@ -21,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -36,12 +40,18 @@ namespace {
 
 QString folder;
 
-void shoot(const QString &name)
+// The screen as it stands, without waiting for anything more to be drawn.
+void shootNow(const QString &name)
 {
-    QTest::qWait(400);
     QProcess::execute(QStringLiteral("import"),
                       {QStringLiteral("-window"), QStringLiteral("root"),
                        QDir(folder).filePath(name + QStringLiteral(".png"))});
+}
+
+void shoot(const QString &name)
+{
+    QTest::qWait(400);
+    shootNow(name);
 }
 
 } // namespace
@@ -95,6 +105,25 @@ int main(int argc, char *argv[])
     });
     Form::showModalWindow<frmScore>(main);
     ::close(lock);
+
+    // The burst where the screen cannot be read (under Wayland), drawn in the window itself:
+    // halfway, then the window once its lines are in.
+    const auto grabScreen = services().grabScreen;
+    services().grabScreen = [](const QRect &) { return QPixmap(); };
+    onModal<frmScore>([&](frmScore *results) {
+        QPointer<WindowBurst> burst = results->findChild<WindowBurst *>();
+        if (QTest::qWaitFor([&] { return !burst || burst->running(); }) && burst) {
+            while (burst->rectanglesDrawn() < FXCode::explodeRectangleCount(500) / 2)
+                burst->nextFrame();
+            burst->repaint();
+            shootNow(QStringLiteral("results-burst-in-window"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 20000);
+        shoot(QStringLiteral("results-after-burst-in-window"));
+        results->cmdOK_Click();
+    });
+    Form::showModalWindow<frmScore>(main);
+    services().grabScreen = grabScreen;
     onModal<frmSupport>([](frmSupport *support) {
         shoot(QStringLiteral("support"));
         support->cmdOK_Click();

@@ -1,17 +1,54 @@
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
+#include "effects/WindowBurst.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/ScreenOverlay.h"
+#include "platform/Services.h"
 #include "platform/Units.h"
 #include "tests/TestSupport.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
 
+// The overlay is only made where the screen can be read; elsewhere (Wayland) the burst is the
+// window's own, and the tests of that hold there.
+#define SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ()                                                     \
+    if (services().grabScreen(QRect(0, 0, 1, 1)).isNull())                                         \
+    QSKIP("the screen cannot be read here")
+
 namespace {
+
+// The screen as Wayland leaves it to a program: not to be read, nor a window put over it.
+void makeTheScreenUnreadable()
+{
+    services().grabScreen = [](const QRect &) { return QPixmap(); };
+}
+
+// What the window's cover should show with `last` the latest rectangle of the burst, in pixels
+// of the window: every earlier one lies inside it, so it alone is seen, outlined in black, on
+// the window's background.
+QImage coverShowing(const QImage &like, const QColor &background, const QRect &last,
+                    const QColor &fill)
+{
+    QImage expected(like.size(), like.format());
+    expected.setDevicePixelRatio(like.devicePixelRatio());
+    expected.fill(background);
+    QPainter p(&expected);
+    p.fillRect(last, Qt::black);
+    if (last.width() > 2 && last.height() > 2)
+        p.fillRect(last.adjusted(1, 1, -1, -1), fill);
+    return expected;
+}
+
+QColor centreOf(QWidget &window)
+{
+    const QImage picture = window.grab().toImage();
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
 
 // The smallest rectangle holding every pixel of exactly `colour`. Antialiased edges blend
 // with what lies below, so only the pure pixels say where a layer of text stands.
@@ -53,6 +90,7 @@ class ExplodingForm : public Form
 public:
     explicit ExplodingForm(QWidget *owner = nullptr) : Form(owner) { setClientSize(4500, 3000); }
     QPointer<ScreenOverlay> overlay;
+    QPointer<WindowBurst> burst;
 
 protected:
     void Form_Load() override
@@ -60,6 +98,7 @@ protected:
         CentreOnScreen();
         FXCode::ExplodeForm(*this, 20, 0);
         overlay = findChild<ScreenOverlay *>();
+        burst = findChild<WindowBurst *>();
     }
 };
 
@@ -154,6 +193,7 @@ private Q_SLOTS:
         QFETCH(quint32, colour);
         QFETCH(quint32, backColor);
         QFETCH(QColor, expected);
+        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
         Form form;
         form.setClientSize(4500, 3000);
         form.setBackColor(backColor);
@@ -172,6 +212,7 @@ private Q_SLOTS:
 
     void explodeOverlayStaysUntilTheWindowIsShown()
     {
+        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
         Form form;
         form.setClientSize(6000, 4500);
         form.Load();
@@ -194,6 +235,7 @@ private Q_SLOTS:
 
     void explodeOverlayLeavesAModalWindowAlone()
     {
+        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
         bool hadOverlay = false;
         bool hiddenWhileModal = false;
         onModal<ExplodingForm>([&](ExplodingForm *form) {
@@ -210,6 +252,7 @@ private Q_SLOTS:
 
     void explodeOverlayGoesWithAWindowNeverShown()
     {
+        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
         auto *form = new Form;
         form->setClientSize(3000, 3000);
         form->Load();
@@ -222,6 +265,7 @@ private Q_SLOTS:
 
     void explodeOverAShownWindowDoesNotLinger()
     {
+        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
         Form form;
         form.setClientSize(3000, 3000);
         form.show();
@@ -230,6 +274,155 @@ private Q_SLOTS:
         QVERIFY(overlay);
         QCOMPARE(overlay->rectanglesDrawn(), 200);
         QTRY_VERIFY(overlay.isNull());
+    }
+
+    void burstInTheWindowWhereTheScreenCannotBeRead_data()
+    {
+        QTest::addColumn<quint32>("colour");
+        QTest::addColumn<quint32>("backColor");
+        QTest::addColumn<bool>("shown"); // before the burst, so its frame is known and placed
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("background");
+        const QColor green(0, 255, 0);
+        QTest::newRow("blue on green")
+            << Units::Blue << 0x0000FF00u << false << QColor(0, 0, 255) << green;
+        // Filled with the background, the rectangles are their outlines alone.
+        QTest::newRow("0 takes the back colour") << 0u << 0x0000FF00u << false << green << green;
+        QTest::newRow("red on a system colour, shown")
+            << Units::Red << Units::SystemButtonFace << true << QColor(255, 0, 0)
+            << QGuiApplication::palette().color(QPalette::Window);
+    }
+    void burstInTheWindowWhereTheScreenCannotBeRead()
+    {
+        QFETCH(quint32, colour);
+        QFETCH(quint32, backColor);
+        QFETCH(bool, shown);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, background);
+        makeTheScreenUnreadable();
+        Form form;
+        form.setClientSize(4500, 3000);
+        form.setBackColor(backColor);
+        form.Load();
+        form.CentreOnScreen();
+        if (shown) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        const QRect outer = form.outerGeometry();
+        const QPoint windowAt = form.geometry().topLeft();
+        const int n = FXCode::explodeRectangleCount(20);
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+
+        FXCode::ExplodeForm(form, 20, colour);
+
+        // Nothing is put on the screen beside the window.
+        QVERIFY(!form.findChild<ScreenOverlay *>());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+        QPointer<WindowBurst> burst = form.findChild<WindowBurst *>();
+        QVERIFY(burst);
+        // The whole window's own area, above all its controls, from its background.
+        QCOMPARE(burst->geometry(), form.rect());
+        QCOMPARE(form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).last(), burst.data());
+        QCOMPARE(burst->image(), coverShowing(burst->image(), background, QRect(), fill));
+        QCOMPARE(burst->rectanglesDrawn(), 0);
+
+        // Frame by frame, the rectangles of the screen's burst, moved onto the window.
+        int frames = 0;
+        while (burst->rectanglesDrawn() < n && frames <= n) {
+            const int before = burst->rectanglesDrawn();
+            burst->nextFrame();
+            ++frames;
+            QVERIFY(burst->rectanglesDrawn() > before);
+            const QRect last =
+                FXCode::explodeRect(burst->rectanglesDrawn(), n, outer).translated(-windowAt);
+            QCOMPARE(burst->lastRectangle(), last);
+            QCOMPARE(burst->image(), coverShowing(burst->image(), background, last, fill));
+        }
+        QCOMPARE(burst->rectanglesDrawn(), n);
+        QVERIFY(frames > 1);
+        // The last is the outer rectangle: its outline falls on the frame, outside the window.
+        QCOMPARE(burst->lastRectangle(), outer.translated(-windowAt));
+        QCOMPARE(burst->lastRectangle().contains(form.rect(), true), outer != form.geometry());
+        QCOMPARE(centreOf(form), fill);
+
+        // Then the window shows its own content.
+        burst->nextFrame();
+        QVERIFY(burst->isHidden());
+        QCOMPARE(centreOf(form), background);
+        QTRY_VERIFY(burst.isNull());
+    }
+
+    void burstInTheWindowWaitsForItOnTheScreen()
+    {
+        makeTheScreenUnreadable();
+        Form form;
+        form.setClientSize(4500, 3000);
+        form.setBackColor(0x0000FF00);
+        form.Load();
+        FXCode::ExplodeForm(form, 20, Units::Blue);
+        QPointer<WindowBurst> burst = form.findChild<WindowBurst *>();
+        QVERIFY(burst);
+        // A picture of a window that is not on the screen shows no burst either.
+        QCOMPARE(centreOf(form), QColor(0, 255, 0));
+        QCoreApplication::processEvents();
+        QVERIFY(!burst->running());
+        QCOMPARE(burst->rectanglesDrawn(), 0);
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!burst || burst->running());
+        // It runs out by itself and leaves the window to its content.
+        QTRY_VERIFY(burst.isNull());
+        QCOMPARE(centreOf(form), QColor(0, 255, 0));
+    }
+
+    void closingTheWindowMidBurst_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<int>("framesFirst"); // -1: closed before it is on the screen
+        QTest::addColumn<bool>("destroyed");  // else closed, as OK does
+        QTest::newRow("modal, OK at once") << true << -1 << false;
+        QTest::newRow("modal, OK mid-burst") << true << 3 << false;
+        QTest::newRow("modeless, OK mid-burst") << false << 3 << false;
+        QTest::newRow("modeless, destroyed mid-burst") << false << 3 << true;
+        QTest::newRow("modeless, destroyed before a frame") << false << 0 << true;
+    }
+    void closingTheWindowMidBurst()
+    {
+        QFETCH(bool, modal);
+        QFETCH(int, framesFirst);
+        QFETCH(bool, destroyed);
+        makeTheScreenUnreadable();
+        QPointer<WindowBurst> burst;
+        bool hadBurst = false;
+        const auto midBurst = [&](ExplodingForm *form) {
+            burst = form->burst;
+            hadBurst = !burst.isNull();
+            if (framesFirst >= 0 && QTest::qWaitForWindowExposed(form)) {
+                QTRY_VERIFY(!burst || burst->running());
+                for (int i = 0; burst && i < framesFirst; ++i)
+                    burst->nextFrame();
+            }
+            if (destroyed)
+                delete form;
+            else
+                form->Unload();
+        };
+        if (modal) {
+            onModal<ExplodingForm>(midBurst);
+            Form::showModalWindow<ExplodingForm>(nullptr);
+        } else {
+            QPointer<ExplodingForm> form = new ExplodingForm;
+            form->Show();
+            midBurst(form);
+            QTRY_VERIFY(form.isNull());
+        }
+        QVERIFY(hadBurst);
+        QVERIFY(burst.isNull());
+        // No frame is left to come for a window that is gone.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     void flashFormTurnsOverAndOff()

@@ -1,5 +1,7 @@
 #include "effects/FXCode.h"
+#include "effects/WindowBurst.h"
 #include "platform/Label.h"
+#include "platform/ScreenOverlay.h"
 #include "platform/Timer.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -222,8 +225,11 @@ private Q_SLOTS:
         };
         bool stillSliding = false;
         onModal<frmScore>([&](frmScore *results) {
+            // Where it was put on loading, below the window: Height() itself may have grown
+            // since, by a frame that only showing the window made known (Wayland).
+            const int loadedAt = results->lblScore->Top();
             results->ScrollTimer_Timer();
-            stillSliding = results->lblScore->Top() == results->Height();
+            stillSliding = results->lblScore->Top() == loadedAt;
         });
         Form::showModalWindow<frmScore>(&owner);
         QVERIFY(stillSliding); // the score line never started to move
@@ -298,6 +304,49 @@ private Q_SLOTS:
         QCOMPARE(results.lblNotSaved->Caption(), line);
         QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("500"));
         results.cmdOK_Click();
+    }
+
+    // Where the screen cannot be read (Wayland), the burst of blue is the window's own, and OK
+    // can be pressed through it as soon as the window shows.
+    void theBurstIsTheWindowsOwnWhereTheScreenCannotBeRead()
+    {
+        services().grabScreen = [](const QRect &) { return QPixmap(); };
+        finishQuiz("NT Books", 90, 64, 100);
+        {
+            frmScore results;
+            results.Load();
+            QVERIFY(!results.findChild<ScreenOverlay *>());
+            auto *burst = results.findChild<WindowBurst *>();
+            QVERIFY(burst);
+            QCOMPARE(burst->geometry(), results.rect());
+            const QPoint ok = results.cmdOK->mapTo(&results, results.cmdOK->rect().center());
+            QCOMPARE(results.childAt(ok), results.cmdOK);
+            QCOMPARE(results.focusWidget(), results.cmdOK);
+            while (burst->rectanglesDrawn() < FXCode::explodeRectangleCount(500))
+                burst->nextFrame();
+            const QImage picture = burst->image();
+            QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2),
+                     QColor(0, 0, 255));
+        }
+
+        QWidget owner;
+        owner.show();
+        QPointer<WindowBurst> burst;
+        bool closedByOK = false;
+        onModal<frmScore>([&](frmScore *results) {
+            burst = results->findChild<WindowBurst *>();
+            // Clicked on the window where OK shows, as a person clicks, not straight on OK.
+            if (QTest::qWaitForWindowExposed(results))
+                QTest::mouseClick(results->windowHandle(), Qt::LeftButton, {},
+                                  results->cmdOK->mapTo(results, results->cmdOK->rect().center()));
+            closedByOK = results->IsUnloading();
+            if (!closedByOK)
+                results->Unload(); // closed in any case, so that a failure does not hang
+        });
+        Form::showModalWindow<frmScore>(&owner);
+        QVERIFY(closedByOK);
+        QVERIFY(burst.isNull());
+        QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("100"));
     }
 
     void eachShowingStartsFromItsDesignValues()

@@ -102,3 +102,11 @@ echo "main window shown on Wayland; the program stayed up, then ended with statu
 
 echo "== whole quizzes on the Wayland platform"
 (cd "$build/tests" && QT_QPA_PLATFORM=wayland timeout 300 ./tst_e2e)
+
+# The burst cannot be drawn on a screen that cannot be read: the results window draws it itself.
+# The tests of the screen overlay skip themselves here.
+echo "== the results window and its effects on the Wayland platform"
+for suite in tst_effects tst_results; do
+  [ -x "$build/tests/$suite" ] || fail "no $build/tests/$suite: build $build first (tools/test.sh)"
+  (cd "$build/tests" && QT_QPA_PLATFORM=wayland timeout 300 "./$suite")
+done
