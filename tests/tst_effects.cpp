@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "platform/ScreenOverlay.h"
 #include "platform/Services.h"
+#include "platform/Surface.h"
 #include "platform/Units.h"
 #include "tests/TestSupport.h"
 

@@ -1,6 +1,7 @@
 #include "platform/EndRequest.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
 #include "tests/TestSupport.h"

@@ -2,6 +2,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "platform/Label.h"
+#include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
 #include "tests/TestSupport.h"
