@@ -2,8 +2,10 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,18 @@ constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
 int requestPipe[2] = {-1, -1};
 volatile std::sig_atomic_t pending = 0;
+// A request comes twice at once when it is sent to the program and to its process group
+// (timeout, some session managers do both): only a repeat after this long means "now".
+std::atomic<long long> repeatAfterMs = 500;
+std::atomic<long long> firstAtMs = 0;
+static_assert(std::atomic<long long>::is_always_lock_free);
+
+long long monotonicMs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
+}
 
 std::function<void()> &handler()
 {
@@ -25,13 +39,18 @@ std::function<void()> &handler()
 // Only what is safe in a signal handler: the byte wakes the event loop, which does the rest.
 extern "C" void onRequest(int signal)
 {
+    const int saved = errno;
+    const long long now = monotonicMs();
     if (pending) {
-        std::signal(signal, SIG_DFL);
-        ::raise(signal);
+        if (now - firstAtMs >= repeatAfterMs) {
+            std::signal(signal, SIG_DFL);
+            ::raise(signal);
+        }
+        errno = saved;
         return;
     }
     pending = 1;
-    const int saved = errno;
+    firstAtMs = now;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(requestPipe[1], &byte, 1);
     errno = saved;
@@ -52,6 +71,11 @@ void drain()
 }
 
 } // namespace
+
+void setRepeatWait(int ms)
+{
+    repeatAfterMs = ms < 0 ? 0 : ms;
+}
 
 bool watch(std::function<void()> end)
 {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -424,10 +425,21 @@ private Q_SLOTS:
         QVERIFY(EndRequest::watch({}));
     }
 
-    // A second request before the first is handled (a program that cannot finish ending) ends it
-    // at once, as the signal does by default.
-    void aSecondEndRequestEndsAtOnce()
+    void aRepeatedEndRequestEndsAtOnce_data()
     {
+        QTest::addColumn<int>("repeatWaitMs");
+        QTest::addColumn<bool>("endsAtOnce");
+        QTest::newRow("repeated later: the program cannot finish") << 0 << true;
+        QTest::newRow("repeated at once: the same request to the group") << 60000 << false;
+    }
+    // A request repeated before the first is handled (a program that cannot finish ending) ends
+    // it at once, as the signal does by default; the same request sent twice at once does not.
+    void aRepeatedEndRequestEndsAtOnce()
+    {
+        QFETCH(int, repeatWaitMs);
+        QFETCH(bool, endsAtOnce);
+        EndRequest::setRepeatWait(repeatWaitMs);
+        const auto restore = qScopeGuard([] { EndRequest::setRepeatWait(500); });
         QVERIFY(EndRequest::watch([] {}));
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -439,8 +451,12 @@ private Q_SLOTS:
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM,
-                 qPrintable(QString::number(status)));
+        if (endsAtOnce)
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM,
+                     qPrintable(QString::number(status)));
+        else
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                     qPrintable(QString::number(status)));
         QVERIFY(EndRequest::watch({}));
     }
 };
