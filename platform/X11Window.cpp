@@ -36,78 +36,69 @@ Atom atom(Display *dpy, const char *name)
     return XInternAtom(dpy, name, False);
 }
 
-// Whether a window manager that follows the desktop conventions runs, and offers `feature`.
-bool managerSupports(Display *dpy, Atom feature)
+// A property's values as the server holds them: 32-bit items (`longs`) or bytes (`bytes`), at
+// most `most` 32-bit units of them; nothing where the window has no property of that type.
+struct Property
 {
-    Atom type = None;
+    QList<long> longs;
+    QByteArray bytes;
+};
+
+Property readProperty(Display *dpy, Window w, Atom property, Atom type, long most)
+{
+    Property read;
+    Atom actual = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char *data = nullptr;
-    const Window root = DefaultRootWindow(dpy);
-    bool found = false;
-    if (XGetWindowProperty(dpy, root, atom(dpy, "_NET_SUPPORTING_WM_CHECK"), 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &after, &data) != Success)
-        return false;
-    const bool managed = type == XA_WINDOW && format == 32 && count == 1;
-    if (data)
-        XFree(data);
-    if (!managed)
-        return false;
-    data = nullptr;
-    if (XGetWindowProperty(dpy, root, atom(dpy, "_NET_SUPPORTED"), 0, 4096, False, XA_ATOM, &type,
-                           &format, &count, &after, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto *atoms = reinterpret_cast<const long *>(data);
-        for (unsigned long i = 0; i < count && !found; ++i)
-            found = Atom(atoms[i]) == feature;
+    if (XGetWindowProperty(dpy, w, property, 0, most, False, type, &actual, &format, &count, &after,
+                           &data) == Success &&
+        data && actual == type) {
+        if (format == 32) {
+            const auto *v = reinterpret_cast<const long *>(data);
+            read.longs = QList<long>(v, v + count);
+        } else if (format == 8) {
+            read.bytes = QByteArray(reinterpret_cast<const char *>(data), int(count));
+        }
     }
     if (data)
         XFree(data);
-    return found;
+    return read;
+}
+
+// The window a desktop-conventions window manager names on `owner` as its own, or None.
+Window supportingWindow(Display *dpy, Window owner)
+{
+    const QList<long> named =
+        readProperty(dpy, owner, atom(dpy, "_NET_SUPPORTING_WM_CHECK"), XA_WINDOW, 1).longs;
+    return named.size() == 1 ? Window(named.constFirst()) : Window(None);
+}
+
+// Whether a window manager that follows the desktop conventions runs, and offers `feature`.
+bool managerSupports(Display *dpy, Atom feature)
+{
+    const Window root = DefaultRootWindow(dpy);
+    if (supportingWindow(dpy, root) == None)
+        return false;
+    return readProperty(dpy, root, atom(dpy, "_NET_SUPPORTED"), XA_ATOM, 4096)
+        .longs.contains(long(feature));
 }
 
 // The name the running window manager gives itself, empty where none follows the desktop
 // conventions. Its check window must name itself too, or it is a leftover of one that has gone.
 QByteArray managerName(Display *dpy)
 {
-    const Atom check = atom(dpy, "_NET_SUPPORTING_WM_CHECK");
-    const auto windowIn = [&](Window owner) -> Window {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        Window found = None;
-        if (XGetWindowProperty(dpy, owner, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &after, &data) == Success &&
-            type == XA_WINDOW && format == 32 && count == 1)
-            found = Window(reinterpret_cast<const long *>(data)[0]);
-        if (data)
-            XFree(data);
-        return found;
-    };
-    const Window manager = windowIn(DefaultRootWindow(dpy));
+    const Window manager = supportingWindow(dpy, DefaultRootWindow(dpy));
     if (manager == None)
         return {};
     // The check window may vanish between the two reads; its errors are not the program's.
     int (*previous)(Display *, XErrorEvent *) =
         XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     QByteArray name;
-    if (windowIn(manager) == manager) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(dpy, manager, atom(dpy, "_NET_WM_NAME"), 0, 64, False,
-                               atom(dpy, "UTF8_STRING"), &type, &format, &count, &after,
-                               &data) == Success &&
-            format == 8 && data)
-            name = QByteArray(reinterpret_cast<const char *>(data), int(count));
-        if (data)
-            XFree(data);
-    }
+    if (supportingWindow(dpy, manager) == manager)
+        name = readProperty(dpy, manager, atom(dpy, "_NET_WM_NAME"), atom(dpy, "UTF8_STRING"), 64)
+                   .bytes;
     XSync(dpy, False);
     XSetErrorHandler(previous);
     return name;
@@ -115,23 +106,13 @@ QByteArray managerName(Display *dpy)
 
 std::optional<QMargins> readFrameExtents(Display *dpy, Window id)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
-    std::optional<QMargins> extents;
-    if (XGetWindowProperty(dpy, id, atom(dpy, "_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
-                           &type, &format, &count, &after, &data) == Success &&
-        type == XA_CARDINAL && format == 32 && count == 4) {
-        // Left, right, top, bottom; a frame wider than a screen is no frame.
-        const auto *v = reinterpret_cast<const long *>(data);
-        const auto side = [](long value) { return int(qBound(0L, value, 4096L)); };
-        extents = QMargins(side(v[0]), side(v[2]), side(v[1]), side(v[3]));
-    }
-    if (data)
-        XFree(data);
-    return extents;
+    const QList<long> v =
+        readProperty(dpy, id, atom(dpy, "_NET_FRAME_EXTENTS"), XA_CARDINAL, 4).longs;
+    if (v.size() != 4)
+        return std::nullopt;
+    // Left, right, top, bottom; a frame wider than a screen is no frame.
+    const auto side = [](long value) { return int(qBound(0L, value, 4096L)); };
+    return QMargins(side(v[0]), side(v[2]), side(v[1]), side(v[3]));
 }
 
 } // namespace
@@ -177,23 +158,12 @@ void offerOnlyClosing(QWidget *window)
     // Motif hints ask for, and leaves them off a window declared a toolbar. Other managers are
     // asked through those hints alone, since a toolbar may mean much more to them.
     const auto id = static_cast<Window>(window->winId());
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char *data = nullptr;
     const Atom property = atom(dpy, "_NET_WM_WINDOW_TYPE");
     QList<Atom> types{atom(dpy, "_NET_WM_WINDOW_TYPE_TOOLBAR")};
-    if (XGetWindowProperty(dpy, id, property, 0, 16, False, XA_ATOM, &type, &format, &count, &after,
-                           &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto *declared = reinterpret_cast<const long *>(data);
-        for (unsigned long i = 0; i < count; ++i)
-            if (!types.contains(Atom(declared[i])))
-                types.append(Atom(declared[i]));
+    for (const long declared : readProperty(dpy, id, property, XA_ATOM, 16).longs) {
+        if (!types.contains(Atom(declared)))
+            types.append(Atom(declared));
     }
-    if (data)
-        XFree(data);
     XChangeProperty(dpy, id, property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(types.constData()), int(types.size()));
     XFlush(dpy);
