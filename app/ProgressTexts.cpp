@@ -12,13 +12,10 @@ namespace ProgressTexts {
 
 std::optional<qint32> keptBest(const QString &topic)
 {
-    const QString points = QStringLiteral("Points");
-    // Two different fallbacks: a key that is there reads the same with either.
-    const QString first = ReadSetting(topic, points, QStringLiteral("\x01"));
-    const QString second = ReadSetting(topic, points, QStringLiteral("\x02"));
-    if (first == QStringLiteral("\x01") && second == QStringLiteral("\x02"))
+    const std::optional<QString> points = StoredSetting(topic, QStringLiteral("Points"));
+    if (!points)
         return std::nullopt;
-    return storedBest(first);
+    return storedBest(*points);
 }
 
 QString pointsText(qint64 points)

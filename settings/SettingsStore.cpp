@@ -94,10 +94,15 @@ QString refusalText(Refusal why)
 
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback)
 {
+    return StoredSetting(section, key).value_or(fallback);
+}
+
+std::optional<QString> StoredSetting(const QString &section, const QString &key)
+{
     const FileText file = readFileText(settingsFilePath());
     if (file.state != FileText::Read)
-        return fallback;
-    return Ini::Document::parse(file.bytes).value(section, key).value_or(fallback);
+        return std::nullopt;
+    return Ini::Document::parse(file.bytes).value(section, key);
 }
 
 bool WriteSetting(const QString &section, const QString &key, const QString &value)

@@ -26,6 +26,8 @@ QString refusalText(Refusal why);
 // The stored text, or `fallback` when the section or key does not exist or the file cannot be
 // read. Never creates anything.
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
+// The same, telling a key that is not there (or a file that cannot be read) from any text.
+std::optional<QString> StoredSetting(const QString &section, const QString &key);
 
 // Creates or replaces the value and saves it at once: true only once the value is on disk.
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
