@@ -38,18 +38,15 @@ QImage startingPicture(const QRect &area, const QPixmap &under, const QColor &ba
 
 ScreenOverlay::ScreenOverlay(QWidget *announced, const QRect &area, const QPixmap &under,
                              const QColor &background)
-    : QWidget(announced, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                             Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
-                             Qt::WindowDoesNotAcceptFocus),
-      m_origin(area.topLeft())
+    : RectanglePicture(announced,
+                       Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                           Qt::WindowDoesNotAcceptFocus,
+                       area.topLeft(), Shown::AtOnce)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Every pixel comes from the picture; letting Qt clear first would flash the background.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(area);
-    m_image = startingPicture(area, under, background);
+    setPicture(startingPicture(area, under, background));
     if (announced)
         announced->installEventFilter(this);
 }
@@ -86,26 +83,6 @@ bool ScreenOverlay::exposed() const
     return windowHandle() && windowHandle()->isExposed();
 }
 
-void ScreenOverlay::drawRectangle(const QRect &rect, const QColor &fill, const QColor &outline)
-{
-    ++m_drawn;
-    m_last = rect;
-    const QRect local = rect.translated(-m_origin);
-    if (local.isEmpty())
-        return;
-    drawOutlinedRectangle(m_image, local, fill, outline);
-    repaint(local);
-}
-
-void ScreenOverlay::paintEvent(QPaintEvent *event)
-{
-    QPainter p(this);
-    const QRect r = event->rect();
-    const qreal ratio = m_image.devicePixelRatio();
-    p.drawImage(r, m_image,
-                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
-}
-
 bool ScreenOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::Show)
@@ -125,15 +102,4 @@ void ScreenOverlay::withdrawSoon()
         hide();
         deleteLater();
     });
-}
-
-void drawOutlinedRectangle(QImage &image, const QRect &rect, const QColor &fill,
-                           const QColor &outline)
-{
-    if (rect.isEmpty())
-        return;
-    QPainter p(&image);
-    p.fillRect(rect, outline);
-    if (rect.width() > 2 && rect.height() > 2)
-        p.fillRect(rect.adjusted(1, 1, -1, -1), fill);
 }
