@@ -74,16 +74,30 @@ bool plainNameCharacter(char16_t c)
            c == '-' || c == '.';
 }
 
+// A surrogate without its other half: UTF-8 cannot carry it, so it is written as an escape.
+bool loneSurrogate(const QString &text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate())
+        return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !text[i - 1].isHighSurrogate();
+    return false;
+}
+
 bool valueNeedsQuotes(const QString &value)
 {
     if (value.isEmpty())
         return false;
+    // A byte-order mark at the start would be taken for the line's encoding and dropped.
     if (value.front() == QLatin1Char(' ') || value.front() == QLatin1Char('\t') ||
-        value.back() == QLatin1Char(' ') || value.back() == QLatin1Char('\t'))
+        value.front() == QChar(0xfeff) || value.back() == QLatin1Char(' ') ||
+        value.back() == QLatin1Char('\t'))
         return true;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f || u == '"' || u == '\\' || u == ',' || u == ';')
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t u = value[i].unicode();
+        if (u < 0x20 || u == 0x7f || u == '"' || u == '\\' || u == ',' || u == ';' ||
+            loneSurrogate(value, i))
             return true;
     }
     return false;
@@ -150,11 +164,17 @@ QByteArray escapedValue(const QString &value)
     QString out;
     out.reserve(value.size() + 8);
     out += QLatin1Char('"');
-    for (const QChar c : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
         const char16_t u = c.unicode();
         if (u == '"' || u == '\\') {
             out += QLatin1Char('\\');
             out += c;
+        } else if (loneSurrogate(value, i)) {
+            // Always four digits, so that a hex digit after it is not taken into it.
+            out += QStringLiteral("\\x");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += QLatin1Char(Hex[(u >> shift) & 0xf]);
         } else if (u < 0x20 || u == 0x7f) {
             // Always three octal digits, so that a digit after it is not taken into it.
             out += QLatin1Char('\\');

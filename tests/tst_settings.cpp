@@ -563,6 +563,10 @@ private Q_SLOTS:
         QTest::newRow("quotes and backslash at the end") << "\"x\\";
         QTest::newRow("NUL and a digit after it") << QString::fromUtf16(u"a\u00007", 3);
         QTest::newRow("surrogate pair") << QString::fromUtf8("🙏");
+        QTest::newRow("lone low surrogate and a hex digit after it")
+            << QString(QChar(0xDDDD)) + QLatin1Char('D');
+        QTest::newRow("lone high surrogate at the end") << QLatin1String("a") + QChar(0xD800);
+        QTest::newRow("byte-order mark at the start") << QChar(0xFEFF) + QLatin1String("@Variant");
     }
     void namesAndValuesRoundTrip()
     {
