@@ -3,7 +3,6 @@
 #include "history/History.h"
 #include "history/HistoryText.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -12,10 +11,7 @@ namespace ProgressTexts {
 
 std::optional<qint32> keptBest(const QString &topic)
 {
-    const std::optional<QString> points = StoredSetting(topic, QStringLiteral("Points"));
-    if (!points)
-        return std::nullopt;
-    return storedBest(*points);
+    return ReadBest(topic);
 }
 
 QString pointsText(qint64 points)

@@ -156,13 +156,17 @@ void frmMain::Form_Load()
 
 void frmMain::GetRegSettings()
 {
-    // The first option whose text does not convert ends the reading: it and the options after
-    // it keep the values they had.
+    // One read for all three. A store that cannot be read ends the reading at once, and the
+    // first option whose text does not convert ends it there: it and the options after it keep
+    // the values they had.
+    const std::optional<QHash<QString, QString>> stored = ReadSettings(SettingsSection);
+    if (!stored)
+        return;
     for (auto [key, flag] :
          {std::pair{"Sound Option", &gSoundOn}, std::pair{"Timer Option", &gTimerOn},
           std::pair{"Score Option", &gScoreOn}}) {
         const std::optional<bool> on =
-            parseOptionText(ReadSetting(SettingsSection, QLatin1String(key), optionText(true)));
+            parseOptionText(stored->value(QLatin1String(key), optionText(true)));
         if (!on)
             return;
         *flag = *on;
@@ -230,14 +234,19 @@ void frmMain::cmdChrist_Click()
 void frmMain::cmdQuit_Click()
 {
     // One save for all five, so that leaving replaces the file once. A save the disk refuses
-    // is skipped: leaving the program must still work.
-    WriteSettings(SettingsSection,
-                  {{QStringLiteral("Version"), QLatin1String(Product::Version)},
-                   {QStringLiteral("App Path"),
-                    QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
-                   {QStringLiteral("Sound Option"), optionText(gSoundOn)},
-                   {QStringLiteral("Timer Option"), optionText(gTimerOn)},
-                   {QStringLiteral("Score Option"), optionText(gScoreOn)}});
+    // is skipped: leaving the program must still work. The close that follows calls this again
+    // with the same values; they are not saved twice, so a busy store is waited for once.
+    const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("Version"), QLatin1String(Product::Version)},
+        {QStringLiteral("App Path"),
+         QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
+        {QStringLiteral("Sound Option"), optionText(gSoundOn)},
+        {QStringLiteral("Timer Option"), optionText(gTimerOn)},
+        {QStringLiteral("Score Option"), optionText(gScoreOn)}};
+    if (values != m_savedAtExit) {
+        WriteSettings(SettingsSection, values);
+        m_savedAtExit = values;
+    }
     Unload();
 }
 

@@ -2,6 +2,11 @@
 
 #include "platform/Form.h"
 
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 namespace Catalogue {
 enum class TopicId;
 }
@@ -80,4 +85,7 @@ private:
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
     void switchOption(bool &flag, bool on);
+
+    // What leaving last tried to save.
+    QList<std::pair<QString, QString>> m_savedAtExit;
 };

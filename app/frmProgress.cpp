@@ -26,8 +26,6 @@
 namespace {
 
 const QString Caption = QStringLiteral(" Progress");
-const QString Points = QStringLiteral("Points");
-const QString Name = QStringLiteral("Name");
 
 QLabel *valueLabel(QWidget *parent)
 {
@@ -271,10 +269,11 @@ void frmProgress::cmdForget_Click()
                                 "The history of your quizzes stays."),
                  QStringLiteral("&Forget")))
         return;
-    const Refusal why = RemoveSettings(key, {Points, Name});
-    if (why != Refusal::None) {
+    // Only the best the dialog named: one kept by another copy meanwhile stays.
+    const Outcome forgotten = ForgetBest(key, *best);
+    if (forgotten.refused()) {
         tell(this, QStringLiteral("The best score of %1 could not be forgotten: %2.")
-                       .arg(caption, refusalText(why)));
+                       .arg(caption, refusalText(forgotten.why, QStringLiteral("the settings file"))));
     }
     showTopic();
 }

@@ -7,8 +7,10 @@
 #include "quiz/Board.h"
 #include "quiz/Rules.h"
 #include "results/frmScore.h"
+#include "settings/SettingsStore.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace Game {
@@ -139,8 +141,15 @@ void EndRound(Board &board)
     // The reset board goes on the screen now: the burst starts from a picture of what the
     // screen shows, and that must not be the last shuffle.
     board.repaint();
+    // The best is kept now, before the results window shows anything: whatever then happens to
+    // the window (the display going away, a request to end) cannot lose it.
+    std::optional<Best> kept;
+    if (gScoreOn)
+        kept = KeepBest(gTopic, gScore);
     recordQuiz();
-    Form::showModalWindow<frmScore>(&board);
+    QPointer<frmScore> results = new frmScore(&board, kept);
+    results->ShowModal();
+    delete results.data();
 }
 
 } // namespace Game

@@ -35,7 +35,8 @@ Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int w
 
 } // namespace
 
-frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
+frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
+    : Form(owner, Kind::Dialog), m_best(std::move(kept))
 {
     setSkipTaskbar(true);
     setWindowTitle(QStringLiteral(" Your Results"));
@@ -52,11 +53,12 @@ frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
     lblTime = resultLabel(area, "Time was 64 seconds", 1176, 1362, 2304, Units::Black);
     lblScore = resultLabel(area, "Score was 682 points", 1176, 1800, 2292, Units::Red);
 
-    // Said quietly between the score and OK, only when a new best could not be saved.
+    // Said quietly between the score and OK, only when a new best could not be saved; it ends
+    // a little above OK.
     lblNotSaved = new Label(area);
     lblNotSaved->setFontTo(Fonts::font("Arial", 8));
     lblNotSaved->setForeColor(NotSavedGrey);
-    lblNotSaved->setBounds(60, 2082, 4368, 390);
+    lblNotSaved->setBounds(60, 2076, 4368, 336);
     lblNotSaved->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNotSaved->setWordWrap(true);
     lblNotSaved->hide();
@@ -75,6 +77,8 @@ frmScore::frmScore(QWidget *owner) : Form(owner, Kind::Dialog)
 
 void frmScore::Form_Load()
 {
+    if (gScoreOn && !m_best)
+        m_best = KeepBest(gTopic, gScore);
     CentreOnScreen();
     lblAccuracy->setLeft(-Width());
     lblTime->setLeft(Width());
@@ -108,34 +112,28 @@ void frmScore::ScrollTimer_Timer()
           Units::Red, 1800, 4);
     if (!self)
         return;
-    if (gScoreOn) {
-        keepBestScore();
+    if (gScoreOn && m_best)
         showBestScore();
-    }
     ScrollTimer->setEnabled(false);
-}
-
-void frmScore::keepBestScore()
-{
-    if (!m_best)
-        m_best = KeepBest(gTopic, gScore);
 }
 
 void frmScore::showBestScore()
 {
-    const bool beaten = m_best->outcome != BestKept::NotBetter;
-    // The caption names the best that is on disk, so a refused save is not passed off as kept.
-    setWindowTitle(QStringLiteral(" %1 - High Score is %2 points")
-                       .arg(gTopic)
-                       .arg(m_best->outcome == BestKept::Kept ? gScore : m_best->best));
-    if (!beaten)
+    // The caption names only a best that is on disk: a refused save is not passed off as kept,
+    // and with none stored it stays as it is.
+    if (m_best->points) {
+        setWindowTitle(
+            QStringLiteral(" %1 - High Score is %2 points").arg(gTopic).arg(*m_best->points));
+    }
+    if (m_best->outcome.result == Outcome::NotNeeded)
         return;
     lblCongrats->hide();
     lblCongrats->setCaption(QStringLiteral("New High Score"));
     lblCongrats->show();
-    if (m_best->outcome == BestKept::Refused) {
+    if (m_best->outcome.refused()) {
         lblNotSaved->setCaption(
-            QStringLiteral("This score could not be saved: %1.").arg(refusalText(m_best->why)));
+            QStringLiteral("This score could not be saved: %1.")
+                .arg(refusalText(m_best->outcome.why, QStringLiteral("the settings file"))));
         lblNotSaved->show();
     }
     if (!IsUnloading())
@@ -154,9 +152,6 @@ void frmScore::cmdOK_Click()
 
 void frmScore::Form_Unload()
 {
-    // A best beaten is kept however early the window is closed.
-    if (gScoreOn)
-        keepBestScore();
     ScrollTimer->setEnabled(false);
     FlashTimer->setEnabled(false);
     FXCode::FlashForm(this, 0);

@@ -10,12 +10,15 @@ class QPushButton;
 class Timer;
 
 // The window that closes a finished quiz: applause and a burst of blue, then accuracy, time
-// and score slide in, and the topic's best score is kept and named in the caption.
+// and score slide in, and the topic's best score, kept when the round ended, is named in the
+// caption.
 class frmScore : public Form
 {
     Q_OBJECT
 public:
-    explicit frmScore(QWidget *owner = nullptr);
+    // `kept`: the round's best score as the engine kept it when the round ended; without it the
+    // window keeps it itself as it loads, before anything shows.
+    explicit frmScore(QWidget *owner = nullptr, std::optional<Best> kept = std::nullopt);
 
     Label *lblCongrats = nullptr;
     Label *lblAccuracy = nullptr;
@@ -35,8 +38,7 @@ protected:
     void Form_Unload() override;
 
 private:
-    void keepBestScore();
     void showBestScore();
 
-    std::optional<BestKept> m_best; // once the best score has been kept (or not) this showing
+    std::optional<Best> m_best;
 };

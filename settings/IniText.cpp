@@ -1,13 +1,21 @@
 #include "settings/IniText.h"
 
+#include "platform/Units.h"
+
 #include <QHash>
-#include <utility>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace Ini {
 
 namespace {
 
 constexpr char Hex[] = "0123456789ABCDEF";
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 // The escapes a value may hold besides \xHHHH and octal ones, and what each stands for.
 const QString SimpleEscapes = QStringLiteral("abfnrtv\"'?\\");
 const QString SimpleEscaped = QStringLiteral("\a\b\f\n\r\t\v\"'?\\");
@@ -15,6 +23,11 @@ const QString SimpleEscaped = QStringLiteral("\a\b\f\n\r\t\v\"'?\\");
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+bool isControl(char16_t u)
+{
+    return (u < 0x20 && u != '\t') || u == 0x7f;
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -26,16 +39,25 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
+// What a crash, a paste or a stray editor leaves before a line: NULs and other control bytes,
+// byte-order marks, blanks.
+QByteArrayView withoutLeadingJunk(QByteArrayView line)
+{
+    for (;;) {
+        if (line.startsWith(ByteOrderMark))
+            line = line.sliced(ByteOrderMark.size());
+        else if (!line.isEmpty() && (isBlank(line.front()) || isControl(uchar(line.front()))))
+            line = line.sliced(1);
+        else
+            return line;
+    }
+}
+
 // Control characters other than the tab never appear in a line this program writes: a line
 // holding one is damage, not data.
-bool hasControlCharacters(QByteArrayView line)
+bool isDamaged(QByteArrayView line)
 {
-    for (const char c : line) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && c != '\t') || u == 0x7f)
-            return true;
-    }
-    return false;
+    return std::any_of(line.begin(), line.end(), [](char c) { return isControl(uchar(c)); });
 }
 
 int hexDigit(QChar c)
@@ -51,36 +73,30 @@ int hexDigit(QChar c)
 }
 
 // The number written by up to `most` digits of `base` from `at`, which moves past them.
-std::optional<char16_t> digits(const QString &text, qsizetype &at, int base, int most)
+int digits(const QString &text, qsizetype &at, int base, int most, int *read = nullptr)
 {
     int value = 0;
-    int read = 0;
-    while (read < most && at < text.size()) {
-        const int d = hexDigit(text[at]);
-        if (d < 0 || d >= base)
-            break;
+    int n = 0;
+    for (int d = 0; n < most && at < text.size() && (d = hexDigit(text[at])) >= 0 && d < base;
+         ++n, ++at)
         value = value * base + d;
-        ++at;
-        ++read;
-    }
-    if (read == 0)
-        return std::nullopt;
-    return char16_t(value);
+    if (read)
+        *read = n;
+    return value;
 }
 
-bool plainNameCharacter(char16_t c)
+void appendHex(QString &out, char16_t u)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += QLatin1Char(Hex[(u >> shift) & 0xf]);
 }
 
 // A surrogate without its other half: UTF-8 cannot carry it, so it is written as an escape.
 bool loneSurrogate(const QString &text, qsizetype i)
 {
-    const QChar c = text[i];
-    if (c.isHighSurrogate())
+    if (text[i].isHighSurrogate())
         return i + 1 == text.size() || !text[i + 1].isLowSurrogate();
-    if (c.isLowSurrogate())
+    if (text[i].isLowSurrogate())
         return i == 0 || !text[i - 1].isHighSurrogate();
     return false;
 }
@@ -90,9 +106,8 @@ bool valueNeedsQuotes(const QString &value)
     if (value.isEmpty())
         return false;
     // A byte-order mark at the start would be taken for the line's encoding and dropped.
-    if (value.front() == QLatin1Char(' ') || value.front() == QLatin1Char('\t') ||
-        value.front() == QChar(0xfeff) || value.back() == QLatin1Char(' ') ||
-        value.back() == QLatin1Char('\t'))
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (blank(value.front()) || value.front() == QChar(0xfeff) || blank(value.back()))
         return true;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t u = value[i].unicode();
@@ -107,49 +122,42 @@ bool valueNeedsQuotes(const QString &value)
 
 QByteArray escapedName(const QString &name)
 {
-    QByteArray out;
-    out.reserve(name.size() * 3 / 2);
+    QString out;
     for (const QChar c : name) {
         const char16_t u = c.unicode();
-        if (plainNameCharacter(u)) {
-            out += char(u);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+            u == '_' || u == '-' || u == '.') {
+            out += c;
         } else if (u <= 0xff) {
-            out += '%';
-            out += Hex[u >> 4];
-            out += Hex[u & 0xf];
+            const char escape[] = {'%', Hex[u >> 4], Hex[u & 0xf]};
+            out += QLatin1StringView(escape, 3);
         } else {
-            out += "%U";
-            for (int shift = 12; shift >= 0; shift -= 4)
-                out += Hex[(u >> shift) & 0xf];
+            out += QStringLiteral("%U");
+            appendHex(out, u);
         }
     }
-    return out;
+    return out.toLatin1();
 }
 
 std::optional<QString> unescapedName(QByteArrayView escaped)
 {
     const QString text = QString::fromUtf8(trimmed(escaped));
     QString name;
-    name.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('%')) {
+        if (text[i] == QLatin1Char('%')) {
             qsizetype at = i + 1;
             const bool wide = at < text.size() && text[at] == QLatin1Char('U');
-            if (wide)
-                ++at;
-            const int width = wide ? 4 : 2;
-            const qsizetype start = at;
-            const std::optional<char16_t> code = digits(text, at, 16, width);
-            if (code && at - start == width) {
-                name += QChar(*code);
+            int read = 0;
+            const int code = digits(text, at += wide, 16, wide ? 4 : 2, &read);
+            if (read == (wide ? 4 : 2)) {
+                name += QChar(char16_t(code));
                 i = at;
                 continue;
             }
             // A percent sign that escapes nothing stands for itself.
         }
         // Files written by earlier versions of the program kept a slash in a name as a backslash.
-        name += c == QLatin1Char('\\') ? QLatin1Char('/') : c;
+        name += text[i] == QLatin1Char('\\') ? QLatin1Char('/') : text[i];
         ++i;
     }
     if (name.isEmpty())
@@ -161,27 +169,22 @@ QByteArray escapedValue(const QString &value)
 {
     if (!valueNeedsQuotes(value))
         return value.toUtf8();
-    QString out;
-    out.reserve(value.size() + 8);
-    out += QLatin1Char('"');
+    QString out = QStringLiteral("\"");
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        const char16_t u = c.unicode();
+        const char16_t u = value[i].unicode();
         if (u == '"' || u == '\\') {
-            out += QLatin1Char('\\');
-            out += c;
+            out += QLatin1Char('\\') + value[i];
         } else if (loneSurrogate(value, i)) {
             // Always four digits, so that a hex digit after it is not taken into it.
             out += QStringLiteral("\\x");
-            for (int shift = 12; shift >= 0; shift -= 4)
-                out += QLatin1Char(Hex[(u >> shift) & 0xf]);
+            appendHex(out, u);
         } else if (u < 0x20 || u == 0x7f) {
             // Always three octal digits, so that a digit after it is not taken into it.
             out += QLatin1Char('\\');
             for (int shift = 6; shift >= 0; shift -= 3)
                 out += QLatin1Char(char('0' + ((u >> shift) & 7)));
         } else {
-            out += c;
+            out += value[i];
         }
     }
     out += QLatin1Char('"');
@@ -192,7 +195,6 @@ QString unescapedValue(QByteArrayView escaped)
 {
     const QString text = QString::fromUtf8(trimmed(escaped));
     QString value;
-    value.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i++];
         if (c == QLatin1Char('"'))
@@ -205,82 +207,67 @@ QString unescapedValue(QByteArrayView escaped)
         if (const qsizetype simple = SimpleEscapes.indexOf(QChar(next)); simple >= 0) {
             value += SimpleEscaped[simple];
         } else if (next == 'x' && i < text.size() && hexDigit(text[i]) >= 0) {
-            value += QChar(*digits(text, i, 16, 4));
+            value += QChar(char16_t(digits(text, i, 16, 4)));
         } else if (next >= '0' && next <= '7') {
-            --i;
-            value += QChar(*digits(text, i, 8, 3));
+            value += QChar(char16_t(digits(text, --i, 8, 3)));
         } else {
             // A backslash that escapes nothing, as in a hand-written C:\Program Files.
-            value += QLatin1Char('\\');
-            value += QChar(next);
+            value += QLatin1Char('\\') + QChar(next);
         }
     }
     return value;
 }
 
+Document::Document() : m_sections{{QString(), {}}} {}
+
 Document Document::parse(QByteArrayView text)
 {
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
+    if (text.startsWith(ByteOrderMark))
+        text = text.sliced(ByteOrderMark.size());
     Document doc;
-    doc.m_sections.append({QString(), {}});
     // An index, not a pointer: adding a section may move the others. Sections and keys are
     // found through tables, so that a hostile file of a hundred thousand names reads in linear
-    // time.
+    // time. -1: under a damaged header, where no key is read.
     qsizetype current = 0;
     QHash<QString, qsizetype> sectionAt{{QString(), 0}};
     QHash<std::pair<qsizetype, QString>, qsizetype> entryAt;
-    qsizetype start = 0;
-    while (start < text.size()) {
+    for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r')
             ++end;
         const QByteArrayView line = trimmed(text.sliced(start, end - start));
-        start = end + 1;
-        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
-            ++start;
+        start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
 
-        if (line.isEmpty() || line.front() == ';' || line.front() == '#')
-            continue;
-        if (hasControlCharacters(line)) {
-            // A damaged header leaves the keys after it without a section they can be read in.
-            if (line.front() == '[')
-                current = -1;
-            continue;
-        }
-        if (line.front() == '[') {
+        const QByteArrayView header = withoutLeadingJunk(line);
+        if (header.startsWith('[')) {
             // A header cut short before its bracket still names its section.
-            qsizetype close = line.lastIndexOf(']');
-            if (close < 0)
-                close = line.size();
-            const std::optional<QString> name = unescapedName(line.sliced(1, close - 1));
-            if (!name) {
-                current = -1;
-            } else if (const auto known = sectionAt.constFind(*name); known != sectionAt.cend()) {
-                current = *known;
-            } else {
-                current = doc.m_sections.size();
+            const qsizetype close = header.lastIndexOf(']');
+            const std::optional<QString> name =
+                isDamaged(header)
+                    ? std::nullopt
+                    : unescapedName(header.sliced(1, (close < 0 ? header.size() : close) - 1));
+            current = name ? sectionAt.value(*name, doc.m_sections.size()) : -1;
+            if (current == doc.m_sections.size()) {
                 sectionAt.insert(*name, current);
                 doc.m_sections.append({*name, {}});
             }
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (current < 0 || equals < 0)
+        if (current < 0 || equals < 0 || line.front() == ';' || line.front() == '#' ||
+            isDamaged(line))
             continue;
         const std::optional<QString> key = unescapedName(line.first(equals));
         if (!key)
             continue;
-        const QString value = unescapedValue(line.sliced(equals + 1));
         // The last word of the file on a key counts, where it first stood.
         QList<Entry> &entries = doc.m_sections[current].entries;
-        const std::pair<qsizetype, QString> name(current, *key);
-        if (const auto known = entryAt.constFind(name); known != entryAt.cend()) {
-            entries[*known].value = value;
-        } else {
-            entryAt.insert(name, entries.size());
-            entries.append({*key, value});
+        const qsizetype at = entryAt.value({current, *key}, entries.size());
+        if (at == entries.size()) {
+            entryAt.insert({current, *key}, at);
+            entries.append({*key, QString()});
         }
+        entries[at].value = unescapedValue(line.sliced(equals + 1));
     }
     return doc;
 }
@@ -301,42 +288,52 @@ QByteArray Document::text() const
     return out;
 }
 
-std::optional<QString> Document::value(const QString &sectionName, const QString &key) const
+std::optional<QString> Document::value(const QString &section, const QString &key) const
 {
-    for (const Section &s : m_sections) {
-        if (s.name != sectionName)
-            continue;
-        for (const Entry &e : s.entries) {
-            if (e.key == key)
-                return e.value;
-        }
+    const qsizetype at = indexOf(section);
+    if (at < 0)
+        return std::nullopt;
+    for (const Entry &e : m_sections[at].entries) {
+        if (e.key == key)
+            return e.value;
     }
     return std::nullopt;
 }
 
-void Document::set(const QString &sectionName, const QString &key, const QString &value)
+void Document::set(const QString &section, const QString &key, const QString &value)
 {
-    Section &s = section(sectionName);
-    for (Entry &e : s.entries) {
+    qsizetype at = indexOf(section);
+    if (at < 0) {
+        at = m_sections.size();
+        m_sections.append({section, {}});
+    }
+    for (Entry &e : m_sections[at].entries) {
         if (e.key == key) {
             e.value = value;
             return;
         }
     }
-    s.entries.append({key, value});
+    m_sections[at].entries.append({key, value});
 }
 
-bool Document::remove(const QString &sectionName, const QString &key)
+bool Document::remove(const QString &section, const QString &key)
 {
-    const qsizetype at = indexOf(sectionName);
+    const qsizetype at = indexOf(section);
     if (at < 0)
         return false;
-    QList<Entry> &entries = m_sections[at].entries;
-    const qsizetype removed =
-        entries.removeIf([&key](const Entry &entry) { return entry.key == key; });
-    if (entries.isEmpty())
+    const bool removed =
+        m_sections[at].entries.removeIf([&](const Entry &e) { return e.key == key; }) > 0;
+    if (at > 0 && m_sections[at].entries.isEmpty())
         m_sections.removeAt(at);
-    return removed > 0;
+    return removed;
+}
+
+QList<Section> Document::sections() const
+{
+    QList<Section> held;
+    std::copy_if(m_sections.begin(), m_sections.end(), std::back_inserter(held),
+                 [](const Section &s) { return !s.entries.isEmpty(); });
+    return held;
 }
 
 qsizetype Document::indexOf(const QString &name) const
@@ -348,13 +345,26 @@ qsizetype Document::indexOf(const QString &name) const
     return -1;
 }
 
-Section &Document::section(const QString &name)
-{
-    const qsizetype at = indexOf(name);
-    if (at >= 0)
-        return m_sections[at];
-    m_sections.append({name, {}});
-    return m_sections.back();
-}
-
 } // namespace Ini
+
+qint32 bestFromText(const QString &text)
+{
+    // A hand-edited file may hold " 1 2 " for 12.
+    static const QRegularExpression blanks(QStringLiteral("[ \t\r\n]"));
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
+    const QRegularExpressionMatch found = number.match(QString(text).remove(blanks));
+    if (!found.hasMatch())
+        return 0;
+    const QByteArray latin = found.captured().toLatin1();
+    const bool negative = latin.startsWith('-');
+    double value = 0;
+    if (std::from_chars(latin.constData() + (negative || latin.startsWith('+')), latin.constEnd(),
+                        value)
+            .ec == std::errc::result_out_of_range)
+        value = latin.toLower().contains("e-") ? 0.0 : std::numeric_limits<double>::max();
+    if (negative)
+        value = -value;
+    return qint32(Units::roundHalfEven(std::clamp(value, double(std::numeric_limits<qint32>::min()),
+                                                  double(std::numeric_limits<qint32>::max()))));
+}

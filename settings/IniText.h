@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -15,19 +16,25 @@ struct Entry
 {
     QString key;
     QString value;
+    bool operator==(const Entry &) const = default;
 };
 
 struct Section
 {
     QString name; // empty for the keys before the first section header
     QList<Entry> entries;
+    bool operator==(const Section &) const = default;
 };
 
 class Document
 {
 public:
-    // Reads what can be read: a line that does not parse is skipped, and so are the keys under
-    // a section header that does not parse. Lines may end in LF, CRLF or CR.
+    Document();
+
+    // Reads what can be read: a line that does not parse is skipped. A line that is a section
+    // header once the junk before it (NULs, a byte-order mark, other control bytes, blanks) is
+    // set aside starts that section; a header with damage inside it closes the section above
+    // and its keys are not read. Lines may end in LF, CRLF or CR.
     static Document parse(QByteArrayView text);
 
     // The whole file, every section and key in the order they came.
@@ -40,13 +47,14 @@ public:
     // Removes the key, and its section once that holds no key. False when it was not there.
     bool remove(const QString &section, const QString &key);
 
-    const QList<Section> &sections() const { return m_sections; }
+    // The sections that hold keys, in file order; the keys before any header come first.
+    QList<Section> sections() const;
+    bool operator==(const Document &other) const { return sections() == other.sections(); }
 
 private:
     qsizetype indexOf(const QString &name) const;
-    Section &section(const QString &name);
 
-    QList<Section> m_sections;
+    QList<Section> m_sections; // the first is always the one without a header
 };
 
 // A section or key name as the file writes it, and back.
@@ -58,3 +66,8 @@ QByteArray escapedValue(const QString &value);
 QString unescapedValue(QByteArrayView escaped);
 
 } // namespace Ini
+
+// A stored best score's text as a number: the number at the start of the text, blanks anywhere
+// ignored, a sign allowed, a decimal part rounded to the even neighbour ("12.5" -> 12, "13.5" ->
+// 14). Text that does not start with a number reads as 0; a value beyond 32 bits is clamped.
+qint32 bestFromText(const QString &text);

@@ -1,50 +1,23 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
-#include <sys/types.h>
-#include <unistd.h>
-#include <utility>
 
-// Why a save did not happen.
-enum class Refusal
-{
-    None,
-    ReadOnly,   // the file or its folder does not take changes
-    DiskFull,   // no room, or over the size the system allows
-    Busy,       // another copy of the program held the store for too long
-    NotAFile,   // a folder, device, pipe or endless links where the file belongs
-    Unreadable, // the file is there but cannot be read, so saving would lose what it holds
-    Failed,     // anything else the system refused
-};
-
-// The settings file on the disk: read without trusting what is there, replaced whole in one
-// step, one running copy of the program at a time.
+// The settings file on the disk, private to the store: read without trusting what is there,
+// replaced whole in one step, one running copy of the program at a time.
 namespace SettingsFile {
 
-// A file descriptor closed however the scope is left.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
+// A file this program writes holds a few hundred bytes; nothing past this is read, and no save
+// writes more, so that whatever is saved reads back.
+inline constexpr qsizetype MaxBytes = 1 << 20;
 
-private:
-    int m_fd;
-};
-
-struct FileText
+struct Text
 {
     enum State
     {
@@ -55,33 +28,50 @@ struct FileText
     };
     State state = Missing;
     QByteArray bytes;
-    mode_t mode = 0;
+    uint mode = 0;
+    bool writable = false; // by its permission bits
 };
 
-// The file's first MiB, read only when it is a regular file.
-FileText readFileText(const QString &path);
+// The file's first MiB, up to its last whole line, read only when it is a regular file that its
+// permission bits let this user read (root included).
+Text read(const QString &path);
 
 // Where a save must go: the settings file itself, or the file its link leads to, so that a
 // link stays a link. Empty when the links go round in a loop.
 QString saveTarget(const QString &path);
 
+// Why `target` (as `now` found it) and its folder may not be replaced: their permission bits
+// are the user's word, for root too.
+Refusal writeRefusal(const QString &target, const Text &now);
+
 // One writer at a time among the program's running copies: a lock on the settings folder that
 // the kernel lets go of when its holder dies, so a killed writer leaves nothing to clear.
-class WriterLock
+class Lock
 {
 public:
-    WriterLock(const QString &folder, std::chrono::milliseconds wait);
+    Lock(const QString &folder, std::chrono::milliseconds wait);
+    ~Lock();
+    Lock(const Lock &) = delete;
+    Lock &operator=(const Lock &) = delete;
 
     Refusal refusal() const { return m_why; }
 
 private:
-    Descriptor m_folder;
+    int m_folder = -1;
     Refusal m_why = Refusal::Failed;
 };
 
 // Puts the text in place of the target in one step; `mode` is the replaced file's.
-Refusal replaceFile(const QString &target, const QByteArray &text, std::optional<mode_t> mode);
-
-Refusal refusalFor(int error);
+Outcome replace(const QString &target, const QByteArray &text, std::optional<uint> mode);
 
 } // namespace SettingsFile
+
+// For tests: where the store lives ($XDG_CONFIG_HOME/Quorvane/Quorvane.ini), how long a save
+// waits for another copy (2 s), every value as its save is attempted, and a folder flush that
+// fails, and how many times the file has been read.
+QString settingsFilePath();
+int settingsFileReads();
+void setSettingsLockWait(std::chrono::milliseconds wait);
+void setSettingsWriteObserver(
+    std::function<void(const QString &section, const QString &key, const QString &value)> observer);
+void setSettingsFolderFlushFails(bool fails);

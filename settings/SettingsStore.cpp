@@ -3,178 +3,177 @@
 #include "platform/Product.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
-#include "settings/StoredBest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
-using namespace SettingsFile;
+const QString Points = QStringLiteral("Points");
+const QString Name = QStringLiteral("Name");
+// What a best reads as when none is stored: any higher score is the first best.
+constexpr qint32 NoBest = -99999;
 
-std::chrono::milliseconds &lockWait()
-{
-    static std::chrono::milliseconds wait{2000};
-    return wait;
-}
-
-std::function<void(const QString &, const QString &, const QString &)> &writeObserver()
-{
-    static std::function<void(const QString &, const QString &, const QString &)> observer;
-    return observer;
-}
+std::chrono::milliseconds lockWait{2000};
+std::function<void(const QString &, const QString &, const QString &)> writeObserver;
 
 void observe(const QString &section, const QString &key, const QString &value)
 {
-    if (writeObserver())
-        writeObserver()(section, key, value);
+    if (writeObserver)
+        writeObserver(section, key, value);
 }
 
-// A save of the whole file under the lock: `change` sees what the file holds now and returns
-// whether there is anything to write.
-Refusal save(const std::function<bool(Ini::Document &)> &change)
+std::optional<Ini::Document> readDocument()
 {
+    const SettingsFile::Text file = SettingsFile::read(settingsFilePath());
+    if (file.state == SettingsFile::Text::NotAFile || file.state == SettingsFile::Text::Unreadable)
+        return std::nullopt;
+    return Ini::Document::parse(file.bytes);
+}
+
+std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
+{
+    const std::optional<QString> points = doc.value(topic, Points);
+    return points ? std::optional(bestFromText(*points)) : std::nullopt;
+}
+
+// A save of the whole file under the lock: `change` sees what the file holds now and says
+// whether there is anything to write (Done), nothing (NotNeeded), or why not (Refused).
+Outcome save(const std::function<Outcome(Ini::Document &)> &change)
+{
+    using SettingsFile::Text;
     const QString path = settingsFilePath();
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
         const QFileInfo there(folder);
-        return there.exists() && !there.isDir() ? Refusal::NotAFile : Refusal::ReadOnly;
+        return Outcome::refused(there.exists() && !there.isDir() ? Refusal::NotAFile
+                                                                 : Refusal::ReadOnly);
     }
-    const WriterLock lock(folder, lockWait());
+    const SettingsFile::Lock lock(folder, lockWait);
     if (lock.refusal() != Refusal::None)
-        return lock.refusal();
-
-    const QString target = saveTarget(path);
-    if (target.isEmpty())
-        return Refusal::NotAFile;
-    const FileText now = readFileText(target);
-    if (now.state == FileText::NotAFile)
-        return Refusal::NotAFile;
-    if (now.state == FileText::Unreadable)
-        return Refusal::Unreadable;
-    // A read-only settings file is the user's word that it is not to change.
-    if (now.state == FileText::Read &&
-        ::faccessat(AT_FDCWD, QFile::encodeName(target).constData(), W_OK, AT_EACCESS) != 0)
-        return Refusal::ReadOnly;
+        return Outcome::refused(lock.refusal());
+    const QString target = SettingsFile::saveTarget(path);
+    const Text now = SettingsFile::read(target);
+    if (target.isEmpty() || now.state == Text::NotAFile)
+        return Outcome::refused(Refusal::NotAFile);
+    if (now.state == Text::Unreadable)
+        return Outcome::refused(Refusal::Unreadable);
 
     Ini::Document doc = Ini::Document::parse(now.bytes);
-    if (!change(doc))
-        return Refusal::None;
-    return replaceFile(target, doc.text(),
-                       now.state == FileText::Read ? std::optional(now.mode) : std::nullopt);
+    if (const Outcome changed = change(doc); changed.result != Outcome::Done)
+        return changed;
+    if (const Refusal why = SettingsFile::writeRefusal(target, now); why != Refusal::None)
+        return Outcome::refused(why);
+    // What the reader would not read back is not written: the file as it is stays readable.
+    const QByteArray text = doc.text();
+    if (text.size() > SettingsFile::MaxBytes)
+        return Outcome::refused(Refusal::TooLarge);
+    return SettingsFile::replace(target, text,
+                                 now.state == Text::Read ? std::optional(now.mode) : std::nullopt);
 }
 
 } // namespace
 
-QString refusalText(Refusal why)
-{
-    switch (why) {
-    case Refusal::None:
-        return QString();
-    case Refusal::ReadOnly:
-        return QStringLiteral("the settings file is read-only");
-    case Refusal::DiskFull:
-        return QStringLiteral("the disk is full");
-    case Refusal::Busy:
-        return QStringLiteral("another copy of %1 was busy saving").arg(Product::Name);
-    case Refusal::NotAFile:
-        return QStringLiteral("something that is not a file is in the settings file's place");
-    case Refusal::Unreadable:
-        return QStringLiteral("the settings file cannot be read");
-    case Refusal::Failed:
-        break;
-    }
-    return QStringLiteral("the system refused to write the settings file");
-}
-
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback)
 {
-    return StoredSetting(section, key).value_or(fallback);
+    const std::optional<Ini::Document> doc = readDocument();
+    return doc ? doc->value(section, key).value_or(fallback) : fallback;
 }
 
-std::optional<QString> StoredSetting(const QString &section, const QString &key)
+std::optional<QHash<QString, QString>> ReadSettings(const QString &section)
 {
-    const FileText file = readFileText(settingsFilePath());
-    if (file.state != FileText::Read)
+    const std::optional<Ini::Document> doc = readDocument();
+    if (!doc)
         return std::nullopt;
-    return Ini::Document::parse(file.bytes).value(section, key);
+    QHash<QString, QString> values;
+    for (const Ini::Section &s : doc->sections()) {
+        for (const Ini::Entry &e : s.entries) {
+            if (s.name == section)
+                values.insert(e.key, e.value);
+        }
+    }
+    return values;
 }
 
 bool WriteSetting(const QString &section, const QString &key, const QString &value)
 {
-    return WriteSettings(section, {{key, value}}) == Refusal::None;
+    return WriteSettings(section, {{key, value}}) == Outcome::done();
 }
 
-Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values)
+Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values)
 {
     for (const auto &[key, value] : values)
         observe(section, key, value);
     return save([&](Ini::Document &doc) {
         for (const auto &[key, value] : values)
             doc.set(section, key, value);
-        return true;
+        return Outcome::done();
     });
 }
 
-Refusal RemoveSettings(const QString &section, const QStringList &keys)
+std::optional<qint32> ReadBest(const QString &topic)
+{
+    const std::optional<Ini::Document> doc = readDocument();
+    return doc ? bestIn(*doc, topic) : std::nullopt;
+}
+
+Best KeepBest(const QString &topic, qint32 score)
+{
+    bool looked = false;
+    std::optional<qint32> stored;
+    const Outcome outcome = save([&](Ini::Document &doc) {
+        looked = true;
+        stored = bestIn(doc, topic);
+        if (score <= stored.value_or(NoBest))
+            return Outcome::notNeeded();
+        observe(topic, Name, QString());
+        observe(topic, Points, QString::number(score));
+        doc.set(topic, Name, QString());
+        doc.set(topic, Points, QString::number(score));
+        return Outcome::done();
+    });
+    if (outcome.result == Outcome::Done)
+        return {outcome, score};
+    if (outcome.result == Outcome::NotNeeded)
+        return {outcome, stored};
+    // Refused: the best is what the file holds now, as any reader sees it. Refused before the
+    // file was looked at under the lock, a score that does not beat it needed no save.
+    stored = ReadBest(topic);
+    if (!looked && score <= stored.value_or(NoBest))
+        return {Outcome::notNeeded(), stored};
+    return {outcome, stored};
+}
+
+Outcome ForgetBest(const QString &topic, qint32 confirmed)
 {
     return save([&](Ini::Document &doc) {
-        bool changed = false;
-        for (const QString &key : keys)
-            changed = doc.remove(section, key) || changed;
-        return changed;
+        const std::optional<qint32> stored = bestIn(doc, topic);
+        if (!stored)
+            return Outcome::notNeeded();
+        if (*stored != confirmed)
+            return Outcome::refused(Refusal::Changed);
+        doc.remove(topic, Points);
+        doc.remove(topic, Name);
+        return Outcome::done();
     });
-}
-
-BestKept KeepBest(const QString &topic, qint32 score)
-{
-    const auto bestIn = [](const std::optional<QString> &points) {
-        return storedBest(points.value_or(QStringLiteral("-99999")));
-    };
-    std::optional<qint32> stored;
-    const Refusal why = save([&](Ini::Document &doc) {
-        stored = bestIn(doc.value(topic, QStringLiteral("Points")));
-        if (score <= *stored)
-            return false;
-        const QString points = QString::number(score);
-        observe(topic, QStringLiteral("Name"), QString());
-        observe(topic, QStringLiteral("Points"), points);
-        doc.set(topic, QStringLiteral("Name"), QString());
-        doc.set(topic, QStringLiteral("Points"), points);
-        return true;
-    });
-    if (why == Refusal::None)
-        return score > *stored ? BestKept{BestKept::Kept, score}
-                               : BestKept{BestKept::NotBetter, *stored};
-    // Refused before the file was looked at under the lock: the best as a plain read sees it.
-    if (!stored)
-        stored = bestIn(ReadSetting(topic, QStringLiteral("Points"), QStringLiteral("-99999")));
-    if (score <= *stored)
-        return {BestKept::NotBetter, *stored};
-    return {BestKept::Refused, *stored, why};
-}
-
-void setSettingsWriteObserver(
-    std::function<void(const QString &, const QString &, const QString &)> observer)
-{
-    writeObserver() = std::move(observer);
-}
-
-void setSettingsLockWait(std::chrono::milliseconds wait)
-{
-    lockWait() = wait;
 }
 
 QString settingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QLatin1Char('/') + QLatin1String(Product::Name) + QLatin1Char('/') +
-           QLatin1String(Product::Name) + QStringLiteral(".ini");
+           QStringLiteral("/%1/%1.ini").arg(QLatin1String(Product::Name));
+}
+
+void setSettingsLockWait(std::chrono::milliseconds wait)
+{
+    lockWait = wait;
+}
+
+void setSettingsWriteObserver(
+    std::function<void(const QString &, const QString &, const QString &)> observer)
+{
+    writeObserver = std::move(observer);
 }
 
 QString optionText(bool on)

@@ -1,73 +1,54 @@
 #pragma once
 
-#include "settings/SettingsFile.h"
+#include "platform/Outcome.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <utility>
 
 // The per-user settings store: text values by section and key under the application
 // "Quorvane", kept in an INI file in the user's configuration folder.
 //
-// Reads never trust the file: only a regular file is read (a link is followed to one), only its
-// first MiB, and every value is plain text. Saves never hurt it: the whole file is written anew
-// beside its target, flushed, and renamed over it, keeping every section and key it held, under
-// a lock shared by every running copy of the program.
+// Reads never trust the file, and saves never hurt it: the whole file is written anew beside
+// it and renamed over it, keeping every section and key it held, one running copy of the
+// program at a time. Every save answers with an Outcome; refusalText(why, "the settings file")
+// says a refusal's reason.
 
-// The reason in a few plain words, to follow "could not be saved: ".
-QString refusalText(Refusal why);
-
-// The stored text, or `fallback` when the section or key does not exist or the file cannot be
+// The stored text, or `fallback` when the section or key does not exist or the store cannot be
 // read. Never creates anything.
 QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
-// The same, telling a key that is not there (or a file that cannot be read) from any text.
-std::optional<QString> StoredSetting(const QString &section, const QString &key);
+// Every value of one section in one read: empty when there is none, nothing at all when the
+// store cannot be read (something not a file in its place, a file that may not be read).
+std::optional<QHash<QString, QString>> ReadSettings(const QString &section);
 
 // Creates or replaces the value and saves it at once: true only once the value is on disk.
 bool WriteSetting(const QString &section, const QString &key, const QString &value);
-
 // Several values of one section in one save.
-Refusal WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
+Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
-// Removes keys of one section in one save, and the section once it holds no key. Keys that are
-// not there are no refusal; with none of them there, nothing is written.
-Refusal RemoveSettings(const QString &section, const QStringList &keys);
+// A topic's best score as stored, if one is.
+std::optional<qint32> ReadBest(const QString &topic);
 
-// Keeping a topic's best score: one step under the lock that reads the stored best afresh,
-// compares, and saves "Name" (empty) and "Points" together when the score beats it.
-struct BestKept
+// Keeping a topic's best score: one step, under the lock, that reads the stored best afresh and
+// saves "Name" (empty) and "Points" when the score beats it. Done: the score is the stored best
+// now; NotNeeded: the stored best is equal or higher; Refused: it beats it but was not saved.
+struct Best
 {
-    enum Outcome
-    {
-        Kept,      // the score is the stored best now
-        NotBetter, // the stored best is equal or higher; nothing was written
-        Refused,   // the score beats the stored best but could not be saved
-    };
-    Outcome outcome = NotBetter;
-    qint32 best = 0; // the best that is stored after the step
-    Refusal why = Refusal::None;
+    Outcome outcome;
+    std::optional<qint32> points; // the best that is stored after the step, if any
 };
-BestKept KeepBest(const QString &topic, qint32 score);
+Best KeepBest(const QString &topic, qint32 score);
 
-// Sees every value as its save is attempted, for tests that count them; pass {} to stop.
-void setSettingsWriteObserver(
-    std::function<void(const QString &section, const QString &key, const QString &value)> observer);
-
-// How long a save waits for another copy of the program (2 s unless tests shorten it).
-void setSettingsLockWait(std::chrono::milliseconds wait);
-
-// Where the store lives: $XDG_CONFIG_HOME/Quorvane/Quorvane.ini.
-QString settingsFilePath();
+// Forgets a topic's best score, but only while it is still `confirmed`, the one the user was
+// shown: otherwise it is refused as Changed and nothing is written.
+Outcome ForgetBest(const QString &topic, qint32 confirmed);
 
 // An option's text form: "True" or "False".
 QString optionText(bool on);
-
 // Reads an option's text back: "True"/"False" in any letter case, or a whole number (0 is off,
 // any other is on). Anything else, the empty text included, does not convert.
 std::optional<bool> parseOptionText(const QString &text);

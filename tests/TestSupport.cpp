@@ -4,6 +4,7 @@
 #include "history/History.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>

@@ -32,16 +32,18 @@ int main(int argc, char **argv)
         char go[8];
         if (!std::fgets(go, sizeof go, stdin))
             return 2;
-        const BestKept kept = KeepBest(topic, qint32(score));
+        const Best kept = KeepBest(topic, qint32(score));
         static const char *const outcomes[] = {"kept", "not-better", "refused"};
-        std::printf("%s %d\n", outcomes[kept.outcome], kept.best);
+        std::printf("%s %d\n", outcomes[kept.outcome.result], kept.points.value_or(-99999));
         return 0;
     }
     for (;; ++score) {
-        const BestKept kept = KeepBest(topic, qint32(score));
-        if (kept.outcome != BestKept::Kept) {
-            std::fprintf(stderr, "the store did not keep %lld (best %d): %s\n", score, kept.best,
-                         qPrintable(refusalText(kept.why)));
+        const Best kept = KeepBest(topic, qint32(score));
+        if (kept.outcome != Outcome::done()) {
+            std::fprintf(
+                stderr, "the store did not keep %lld (best %d): %s\n", score,
+                kept.points.value_or(-99999),
+                qPrintable(refusalText(kept.outcome.why, QStringLiteral("the settings file"))));
             return 1;
         }
         std::printf("%lld\n", score);

@@ -17,6 +17,7 @@
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 

@@ -4,6 +4,7 @@
 #include "quiz/Game.h"
 #include "quiz/Rules.h"
 #include "results/frmScore.h"
+#include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
 #include <QLabel>
@@ -396,6 +397,38 @@ private Q_SLOTS:
         QCOMPARE(focus, board->cmdStart);
         QCOMPARE(int(gRight), 27);
         QCOMPARE(int(gAccuracy), 100);
+    }
+
+    // The best is on disk when the round ends, before the results window shows anything (so a
+    // display that goes away or a request to end cannot lose it), and the window still reveals
+    // it in its own order: burst, slides, then caption and headline.
+    void theBestIsKeptWhenTheRoundEnds()
+    {
+        gScoreOn = true;
+        QVERIFY(WriteSetting("NT Books", "Points", "10"));
+        auto board = makeBoard("NT Books", 10);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+        board->cmdStart_Click();
+        while (gRight < gItemCount - 1)
+            board->cb_Click(nextSlot());
+
+        std::optional<qint32> storedWhenShown;
+        QString captionWhenShown;
+        QString headlineWhenShown;
+        onModal<frmScore>([&](frmScore *results) {
+            storedWhenShown = ReadBest("NT Books");
+            captionWhenShown = results->windowTitle();
+            headlineWhenShown = results->lblCongrats->Caption();
+            // Closed before the slides: nothing of the window is needed for the best.
+            results->Unload();
+        });
+        board->cb_Click(nextSlot());
+        QVERIFY(gScore > 10);
+        QCOMPARE(storedWhenShown, std::optional(gScore));
+        QCOMPARE(captionWhenShown, QStringLiteral(" Your Results"));
+        QCOMPARE(headlineWhenShown, QStringLiteral("Congratulations"));
+        QCOMPARE(ReadBest("NT Books"), std::optional(gScore));
     }
 };
 

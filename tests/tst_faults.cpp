@@ -14,8 +14,9 @@
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,6 +213,8 @@ enum DiskFault
     FileWhereTheFolderGoes,
     StaleLockInReadOnlyFolder,
     NoRoomOnTheDisk,
+    FolderWithoutWriteBits, // chmod 555, which the store holds root to as well
+    FileWithoutWriteBits,   // chmod 444
 };
 
 // How the history of finished quizzes is out of reach, or not what it should be.
@@ -274,6 +278,18 @@ class TestFaults : public QObject
             // the folder no longer lets anybody delete it.
             writeFile(file + ".lock", "2147483646\nquorvane\n\n");
             return makeReadOnly(folder);
+        case FolderWithoutWriteBits:
+        case FileWithoutWriteBits: {
+            const QString path = how == FolderWithoutWriteBits ? folder : file;
+            const QFile::Permissions before = QFile::permissions(path);
+            QFile::setPermissions(path,
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
+                                      (how == FolderWithoutWriteBits
+                                           ? QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                           : QFile::Permissions()));
+            fault.lay([path, before] { QFile::setPermissions(path, before); });
+            return std::nullopt;
+        }
         case NoRoomOnTheDisk: {
             // The file size limit fails writes as a full disk does, for root as well.
             rlimit before{};
@@ -388,6 +404,8 @@ private Q_SLOTS:
         QTest::newRow("a stale lock in a read-only folder")
             << int(StaleLockInReadOnlyFolder) << true;
         QTest::newRow("no room on the disk") << int(NoRoomOnTheDisk) << true;
+        QTest::newRow("settings folder without write bits") << int(FolderWithoutWriteBits) << true;
+        QTest::newRow("settings file without write bits") << int(FileWithoutWriteBits) << true;
     }
     void aRefusedStoreNeverStopsTheProgram()
     {
@@ -406,10 +424,11 @@ private Q_SLOTS:
         clock.start();
         auto *main = new frmMain;
         main->Show();
-        // The options come from the file while it can be read, else from their defaults.
-        QCOMPARE(gSoundOn, !readable);
-        QCOMPARE(gTimerOn, !readable);
-        QVERIFY(gScoreOn);
+        // The options come from the file while it can be read; a store that cannot be read
+        // stops the reading before the first, and all three stay off as at start.
+        QVERIFY(!gSoundOn);
+        QVERIFY(!gTimerOn);
+        QCOMPARE(gScoreOn, readable);
         QVERIFY(clock.elapsed() < PromptMs);
 
         const QString stored = readable ? QStringLiteral("500") : QStringLiteral("-99999");
@@ -595,6 +614,41 @@ private Q_SLOTS:
         QCOMPARE(sentry.seen(), QStringList());
     }
 
+    // Another copy holds the store: Exit waits for it once, not once per save it would make,
+    // and then leaves.
+    void aBusyStoreIsWaitedForOnceAtExit()
+    {
+        QVERIFY(WriteSetting("Settings", "Sound Option", "False"));
+        const QByteArray before = readFile(env.settingsFile());
+        const int held = ::open(QFile::encodeName(env.settingsFolder()).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+        setSettingsLockWait(std::chrono::milliseconds(400));
+        auto *main = new frmMain;
+        main->Show();
+        QElapsedTimer clock;
+        clock.start();
+        const bool left = leavesByExit(main);
+        const qint64 waited = clock.elapsed();
+        ::close(held);
+        QVERIFY(left);
+        QVERIFY2(waited >= 400 && waited < 750, qPrintable(QString::number(waited)));
+        QCOMPARE(readFile(env.settingsFile()), before);
+    }
+
+    // Start-up reads the file once for all three options, however large it is.
+    void theOptionsAreReadOnceAtStart()
+    {
+        QVERIFY(WriteSetting("Settings", "Timer Option", "False"));
+        const int before = settingsFileReads();
+        frmMain main;
+        main.Load();
+        QCOMPARE(settingsFileReads() - before, 1);
+        QVERIFY(gSoundOn);
+        QVERIFY(!gTimerOn);
+        QVERIFY(gScoreOn);
+    }
+
     void aDamagedFileIsReadAsFarAsItGoes_data() { damagedFiles(); }
     void aDamagedFileIsReadAsFarAsItGoes()
     {
@@ -608,7 +662,7 @@ private Q_SLOTS:
         clock.start();
         auto *main = new frmMain;
         main->Show();
-        QCOMPARE(storedBest(ReadSetting("NT Books", "Points", "-99999")), best);
+        QCOMPARE(bestFromText(ReadSetting("NT Books", "Points", "-99999")), best);
         // A new best replaces the damaged file with a clean one, and is reported as kept.
         reportNewBest(900);
         QCOMPARE(onDisk("NT Books", "Points"), std::pair(QSettings::NoError, QString("900")));

@@ -5,6 +5,7 @@
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
@@ -350,8 +351,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<int>("times");
-        QTest::newRow("Exit button") << "button" << 2;
-        QTest::newRow("File > Exit") << "menu" << 2;
+        // Exit and File > Exit pass through the close as well, which finds the same values
+        // saved already and does not save them again.
+        QTest::newRow("Exit button") << "button" << 1;
+        QTest::newRow("File > Exit") << "menu" << 1;
         QTest::newRow("close box") << "close" << 1;
     }
     void leavingWritesTheSettings()

@@ -12,7 +12,7 @@
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
+#include "settings/IniText.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -106,7 +106,7 @@ class TestMonkey : public QObject
         if (gAccuracy < 0 || gAccuracy > 100)
             return fail(QStringLiteral("accuracy %1").arg(gAccuracy));
         for (const QString &key : TopicKeys) {
-            const qint32 stored = storedBest(ReadSetting(key, "Points", "-99999"));
+            const qint32 stored = bestFromText(ReadSetting(key, "Points", "-99999"));
             auto seen = bestSeen.find(key);
             if (seen != bestSeen.end() && stored < seen->second)
                 return fail(QStringLiteral("best of %1 fell from %2 to %3")

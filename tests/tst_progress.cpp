@@ -8,6 +8,7 @@
 #include "history/HistoryText.h"
 #include "platform/Units.h"
 #include "quiz/GameState.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
@@ -174,7 +175,7 @@ private Q_SLOTS:
             keep("NT Books", at(day), 400 + 10 * day, day <= 2 ? 54 : 30,
                  day % 3 ? QList{ge} : QList{ge, tp});
         keep("OT Books", at(3), 1500, 40, {{"Genesis", "Exodus"}});
-        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "781"}}), Refusal::None);
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "781"}}), Outcome::done());
         Game::gTopic = QStringLiteral("NT Books");
 
         throughTheMenu([this](frmProgress *w) {
@@ -213,7 +214,7 @@ private Q_SLOTS:
     void theKeyboardAlone()
     {
         keep("NT Books", at(1), 500, 28);
-        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "500"}}), Refusal::None);
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "500"}}), Outcome::done());
         Game::gTopic = QStringLiteral("NT Books");
         throughTheMenu([](frmProgress *w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -250,8 +251,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, press);
         QFETCH(bool, forgotten);
-        QCOMPARE(WriteSettings("Christ Life", {{"Name", ""}, {"Points", "654"}}), Refusal::None);
-        QCOMPARE(WriteSettings("OT Books", {{"Name", ""}, {"Points", "1500"}}), Refusal::None);
+        QCOMPARE(WriteSettings("Christ Life", {{"Name", ""}, {"Points", "654"}}), Outcome::done());
+        QCOMPARE(WriteSettings("OT Books", {{"Name", ""}, {"Points", "1500"}}), Outcome::done());
         const QByteArray before = readFile(env.settingsFile());
         Game::gTopic = QStringLiteral("Christ Life");
         QStringList seen;
@@ -283,7 +284,7 @@ private Q_SLOTS:
 
     void aRefusedForgetSaysSoAndChangesNothing()
     {
-        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "732"}}), Refusal::None);
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "732"}}), Outcome::done());
         const QByteArray before = readFile(env.settingsFile());
         Game::gTopic = QStringLiteral("NT Books");
         // Another copy of the program holds the settings file for longer than a save waits.
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(seen[0],
                  QStringLiteral("Forget the best score of New Testament Books, 732 points?"));
         QCOMPARE(seen[2], QStringLiteral("The best score of New Testament Books could not be "
-                                         "forgotten: another copy of Quorvane was busy saving."));
+                                         "forgotten: another copy of Quorvane was busy with the settings file."));
         QCOMPARE(ReadSetting("NT Books", "Points", "absent"), QStringLiteral("732"));
     }
 
@@ -323,7 +324,7 @@ private Q_SLOTS:
         keep("NT Books", at(1), 500, 28, {{"Mark", "Luke"}});
         keep("OT Events", at(2), 600, 27);
         keep("OT Events", at(3), 700, 27);
-        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "500"}}), Refusal::None);
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "500"}}), Outcome::done());
         QStringList seen;
         throughTheMenu([&](frmProgress *w) {
             answerBoxes(seen, {press});

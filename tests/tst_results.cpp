@@ -5,8 +5,9 @@
 #include "platform/Timer.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
 #include "tests/TestSupport.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Game;
@@ -44,7 +46,7 @@ private Q_SLOTS:
         gSoundOn = gTimerOn = gScoreOn = true;
     }
 
-    void storedBest_data()
+    void bestFromText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint32>("best");
@@ -66,11 +68,11 @@ private Q_SLOTS:
         QTest::newRow("below 32 bits") << "-99999999999" << std::numeric_limits<qint32>::min();
         QTest::newRow("huge exponent") << "1e400" << std::numeric_limits<qint32>::max();
     }
-    void storedBest()
+    void bestFromText()
     {
         QFETCH(QString, text);
         QFETCH(qint32, best);
-        QCOMPARE(::storedBest(text), best);
+        QCOMPARE(::bestFromText(text), best);
     }
 
     void loadingHidesTheLinesAndPlaysTheApplause()
@@ -158,8 +160,8 @@ private Q_SLOTS:
         QTest::newRow("a word reads as 0")
             << "abc" << 1 << true << " NT Books - High Score is 1 points";
         QTest::newRow("fraction") << "13.5" << 14 << false << " NT Books - High Score is 14 points";
-        QTest::newRow("the default itself")
-            << "" << -99999 << false << " NT Books - High Score is -99999 points";
+        // Nothing is stored, so there is no best to name.
+        QTest::newRow("the default itself") << "" << -99999 << false << " Your Results";
     }
     void bestScores()
     {
@@ -259,50 +261,76 @@ private Q_SLOTS:
         QCOMPARE(ReadSetting("NT Books", "Points", "?"), stored);
     }
 
-    // The round beat the best, so the headline says so; but the caption names the best that is
-    // on disk, and one quiet line says why this score is not.
+    // The round beat the best, so the headline says so; but the caption names only a best that
+    // is on disk (none at all when none is), and one quiet line says why this score is not.
     void aRefusedSaveIsNotAnnouncedAsKept_data()
     {
-        QTest::addColumn<bool>("busy"); // else read-only
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("line");
-        QTest::newRow("read-only")
-            << false << "This score could not be saved: the settings file is read-only.";
-        QTest::newRow("busy") << true
-                              << "This score could not be saved: another copy of Quorvane was "
-                                 "busy saving.";
+        const QString readOnly =
+            "This score could not be saved: the settings file or its folder is read-only.";
+        const QString busy = "This score could not be saved: another copy of Quorvane was busy "
+                             "with the settings file.";
+        QTest::newRow("read-only") << "file"
+                                   << "500"
+                                   << " NT Books - High Score is 500 points" << readOnly;
+        QTest::newRow("busy") << "busy"
+                              << "500"
+                              << " NT Books - High Score is 500 points" << busy;
+        QTest::newRow("read-only folder, nothing stored") << "folder"
+                                                          << ""
+                                                          << " Your Results" << readOnly;
+        QTest::newRow("busy, nothing stored") << "busy"
+                                              << ""
+                                              << " Your Results" << busy;
+        QTest::newRow("a file of mode 0000")
+            << "unreadable"
+            << "500"
+            << " Your Results"
+            << "This score could not be saved: the settings file cannot be read.";
     }
     void aRefusedSaveIsNotAnnouncedAsKept()
     {
-        QFETCH(bool, busy);
+        QFETCH(QString, how);
+        QFETCH(QString, stored);
+        QFETCH(QString, caption);
         QFETCH(QString, line);
-        QVERIFY(WriteSetting("NT Books", "Points", "500"));
         const QString file = env.settingsFile();
+        QVERIFY(stored.isEmpty() ? WriteSetting("Settings", "Version", "1.0")
+                                 : WriteSetting("NT Books", "Points", stored));
+        const QByteArray before = readFile(file);
         int lock = -1;
-        if (busy) {
+        if (how == "busy") {
             lock = ::open(QFile::encodeName(env.settingsFolder()).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
             setSettingsLockWait(std::chrono::milliseconds(20));
-        } else if (!setImmutable(file, true)) {
-            if (::geteuid() == 0)
-                QSKIP("root ignores permissions, and the immutable attribute cannot be set here");
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        } else {
+            // Permission bits hold for root too.
+            QVERIFY(::chmod(QFile::encodeName(how == "folder" ? env.settingsFolder() : file),
+                            how == "folder" ? 0555
+                            : how == "file" ? 0444
+                                            : 0) == 0);
         }
         finishQuiz("NT Books", 90, 64, 900);
         frmScore results;
         results.Load();
         results.ScrollTimer_Timer();
-        if (busy)
+        if (lock >= 0)
             ::close(lock);
-        else
-            setImmutable(file, false);
+        ::chmod(QFile::encodeName(env.settingsFolder()), 0700);
+        ::chmod(QFile::encodeName(file), 0600);
 
-        QCOMPARE(results.windowTitle(), QStringLiteral(" NT Books - High Score is 500 points"));
+        QCOMPARE(results.windowTitle(), caption);
         QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("New High Score"));
         QVERIFY(results.FlashTimer->Enabled());
         QVERIFY(!results.lblNotSaved->isHidden());
         QCOMPARE(results.lblNotSaved->Caption(), line);
-        QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("500"));
+        QCOMPARE(readFile(file), before);
+        // The grey line stays clear of OK.
+        QVERIFY(results.lblNotSaved->geometry().bottom() < results.cmdOK->geometry().top() - 2);
         results.cmdOK_Click();
     }
 

@@ -1,6 +1,7 @@
 #include "settings/IniText.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
+#include "tests/SettingsProperty.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +30,9 @@ QStringList strayFiles(const QString &folder)
     return names;
 }
 
+// In a data row: no best stored.
+constexpr qint32 NoBest = std::numeric_limits<qint32>::min();
+
 } // namespace
 
 class TestSettings : public QObject
@@ -42,7 +48,7 @@ class TestSettings : public QObject
 
     qint32 bestOf(const QString &topic)
     {
-        return storedBest(ReadSetting(topic, QStringLiteral("Points"), QStringLiteral("-99999")));
+        return bestFromText(ReadSetting(topic, QStringLiteral("Points"), QStringLiteral("-99999")));
     }
 
 private Q_SLOTS:
@@ -202,7 +208,7 @@ private Q_SLOTS:
         storeFile("[Settings]\nSound%20Option=" + value + "\n[NT%20Books]\nPoints=500\n");
         QCOMPARE(bestOf("NT Books"), 500);
         QVERIFY(!parseOptionText(ReadSetting("Settings", "Sound Option", "True")));
-        QCOMPARE(KeepBest("NT Books", 600).outcome, BestKept::Kept);
+        QCOMPARE(KeepBest("NT Books", 600).outcome, Outcome::done());
         QCOMPARE(bestOf("NT Books"), 600);
     }
 
@@ -235,7 +241,7 @@ private Q_SLOTS:
         };
         const ino_t before = inode();
         QCOMPARE(WriteSettings("Settings", {{"Version", "1.0"}, {"Sound Option", "False"}}),
-                 Refusal::None);
+                 Outcome::done());
         QCOMPARE(seen, QStringList({"Version", "Sound Option"}));
         QVERIFY(inode() != before);
         QCOMPARE(readFile(env.settingsFile()),
@@ -246,7 +252,7 @@ private Q_SLOTS:
 
     // Forgetting a best: the keys go in one whole-file save, with their section once it is
     // empty; everything else stays as it was, in order.
-    void removingKeys_data()
+    void forgettingABest_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("after"); // empty: the file is not written at all
@@ -260,7 +266,7 @@ private Q_SLOTS:
         QTest::newRow("nothing to remove writes nothing")
             << QByteArray("[OT%20Books]\nPoints=5\n") << QByteArray();
     }
-    void removingKeys()
+    void forgettingABest()
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, after);
@@ -271,7 +277,8 @@ private Q_SLOTS:
             ::stat(QFile::encodeName(env.settingsFile()).constData(), &st);
             return st;
         }();
-        QCOMPARE(RemoveSettings("NT Books", {"Points", "Name"}), Refusal::None);
+        QCOMPARE(ForgetBest("NT Books", 732),
+                 after.isEmpty() ? Outcome::notNeeded() : Outcome::done());
         struct stat now
         {};
         ::stat(QFile::encodeName(env.settingsFile()).constData(), &now);
@@ -286,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
     }
 
-    void aRefusedRemovalChangesNothing()
+    void aRefusedForgetChangesNothing()
     {
         storeFile("[NT%20Books]\nName=\nPoints=732\n");
         const int folder = ::open(QFile::encodeName(env.settingsFolder()).constData(),
@@ -294,12 +301,12 @@ private Q_SLOTS:
         QVERIFY(folder >= 0);
         QCOMPARE(::flock(folder, LOCK_EX), 0);
         setSettingsLockWait(20ms);
-        QCOMPARE(RemoveSettings("NT Books", {"Points", "Name"}), Refusal::Busy);
+        QCOMPARE(ForgetBest("NT Books", 732), Outcome::refused(Refusal::Busy));
         ::close(folder);
         QCOMPARE(readFile(env.settingsFile()), QByteArray("[NT%20Books]\nName=\nPoints=732\n"));
-        // A store with nothing in it has nothing to remove, and creates nothing.
+        // A store with nothing in it has nothing to forget, and creates nothing.
         env.reset();
-        QCOMPARE(RemoveSettings("NT Books", {"Points"}), Refusal::None);
+        QCOMPARE(ForgetBest("NT Books", 732), Outcome::notNeeded());
         QVERIFY(!QFileInfo::exists(env.settingsFile()));
     }
 
@@ -307,34 +314,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<qint32>("score");
-        QTest::addColumn<int>("outcome");
-        QTest::addColumn<qint32>("best"); // the best stored after the step
-        QTest::newRow("first") << QByteArray() << 682 << int(BestKept::Kept) << 682;
+        QTest::addColumn<int>("result");
+        QTest::addColumn<qint32>("best"); // the best stored after the step, or NoBest
+        QTest::newRow("first") << QByteArray() << 682 << int(Outcome::Done) << 682;
         QTest::newRow("beaten") << QByteArray("[NT%20Books]\nPoints=500\n") << 501
-                                << int(BestKept::Kept) << 501;
+                                << int(Outcome::Done) << 501;
         QTest::newRow("equal") << QByteArray("[NT%20Books]\nPoints=500\n") << 500
-                               << int(BestKept::NotBetter) << 500;
+                               << int(Outcome::NotNeeded) << 500;
         QTest::newRow("lower") << QByteArray("[NT%20Books]\nPoints=500\n") << -3
-                               << int(BestKept::NotBetter) << 500;
+                               << int(Outcome::NotNeeded) << 500;
         QTest::newRow("not a number counts as 0")
-            << QByteArray("[NT%20Books]\nPoints=abc\n") << 1 << int(BestKept::Kept) << 1;
-        QTest::newRow("not beaten by the default")
-            << QByteArray() << -99999 << int(BestKept::NotBetter) << -99999;
+            << QByteArray("[NT%20Books]\nPoints=abc\n") << 1 << int(Outcome::Done) << 1;
+        QTest::newRow("not beaten by the default, and nothing stored")
+            << QByteArray() << -99999 << int(Outcome::NotNeeded) << NoBest;
     }
     void keepingABest()
     {
         QFETCH(QByteArray, file);
         QFETCH(qint32, score);
-        QFETCH(int, outcome);
+        QFETCH(int, result);
         QFETCH(qint32, best);
         if (!file.isNull())
             storeFile(file);
         const QByteArray before = readFile(env.settingsFile());
-        const BestKept kept = KeepBest("NT Books", score);
-        QCOMPARE(int(kept.outcome), outcome);
-        QCOMPARE(kept.best, best);
-        QCOMPARE(kept.why, Refusal::None);
-        if (outcome == BestKept::Kept) {
+        const Best kept = KeepBest("NT Books", score);
+        QCOMPARE(int(kept.outcome.result), result);
+        QCOMPARE(kept.points, best == NoBest ? std::nullopt : std::optional(best));
+        if (result == Outcome::Done) {
             QCOMPARE(ReadSetting("NT Books", "Points", "?"), QString::number(score));
             QCOMPARE(ReadSetting("NT Books", "Name", "?"), QString());
         } else {
@@ -354,15 +360,15 @@ private Q_SLOTS:
         setSettingsLockWait(50ms);
         QElapsedTimer waited;
         waited.start();
-        const BestKept kept = KeepBest("NT Books", 900);
+        const Best kept = KeepBest("NT Books", 900);
         QVERIFY(!WriteSetting("Settings", "Version", "1.0"));
         QVERIFY(waited.elapsed() < 2000);
+        QCOMPARE(kept.outcome, Outcome::refused(Refusal::Busy));
+        QCOMPARE(kept.points, 500);
+        // No better score needs no save, and a plain read is enough to say so.
+        QCOMPARE(KeepBest("NT Books", 400).outcome, Outcome::notNeeded());
         ::close(folder);
-        QCOMPARE(kept.outcome, BestKept::Refused);
-        QCOMPARE(kept.why, Refusal::Busy);
-        QCOMPARE(kept.best, 500);
-        QCOMPARE(KeepBest("NT Books", 400).outcome, BestKept::NotBetter);
-        QCOMPARE(KeepBest("NT Books", 900).outcome, BestKept::Kept);
+        QCOMPARE(KeepBest("NT Books", 900).outcome, Outcome::done());
     }
 
     // Whatever is in the settings file's place, reading never blocks, never reads without end,
@@ -397,10 +403,12 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(ReadSetting("NT Books", "Points", "-99999"), QStringLiteral("-99999"));
-        const BestKept kept = KeepBest("NT Books", 300);
+        const Best kept = KeepBest("NT Books", 300);
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(kept.outcome, BestKept::Refused);
-        QCOMPARE(kept.why, Refusal::NotAFile);
+        QCOMPARE(kept.outcome, Outcome::refused(Refusal::NotAFile));
+        QCOMPARE(kept.points, std::nullopt);
+        // The store cannot be read: the options are not read either.
+        QCOMPARE(ReadSettings("Settings"), std::nullopt);
         QVERIFY(!WriteSetting("Settings", "Version", "1.0"));
 
         // Still what it was, and nothing staged left beside it.
@@ -444,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(env.settingsFolder()));
         QVERIFY(QFile::link(target, env.settingsFile()));
 
-        QCOMPARE(KeepBest("NT Books", 300).outcome, BestKept::Kept);
+        QCOMPARE(KeepBest("NT Books", 300).outcome, Outcome::done());
         QVERIFY(QFileInfo(env.settingsFile()).isSymLink());
         QCOMPARE(QFileInfo(env.settingsFile()).symLinkTarget(), target);
         QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("300"));
@@ -473,7 +481,7 @@ private Q_SLOTS:
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // A save keeps what could be read and leaves a file of the usual size.
-        QCOMPARE(KeepBest("NT Books", 900).outcome, BestKept::Kept);
+        QCOMPARE(KeepBest("NT Books", 900).outcome, Outcome::done());
         QVERIFY(QFileInfo(env.settingsFile()).size() < 1024);
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
     }
@@ -483,8 +491,10 @@ private Q_SLOTS:
     void aFileOfManyNamesReadsPromptly_data()
     {
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("keys") << QByteArray("k%1=v\n");
-        QTest::newRow("sections") << QByteArray("[s%1]\nk=v\n");
+        QTest::addColumn<bool>("fits"); // whether the file as a save writes it is within 1 MiB
+        QTest::newRow("keys") << QByteArray("k%1=v\n") << true;
+        // A save writes a blank line between sections, and that would pass the read cap.
+        QTest::newRow("sections") << QByteArray("[s%1]\nk=v\n") << false;
     }
     void aFileOfManyNamesReadsPromptly()
     {
@@ -496,8 +506,10 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(bestOf("NT Books"), 500);
-        QCOMPARE(KeepBest("NT Books", 600).outcome, BestKept::Kept);
-        QCOMPARE(bestOf("NT Books"), 600);
+        QFETCH(bool, fits);
+        QCOMPARE(KeepBest("NT Books", 600).outcome,
+                 fits ? Outcome::done() : Outcome::refused(Refusal::TooLarge));
+        QCOMPARE(bestOf("NT Books"), fits ? 600 : 500);
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
@@ -509,20 +521,30 @@ private Q_SLOTS:
         qputenv("TMPDIR", "/nonexistent/tmp");
         storeFile("[Settings]\nApp%20Path=C:\\\\Program Files\\\\Quorvane\n[NT%20Books]\n"
                   "Points=900\n");
-        const BestKept kept = KeepBest("NT Books", 300);
+        const Best kept = KeepBest("NT Books", 300);
         qputenv("TMPDIR", saved);
-        QCOMPARE(kept.outcome, BestKept::NotBetter);
-        QCOMPARE(kept.best, 900);
+        QCOMPARE(kept.outcome, Outcome::notNeeded());
+        QCOMPARE(kept.points, 900);
         QCOMPARE(bestOf("NT Books"), 900);
     }
 
-    // A save killed halfway leaves its staged file behind; the next save clears it.
+    // A save killed halfway leaves its staged file behind; the next save clears it, and
+    // nothing else: files of the user's own that look like it stay.
     void aKilledSavesLeftoverIsCleared()
     {
         storeFile("[NT%20Books]\nPoints=5\n");
+        const QStringList mine = {"Quorvane.ini.new-settings-draft", "Quorvane.ini.new-1",
+                                  "Quorvane.ini.new-1-2.bak", "Quorvane.ini.new--1",
+                                  "Quorvane.ini.backup"};
+        for (const QString &name : mine)
+            QVERIFY(writeFile(QDir(env.settingsFolder()).filePath(name), "mine"));
         QVERIFY(writeFile(env.settingsFile() + ".new-99999-1", "[NT%20Books]\nPoints=9"));
         QVERIFY(WriteSetting("Settings", "Version", "1.0"));
-        QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+        QStringList left = strayFiles(env.settingsFolder());
+        left.sort();
+        QStringList expected = mine;
+        expected.sort();
+        QCOMPARE(left, expected);
         QCOMPARE(bestOf("NT Books"), 5);
     }
 
@@ -531,24 +553,9 @@ private Q_SLOTS:
         // A file where the settings folder should be: nothing can be written there.
         QVERIFY(writeFile(env.settingsFolder(), "not a folder"));
         QVERIFY(!WriteSetting("Settings", "Version", "1.0"));
-        QCOMPARE(WriteSettings("Settings", {{"Version", "1.0"}}), Refusal::NotAFile);
+        QCOMPARE(WriteSettings("Settings", {{"Version", "1.0"}}),
+                 Outcome::refused(Refusal::NotAFile));
         QCOMPARE(readFile(env.settingsFolder()), QByteArray("not a folder"));
-    }
-
-    void refusalsAreExplainedInPlainWords_data()
-    {
-        QTest::addColumn<int>("why");
-        for (const Refusal why : {Refusal::ReadOnly, Refusal::DiskFull, Refusal::Busy,
-                                  Refusal::NotAFile, Refusal::Unreadable, Refusal::Failed})
-            QTest::newRow(qPrintable(refusalText(why))) << int(why);
-    }
-    void refusalsAreExplainedInPlainWords()
-    {
-        QFETCH(int, why);
-        const QString text = refusalText(Refusal(why));
-        QVERIFY(!text.isEmpty());
-        QVERIFY(text.front().isLower()); // it follows "could not be saved: "
-        QVERIFY(!text.endsWith('.'));
     }
 
     // The file's text survives a save and a read unchanged, for any values.
@@ -580,6 +587,192 @@ private Q_SLOTS:
         QCOMPARE(again.value(text.isEmpty() ? QStringLiteral("s") : text, QStringLiteral("k")),
                  std::optional(text));
         QCOMPARE(again.text(), doc.text());
+    }
+
+    // A header with junk before it (what a crash, a paste or an editor leaves) starts its
+    // section; one with damage inside closes the section above. Either way no key under it
+    // reaches the section above, so a best there cannot be taken for another topic's.
+    void sectionsNeverBleed_data()
+    {
+        QTest::addColumn<QByteArray>("glue"); // between the two sections
+        QTest::addColumn<QString>("events");  // NT Events' Points as read, or "<absent>"
+        const QByteArray nul(4, '\0');
+        QTest::newRow("NULs a crash left") << nul << "-50";
+        QTest::newRow("a byte-order mark of a pasted file") << QByteArray("\xEF\xBB\xBF") << "-50";
+        QTest::newRow("an escape byte") << QByteArray("\x1b") << "-50";
+        QTest::newRow("blanks and control bytes") << QByteArray(" \x01\t\x7f ") << "-50";
+        QTest::newRow("NULs then a mark") << nul + "\xEF\xBB\xBF"
+                                          << "-50";
+        QTest::newRow("NULs, the header damaged too") << nul + "[NT%20Ev\x01ents]\n"
+                                                      << "<absent>";
+        QTest::newRow("a header cut short by NULs") << QByteArray("[NT%20Ev") + nul + "\n"
+                                                    << "<absent>";
+    }
+    void sectionsNeverBleed()
+    {
+        QFETCH(QByteArray, glue);
+        QFETCH(QString, events);
+        // The damaged-header rows bring their own (broken) header; the others glue the junk
+        // straight before a sound one.
+        const QByteArray header = glue.contains('[') ? QByteArray() : QByteArray("[NT%20Events]\n");
+        storeFile("[NT%20Books]\nName=\nPoints=5000\n" + glue + header + "Name=\nPoints=-50\n");
+        QCOMPARE(bestOf("NT Books"), 5000);
+        QCOMPARE(ReadSetting("NT Events", "Points", "<absent>"), events);
+        // A quiz of 850 is no new best, and a save keeps both sections apart.
+        QCOMPARE(KeepBest("NT Books", 850).outcome, Outcome::notNeeded());
+        QCOMPARE(KeepBest("NT Events", 10).outcome, Outcome::done());
+        QCOMPARE(bestOf("NT Books"), 5000);
+        QCOMPARE(bestOf("NT Events"), 10);
+    }
+
+    // The reader reads 1 MiB: a save that would write more is refused and leaves the file as it
+    // was, readable with every value, rather than be reported kept and lost on the next read.
+    void aSaveNeverPassesTheReadCap()
+    {
+        // Names that grow by half again when written escaped.
+        QByteArray text = "[Notes]\n";
+        for (int i = 0; text.size() < 450 * 1024; ++i)
+            text += "(" + QByteArray::number(i).rightJustified(6, '0') + ")" + QByteArray(40, '!') +
+                    "=x\n";
+        text += "[NT%20Books]\nPoints=5000\n[Settings]\nSound%20Option=False\n";
+        storeFile(text);
+        QVERIFY(Ini::Document::parse(text).text().size() > SettingsFile::MaxBytes);
+
+        const Best kept = KeepBest("NT Books", 6000);
+        QCOMPARE(kept.outcome, Outcome::refused(Refusal::TooLarge));
+        QCOMPARE(kept.points, 5000);
+        QCOMPARE(WriteSettings("Settings", {{"Version", "1.0"}}),
+                 Outcome::refused(Refusal::TooLarge));
+        QCOMPARE(readFile(env.settingsFile()), text);
+        QCOMPARE(bestOf("NT Books"), 5000);
+        QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
+        QCOMPARE(refusalText(Refusal::TooLarge, "the settings file"),
+                 QStringLiteral("the settings file is too large"));
+    }
+
+    // Forget removes the best the user confirmed and no other: one kept by another copy after
+    // the dialog showed stays, and the refusal says so.
+    void forgetRemovesOnlyWhatWasConfirmed()
+    {
+        storeFile("[OT%20Books]\nName=\nPoints=100\n");
+        // Another copy keeps 900 while the dialog names 100.
+        QCOMPARE(KeepBest("OT Books", 900).outcome, Outcome::done());
+        const QByteArray before = readFile(env.settingsFile());
+        QCOMPARE(ForgetBest("OT Books", 100), Outcome::refused(Refusal::Changed));
+        QCOMPARE(readFile(env.settingsFile()), before);
+        QCOMPARE(bestOf("OT Books"), 900);
+        QCOMPARE(refusalText(Refusal::Changed, "the settings file"),
+                 QStringLiteral("the settings file changed in the meantime"));
+        QCOMPARE(ForgetBest("OT Books", 900), Outcome::done());
+        QCOMPARE(ReadBest("OT Books"), std::nullopt);
+    }
+
+    // Permission bits are the user's word, and root is held to them too (these tests run as
+    // root in CI, where access() would say yes to everything).
+    void readOnlyMeansReadOnly_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("file 444") << "file" << 0444;
+        QTest::newRow("file 400") << "file" << 0400;
+        QTest::newRow("folder 555") << "folder" << 0555;
+        QTest::newRow("folder 500") << "folder" << 0500;
+    }
+    void readOnlyMeansReadOnly()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, mode);
+        storeFile("[OT%20Books]\nPoints=100\n[Settings]\nSound%20Option=False\n");
+        const QByteArray before = readFile(env.settingsFile());
+        const QByteArray path =
+            QFile::encodeName(what == "file" ? env.settingsFile() : env.settingsFolder());
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        const Best kept = KeepBest("OT Books", 900);
+        const Outcome options = WriteSettings("Settings", {{"Sound Option", "True"}});
+        const Outcome forgot = ForgetBest("OT Books", 100);
+        ::chmod(path.constData(), what == "file" ? 0600 : 0700);
+        QCOMPARE(kept.outcome, Outcome::refused(Refusal::ReadOnly));
+        QCOMPARE(kept.points, 100);
+        QCOMPARE(options, Outcome::refused(Refusal::ReadOnly));
+        QCOMPARE(forgot, Outcome::refused(Refusal::ReadOnly));
+        QCOMPARE(readFile(env.settingsFile()), before);
+        QCOMPARE(refusalText(Refusal::ReadOnly, "the settings file"),
+                 QStringLiteral("the settings file or its folder is read-only"));
+        // Nothing to write is no refusal, read-only or not.
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        QCOMPARE(KeepBest("OT Books", 50).outcome, Outcome::notNeeded());
+        ::chmod(path.constData(), what == "file" ? 0600 : 0700);
+    }
+
+    // Whatever keeps the store from being read, the options are not read from it: a file that
+    // may not be read (mode 0000, root too), a folder, a pipe in its place.
+    void anUnreadableStoreIsNoStore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("mode 0000") << "0000";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a pipe") << "fifo";
+    }
+    void anUnreadableStoreIsNoStore()
+    {
+        QFETCH(QString, kind);
+        const QByteArray file = QFile::encodeName(env.settingsFile());
+        if (kind == "0000") {
+            storeFile("[Settings]\nSound%20Option=True\n[NT%20Books]\nPoints=5\n");
+            QCOMPARE(::chmod(file.constData(), 0), 0);
+        } else {
+            QVERIFY(QDir().mkpath(env.settingsFolder()));
+            QVERIFY(kind == "folder" ? QDir().mkpath(env.settingsFile())
+                                     : ::mkfifo(file.constData(), 0600) == 0);
+        }
+        QCOMPARE(ReadSettings("Settings"), std::nullopt);
+        QCOMPARE(ReadBest("NT Books"), std::nullopt);
+        const Best kept = KeepBest("NT Books", 10);
+        QCOMPARE(kept.outcome,
+                 Outcome::refused(kind == "0000" ? Refusal::Unreadable : Refusal::NotAFile));
+        QCOMPARE(kept.points, std::nullopt);
+        // A store that is not there yet is an empty one.
+        env.reset();
+        QCOMPARE(ReadSettings("Settings"), std::optional(QHash<QString, QString>()));
+    }
+
+    // The rename is done but the folder cannot be flushed: the new text is in place, yet a power
+    // cut may still undo it, so the save is not reported as made. The next save flushes again.
+    void aFailedFolderFlushIsNotReportedKept()
+    {
+        storeFile("[NT%20Books]\nPoints=500\n");
+        setSettingsFolderFlushFails(true);
+        const Best kept = KeepBest("NT Books", 600);
+        setSettingsFolderFlushFails(false);
+        QCOMPARE(kept.outcome, Outcome::refused(Refusal::Failed));
+        // The caption may name only what the file holds, and it holds the new text.
+        QCOMPARE(kept.points, 600);
+        QCOMPARE(bestOf("NT Books"), 600);
+        QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+        QCOMPARE(KeepBest("NT Books", 700).outcome, Outcome::done());
+    }
+
+    // Every promise of the store, for generated files and sequences of operations, checked
+    // against a model after every step (see SettingsProperty.h). QUORVANE_SETTINGS_CASES runs
+    // more; a failing seed prints, and is kept as a row of its own below.
+    void generatedCases_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        const int cases = qEnvironmentVariableIntValue("QUORVANE_SETTINGS_CASES");
+        for (quint32 seed = 1; seed <= quint32(cases > 0 ? cases : 2000); ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+    void generatedCases()
+    {
+        QFETCH(quint32, seed);
+        // In memory where the system offers it: these cases prove the store's logic, thousands
+        // of times; what reaches the disk is proven by tst_durability.
+        static QTemporaryDir memory(
+            QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/quorvane-XXXXXX") : QString());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(memory.path()));
+        QDir(memory.filePath("Quorvane")).removeRecursively();
+        const QString broken = SettingsProperty::Case(seed).run(8);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
     void optionTexts_data()

@@ -3,7 +3,7 @@
 // score and everything else it held, and otherwise it is left exactly as it was.
 #include "settings/IniText.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
+#include "settings/IniText.h"
 #include "tests/fuzz/FuzzSettings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -29,14 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString topic = QStringLiteral("NT Books");
     const Ini::Document before = Ini::Document::parse(file);
     const qint32 best =
-        storedBest(before.value(topic, QStringLiteral("Points")).value_or(QStringLiteral("-99999")));
+        bestFromText(before.value(topic, QStringLiteral("Points")).value_or(QStringLiteral("-99999")));
 
     const BestKept kept = KeepBest(topic, score);
     Fuzz::check(kept.outcome != BestKept::Refused, "a regular file takes the save");
     const Ini::Document after = Ini::Document::parse(FuzzSettings::stored());
     if (score > best) {
         Fuzz::check(kept.outcome == BestKept::Kept && kept.best == score, "a beaten best is kept");
-        Fuzz::check(storedBest(ReadSetting(topic, QStringLiteral("Points"), {})) == score,
+        Fuzz::check(bestFromText(ReadSetting(topic, QStringLiteral("Points"), {})) == score,
                     "the kept score reads back");
         Fuzz::check(ReadSetting(topic, QStringLiteral("Name"), QStringLiteral("?")).isEmpty(),
                     "the name is kept empty");

@@ -4,7 +4,7 @@
 #include "quiz/Catalogue.h"
 #include "settings/IniText.h"
 #include "settings/SettingsStore.h"
-#include "settings/StoredBest.h"
+#include "settings/IniText.h"
 #include "tests/fuzz/FuzzSettings.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -23,7 +23,7 @@ void readAsTheProgramDoes()
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
         const QString text = ReadSetting(QLatin1String(topic.key), QStringLiteral("Points"),
                                          QStringLiteral("-99999"));
-        const qint32 best = storedBest(text);
+        const qint32 best = bestFromText(text);
         Q_UNUSED(best);
     }
 }
