@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
+#include "settings/SettingsFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QByteArray>
