@@ -20,23 +20,9 @@ constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 const QString SimpleEscapes = QStringLiteral("abfnrtv\"'?\\");
 const QString SimpleEscaped = QStringLiteral("\a\b\f\n\r\t\v\"'?\\");
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isControl(char16_t u)
 {
     return (u < 0x20 && u != '\t') || u == 0x7f;
-}
-
-QByteArrayView trimmed(QByteArrayView text)
-{
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 // What a crash, a paste or a stray editor leaves before a line: NULs and other control bytes,
@@ -46,7 +32,7 @@ QByteArrayView withoutLeadingJunk(QByteArrayView line)
     for (;;) {
         if (line.startsWith(ByteOrderMark))
             line = line.sliced(ByteOrderMark.size());
-        else if (!line.isEmpty() && (isBlank(line.front()) || isControl(uchar(line.front()))))
+        else if (!line.isEmpty() && (uchar(line.front()) <= ' ' || line.front() == '\x7f'))
             line = line.sliced(1);
         else
             return line;
@@ -62,14 +48,9 @@ bool isDamaged(QByteArrayView line)
 
 int hexDigit(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
+    return c.unicode() < 128
+               ? int(QByteArrayView("0123456789abcdef").indexOf(char(c.toLower().unicode())))
+               : -1;
 }
 
 // The number written by up to `most` digits of `base` from `at`, which moves past them.
@@ -141,7 +122,7 @@ QByteArray escapedName(const QString &name)
 
 std::optional<QString> unescapedName(QByteArrayView escaped)
 {
-    const QString text = QString::fromUtf8(trimmed(escaped));
+    const QString text = QString::fromUtf8(escaped.trimmed());
     QString name;
     for (qsizetype i = 0; i < text.size();) {
         if (text[i] == QLatin1Char('%')) {
@@ -193,7 +174,7 @@ QByteArray escapedValue(const QString &value)
 
 QString unescapedValue(QByteArrayView escaped)
 {
-    const QString text = QString::fromUtf8(trimmed(escaped));
+    const QString text = QString::fromUtf8(escaped.trimmed());
     QString value;
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i++];
@@ -235,7 +216,7 @@ Document Document::parse(QByteArrayView text)
         qsizetype end = start;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r')
             ++end;
-        const QByteArrayView line = trimmed(text.sliced(start, end - start));
+        const QByteArrayView line = text.sliced(start, end - start).trimmed();
         start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
 
         const QByteArrayView header = withoutLeadingJunk(line);
@@ -330,9 +311,8 @@ bool Document::remove(const QString &section, const QString &key)
 
 QList<Section> Document::sections() const
 {
-    QList<Section> held;
-    std::copy_if(m_sections.begin(), m_sections.end(), std::back_inserter(held),
-                 [](const Section &s) { return !s.entries.isEmpty(); });
+    QList<Section> held = m_sections;
+    held.removeIf([](const Section &s) { return s.entries.isEmpty(); });
     return held;
 }
 
