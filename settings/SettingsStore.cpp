@@ -204,8 +204,8 @@ Lock::Lock(const QString &folder, std::chrono::milliseconds wait)
         m_why = refusalFor(errno);
         return;
     }
-    // A plain bounded wait: tried again every millisecond, which finds the gap between the saves
-    // of a copy that saves again and again.
+    // A plain bounded wait, tried again every tenth of a millisecond: often enough to find the
+    // short gap between the saves of a copy that saves again and again, cheap for 2 s.
     QElapsedTimer waited;
     waited.start();
     while (::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
@@ -217,7 +217,7 @@ Lock::Lock(const QString &folder, std::chrono::milliseconds wait)
             m_why = Refusal::Busy;
             return;
         }
-        QThread::usleep(1000);
+        QThread::usleep(100);
     }
     m_why = Refusal::None;
 }

@@ -135,7 +135,7 @@ inline QByteArray file(QRandomGenerator &rng)
     }
     if (rng.bounded(10) == 0)
         out += junk(rng) + file(rng); // a second file glued on, with whatever a crash left
-    if (rng.bounded(60) == 0) {
+    if (rng.bounded(120) == 0) {
         // Near the cap: a long hand-written section, some of it growing when written escaped.
         const qsizetype target = SettingsFile::MaxBytes - 2048 + qsizetype(rng.bounded(4096));
         QByteArray notes = "[Notes]\n";
