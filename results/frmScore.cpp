@@ -56,9 +56,9 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     // Said quietly between the score and OK, only when a new best could not be saved; it ends
     // a little above OK.
     lblNotSaved = new Label(area);
-    lblNotSaved->setFontTo(Fonts::font("Arial", 8));
+    lblNotSaved->setFontTo(Fonts::font("Arial", 7));
     lblNotSaved->setForeColor(NotSavedGrey);
-    lblNotSaved->setBounds(60, 2076, 4368, 336);
+    lblNotSaved->setBounds(60, 2076, 4368, 345);
     lblNotSaved->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblNotSaved->setWordWrap(true);
     lblNotSaved->hide();

@@ -329,7 +329,11 @@ private Q_SLOTS:
         QVERIFY(!results.lblNotSaved->isHidden());
         QCOMPARE(results.lblNotSaved->Caption(), line);
         QCOMPARE(readFile(file), before);
-        // The grey line stays clear of OK.
+        // The grey line shows whole and stays clear of OK.
+        const int needed = results.lblNotSaved->heightForWidth(results.lblNotSaved->width());
+        QVERIFY2(needed <= results.lblNotSaved->height(),
+                 qPrintable(
+                     QStringLiteral("%1 of %2 px").arg(needed).arg(results.lblNotSaved->height())));
         QVERIFY(results.lblNotSaved->geometry().bottom() < results.cmdOK->geometry().top() - 2);
         results.cmdOK_Click();
     }
