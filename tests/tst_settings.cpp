@@ -758,20 +758,38 @@ private Q_SLOTS:
     void generatedCases_data()
     {
         QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QByteArray>("file"); // null: made from the seed
         const int cases = qEnvironmentVariableIntValue("QUORVANE_SETTINGS_CASES");
         for (quint32 seed = 1; seed <= quint32(cases > 0 ? cases : 2000); ++seed)
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << QByteArray();
+        // What the generator found, kept as files of their own. A header without keys is not
+        // written by a save, so a best kept under it later lands at the end of the file: the
+        // model once kept its place.
+        QTest::newRow("found: a header without keys, filled after a save")
+            << 1793u << QByteArray("[Settings]\nVersion=1.0\n[NT%20Events]\n[Notes]\nk=v\n");
+        QByteArray grows = "[Notes]\n";
+        for (int i = 0; grows.size() < 450 * 1024; ++i)
+            grows += "(" + QByteArray::number(i) + ")" + QByteArray(40, '!') + "=x\n";
+        QTest::newRow("the exit save past the cap")
+            << 7u << grows + "[NT%20Books]\nPoints=5000\n[Settings]\nSound%20Option=False\n";
+        QTest::newRow("NULs a crash left before a header")
+            << 11u
+            << QByteArray("[NT%20Books]\nName=\nPoints=5000\n\0\0\0\0[NT%20Events]\nPoints=-50\n",
+                          60);
     }
     void generatedCases()
     {
         QFETCH(quint32, seed);
+        QFETCH(QByteArray, file);
         // In memory where the system offers it: these cases prove the store's logic, thousands
         // of times; what reaches the disk is proven by tst_durability.
         static QTemporaryDir memory(
             QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/quorvane-XXXXXX") : QString());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(memory.path()));
         QDir(memory.filePath("Quorvane")).removeRecursively();
-        const QString broken = SettingsProperty::Case(seed).run(8);
+        const QString broken =
+            (file.isNull() ? SettingsProperty::Case(seed) : SettingsProperty::Case(seed, file))
+                .run(8);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 
