@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -177,49 +178,27 @@ Refusal writeRefusal(const QString &target, const Text &now)
     return now.state == Text::Read && !now.writable ? Refusal::ReadOnly : Refusal::None;
 }
 
-// One writer at a time among the program's running copies: a lock on the settings folder that
-// the kernel lets go of when its holder dies, so a killed writer leaves nothing to clear.
-class Lock
-{
-public:
-    Lock(const QString &folder, std::chrono::milliseconds wait);
-    ~Lock()
-    {
-        if (m_folder >= 0)
-            ::close(m_folder);
-    }
-    Lock(const Lock &) = delete;
-    Lock &operator=(const Lock &) = delete;
-    Refusal refusal() const { return m_why; }
+std::chrono::milliseconds lockWait{2000};
 
-private:
-    int m_folder = -1;
-    Refusal m_why = Refusal::Failed;
-};
-
-Lock::Lock(const QString &folder, std::chrono::milliseconds wait)
-    : m_folder(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+// One writer at a time among the program's running copies: a lock on the settings folder through
+// `held` (closing it lets go), which the kernel lets go of when its holder dies, so a killed
+// writer leaves nothing to clear. A plain bounded wait, tried again every tenth of a millisecond:
+// often enough to find the short gap between the saves of a copy that saves again and again.
+Refusal lock(const QString &folder, int &held)
 {
-    if (m_folder < 0) {
-        m_why = refusalFor(errno);
-        return;
-    }
-    // A plain bounded wait, tried again every tenth of a millisecond: often enough to find the
-    // short gap between the saves of a copy that saves again and again, cheap for 2 s.
+    held = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0)
+        return refusalFor(errno);
     QElapsedTimer waited;
     waited.start();
-    while (::flock(m_folder, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            m_why = Refusal::Failed;
-            return;
-        }
-        if (waited.elapsed() >= wait.count()) {
-            m_why = Refusal::Busy;
-            return;
-        }
+    while (::flock(held, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Refusal::Failed;
+        if (waited.elapsed() >= lockWait.count())
+            return Refusal::Busy;
         QThread::usleep(100);
     }
-    m_why = Refusal::None;
+    return Refusal::None;
 }
 
 // A new file beside the target, flushed to the disk, renamed over it, and the folder flushed so
@@ -257,7 +236,6 @@ const QString Name = QStringLiteral("Name");
 // What a best reads as when none is stored: any higher score is the first best.
 constexpr qint32 NoBest = -99999;
 
-std::chrono::milliseconds lockWait{2000};
 std::function<void(const QString &, const QString &, const QString &)> writeObserver;
 
 void observe(const QString &section, const QString &key, const QString &value)
@@ -291,9 +269,13 @@ Outcome save(const std::function<Outcome(Ini::Document &)> &change)
         return Outcome::refused(there.exists() && !there.isDir() ? Refusal::NotAFile
                                                                  : Refusal::ReadOnly);
     }
-    const Lock lock(folder, lockWait);
-    if (lock.refusal() != Refusal::None)
-        return Outcome::refused(lock.refusal());
+    int held = -1;
+    const auto unlock = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    if (const Refusal why = lock(folder, held); why != Refusal::None)
+        return Outcome::refused(why);
     const QString target = saveTarget(path);
     const Text now = SettingsFile::read(target);
     if (target.isEmpty() || now.state == Text::NotAFile)
