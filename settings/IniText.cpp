@@ -272,9 +272,7 @@ QByteArray Document::text() const
 std::optional<QString> Document::value(const QString &section, const QString &key) const
 {
     const qsizetype at = indexOf(section);
-    if (at < 0)
-        return std::nullopt;
-    for (const Entry &e : m_sections[at].entries) {
+    for (const Entry &e : at < 0 ? QList<Entry>() : m_sections[at].entries) {
         if (e.key == key)
             return e.value;
     }
@@ -283,18 +281,15 @@ std::optional<QString> Document::value(const QString &section, const QString &ke
 
 void Document::set(const QString &section, const QString &key, const QString &value)
 {
-    qsizetype at = indexOf(section);
-    if (at < 0) {
-        at = m_sections.size();
+    if (indexOf(section) < 0)
         m_sections.append({section, {}});
-    }
-    for (Entry &e : m_sections[at].entries) {
-        if (e.key == key) {
-            e.value = value;
-            return;
-        }
-    }
-    m_sections[at].entries.append({key, value});
+    QList<Entry> &entries = m_sections[indexOf(section)].entries;
+    const auto known = std::find_if(entries.begin(), entries.end(),
+                                    [&key](const Entry &e) { return e.key == key; });
+    if (known != entries.end())
+        known->value = value;
+    else
+        entries.append({key, value});
 }
 
 bool Document::remove(const QString &section, const QString &key)
@@ -318,11 +313,9 @@ QList<Section> Document::sections() const
 
 qsizetype Document::indexOf(const QString &name) const
 {
-    for (qsizetype i = 0; i < m_sections.size(); ++i) {
-        if (m_sections[i].name == name)
-            return i;
-    }
-    return -1;
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(),
+                                    [&name](const Section &s) { return s.name == name; });
+    return found == m_sections.end() ? -1 : found - m_sections.begin();
 }
 
 } // namespace Ini
