@@ -133,10 +133,19 @@ Text read(const QString &path)
         ::close(fd);
         return {Text::Unreadable, {}, 0};
     }
-    file.bytes = in.read(MaxBytes + 1);
-    if (in.error() != QFileDevice::NoError)
-        return {Text::Unreadable, {}, 0};
-    const qsizetype got = file.bytes.size();
+    // Sized by what the file says it holds, and grown should it hold more: the usual file is a
+    // few hundred bytes, and it is read on every look-up.
+    file.bytes.resize(std::clamp<qsizetype>(qsizetype(st.st_size) + 1, 4096, MaxBytes + 1));
+    qsizetype got = 0;
+    for (qint64 n = 1; n > 0; got += n) {
+        if (got == file.bytes.size() && got > MaxBytes)
+            break;
+        if (got == file.bytes.size())
+            file.bytes.resize(std::min<qsizetype>(MaxBytes + 1, got * 2));
+        if ((n = in.read(file.bytes.data() + got, file.bytes.size() - got)) < 0)
+            return {Text::Unreadable, {}, 0};
+    }
+    file.bytes.truncate(got);
     if (got > MaxBytes) {
         // Too large to be ours: what the first MiB holds counts, up to its last whole line.
         file.bytes.truncate(MaxBytes);
