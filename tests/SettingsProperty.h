@@ -105,7 +105,7 @@ inline QByteArray value(QRandomGenerator &rng)
 // A settings file as people, crashes and other programs leave them: sections with junk before
 // their headers, damaged headers, stray and binary lines, two files pasted together, and now
 // and then one grown close to the read cap or past it.
-inline QByteArray file(QRandomGenerator &rng)
+inline QByteArray file(QRandomGenerator &rng, bool nearCap = true)
 {
     QByteArray out;
     if (rng.bounded(8) == 0)
@@ -134,8 +134,8 @@ inline QByteArray file(QRandomGenerator &rng)
         out += lineEnd(rng);
     }
     if (rng.bounded(10) == 0)
-        out += junk(rng) + file(rng); // a second file glued on, with whatever a crash left
-    if (rng.bounded(120) == 0) {
+        out += junk(rng) + file(rng, nearCap); // a second file glued on, with whatever a crash left
+    if (nearCap && rng.bounded(120) == 0) {
         // Near the cap: a long hand-written section, some of it growing when written escaped.
         const qsizetype target = SettingsFile::MaxBytes - 2048 + qsizetype(rng.bounded(4096));
         QByteArray notes = "[Notes]\n";
@@ -151,8 +151,11 @@ inline QByteArray file(QRandomGenerator &rng)
 class Case
 {
 public:
-    explicit Case(quint64 seed) : m_rng(seed) {}
-    Case(quint64 seed, const QByteArray &start) : m_rng(seed), m_start(start) {}
+    explicit Case(quint32 seed) : m_rng(seed) {}
+    // `nearCap`: whether the files it makes may come near the read cap (slow under sanitizers).
+    Case(quint32 seed, const QByteArray &start, bool nearCap = true)
+        : m_rng(seed), m_start(start), m_nearCap(nearCap)
+    {}
 
     // Runs the case; empty when every invariant held, else what broke and at which step.
     QString run(int steps)
@@ -161,7 +164,7 @@ public:
         m_folder = QFileInfo(path).path();
         if (!QDir().mkpath(m_folder))
             return QStringLiteral("no settings folder");
-        const QByteArray start = m_start.isNull() ? file(m_rng) : m_start;
+        const QByteArray start = m_start.isNull() ? file(m_rng, m_nearCap) : m_start;
         if (!put(start))
             return QStringLiteral("cannot write the file");
         m_model = Ini::Document::parse(SettingsFile::read(path).bytes);
@@ -295,7 +298,8 @@ private:
         case 3: { // another program writes the file in the meantime
             release();
             what = QStringLiteral("another writer");
-            const QByteArray bytes = m_rng.bounded(2) ? file(m_rng) : before + file(m_rng);
+            const QByteArray bytes =
+                m_rng.bounded(2) ? file(m_rng, m_nearCap) : before + file(m_rng, m_nearCap);
             if (!put(bytes))
                 return what + QStringLiteral(": cannot write the file");
             m_model = Ini::Document::parse(SettingsFile::read(settingsFilePath()).bytes);
@@ -361,6 +365,7 @@ private:
     QByteArray m_start;
     QString m_folder;
     Ini::Document m_model;
+    bool m_nearCap = true;
     bool m_written = false; // whether the store wrote the file since it was last put there
 };
 

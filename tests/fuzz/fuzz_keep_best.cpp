@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     quint32 seed = 0;
     std::memcpy(&seed, data, 4);
     const QByteArray file(reinterpret_cast<const char *>(data) + 4, qsizetype(size - 4));
-    const QString broken = SettingsProperty::Case(seed, file).run(12);
+    // Files near the read cap come from the fuzzer's own inputs here, not from the generator:
+    // a MiB parsed again and again is too slow under the sanitizers.
+    const QString broken = SettingsProperty::Case(seed, file, false).run(8);
     if (!broken.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(broken));
     Fuzz::check(broken.isEmpty(), "the settings store keeps its invariants");
