@@ -11,8 +11,8 @@
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
-#include "settings/SettingsStore.h"
 #include "settings/IniText.h"
+#include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

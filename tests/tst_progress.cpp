@@ -305,8 +305,10 @@ private Q_SLOTS:
         QCOMPARE(seen.size(), 4);
         QCOMPARE(seen[0],
                  QStringLiteral("Forget the best score of New Testament Books, 732 points?"));
-        QCOMPARE(seen[2], QStringLiteral("The best score of New Testament Books could not be "
-                                         "forgotten: another copy of Quorvane was busy with the settings file."));
+        QCOMPARE(
+            seen[2],
+            QStringLiteral("The best score of New Testament Books could not be "
+                           "forgotten: another copy of Quorvane was busy with the settings file."));
         QCOMPARE(ReadSetting("NT Books", "Points", "absent"), QStringLiteral("732"));
     }
 
