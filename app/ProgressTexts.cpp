@@ -75,10 +75,10 @@ QString confusionsText(const History::TopicProgress &progress)
         lines << QStringLiteral("and %1 more").arg(progress.moreConfusions);
     if (!lines.isEmpty())
         return lines.join(QLatin1Char('\n'));
-    return progress.quizzes > 0 ? QStringLiteral("No wrong clicks in the last %1.")
-                                      .arg(quizzesText(qMin<qint64>(progress.quizzes,
-                                                                    History::RecentQuizzes)))
-                                : QStringLiteral("None yet.");
+    return progress.quizzes > 0
+               ? QStringLiteral("No wrong clicks in the last %1.")
+                     .arg(quizzesText(qMin<qint64>(progress.quizzes, History::RecentQuizzes)))
+               : QStringLiteral("None yet.");
 }
 
 QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
@@ -88,17 +88,19 @@ QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
     if (scores.size() == 1)
         return QStringLiteral("One quiz, on %1: %2.")
             .arg(History::dateText(scores.first().ended), pointsText(scores.first().score));
-    const auto [low, high] = std::minmax_element(
-        scores.begin(), scores.end(),
-        [](const History::ScorePoint &a, const History::ScorePoint &b) { return a.score < b.score; });
+    const auto [low, high] =
+        std::minmax_element(scores.begin(), scores.end(),
+                            [](const History::ScorePoint &a, const History::ScorePoint &b) {
+                                return a.score < b.score;
+                            });
     const QString which =
         quizzes > scores.size()
             ? QStringLiteral("the last %1 of %2 quizzes").arg(scores.size()).arg(quizzes)
             : QStringLiteral("%1 quizzes").arg(scores.size());
     return QStringLiteral("Score over %1, from %2 to %3: first %4, last %5, lowest %6, "
                           "highest %7.")
-        .arg(which, History::dateText(scores.first().ended),
-             History::dateText(scores.last().ended), pointsText(scores.first().score))
+        .arg(which, History::dateText(scores.first().ended), History::dateText(scores.last().ended),
+             pointsText(scores.first().score))
         .arg(scores.last().score)
         .arg(low->score)
         .arg(high->score);

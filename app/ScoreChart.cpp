@@ -65,7 +65,8 @@ QList<qsizetype> dateTicks(qsizetype count, qsizetype room)
     if (labels == 1 || count == 1)
         return {count - 1};
     for (qsizetype k = 0; k < labels; ++k) {
-        const qsizetype i = qsizetype(std::lround(double(k) * double(count - 1) / double(labels - 1)));
+        const qsizetype i =
+            qsizetype(std::lround(double(k) * double(count - 1) / double(labels - 1)));
         if (ticks.isEmpty() || ticks.last() != i)
             ticks << i;
     }
@@ -121,9 +122,8 @@ void ScoreChart::paintEvent(QPaintEvent *)
     const qreal line = metrics.height();
     // Room for the last day's text to stand centred under the last point.
     const qreal dateHalf = metrics.horizontalAdvance(QStringLiteral("30 Sep 2024")) / 2.0;
-    const QRectF plot =
-        QRectF(rect()).adjusted(labelWidth + 14, line / 2 + 8, -std::max(14.0, dateHalf + 6),
-                                -(line + 12));
+    const QRectF plot = QRectF(rect()).adjusted(labelWidth + 14, line / 2 + 8,
+                                                -std::max(14.0, dateHalf + 6), -(line + 12));
 
     const auto yOf = [&](double score) {
         return plot.bottom() -

@@ -99,11 +99,10 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 
     auto *lblTopics = new QLabel(QStringLiteral("&Topics"), area);
     tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
-    tblTopics->setHorizontalHeaderLabels({QStringLiteral("Topic"), QStringLiteral("Quizzes"),
-                                          QStringLiteral("Best"), QStringLiteral("Last score"),
-                                          QStringLiteral("Last played"),
-                                          QStringLiteral("Accuracy, last ten"),
-                                          QStringLiteral("To practise")});
+    tblTopics->setHorizontalHeaderLabels(
+        {QStringLiteral("Topic"), QStringLiteral("Quizzes"), QStringLiteral("Best"),
+         QStringLiteral("Last score"), QStringLiteral("Last played"),
+         QStringLiteral("Accuracy, last ten"), QStringLiteral("To practise")});
     int row = 0;
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
         QTableWidgetItem *name = cell(QLatin1String(topic.buttonCaption), false);
@@ -122,8 +121,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn,
-                                                        QHeaderView::ResizeToContents);
+    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::ResizeToContents);
     tblTopics->horizontalHeader()->setHighlightSections(false);
     tblTopics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -276,8 +274,7 @@ QString frmProgress::latestTopic() const
 QString frmProgress::shownTopic() const
 {
     const int row = tblTopics->currentRow();
-    return row >= 0 ? tblTopics->item(row, TopicColumn)->data(Qt::UserRole).toString()
-                    : QString();
+    return row >= 0 ? tblTopics->item(row, TopicColumn)->data(Qt::UserRole).toString() : QString();
 }
 
 QString frmProgress::shownCaption() const
@@ -410,8 +407,8 @@ void frmProgress::cmdCsv_Click()
         return;
     }
     if (!written || !file.commit()) {
-        tell(this,
-             QStringLiteral("The history could not be saved as %1: %2.").arg(name, file.errorString()));
+        tell(this, QStringLiteral("The history could not be saved as %1: %2.")
+                       .arg(name, file.errorString()));
         return;
     }
     setStatus(QStringLiteral("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 
-
 namespace History {
 
 QString confusionText(const Confusion &confusion)
@@ -26,9 +25,9 @@ QString csvField(const QString &text)
     if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
         field.prepend(QLatin1Char('\''));
     if (field.contains(QLatin1Char('"')) || field.contains(QLatin1Char(',')) ||
-        field.contains(QLatin1Char(';')) ||
-        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r')) ||
-        field.startsWith(QLatin1Char(' ')) || field.endsWith(QLatin1Char(' '))) {
+        field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('\n')) ||
+        field.contains(QLatin1Char('\r')) || field.startsWith(QLatin1Char(' ')) ||
+        field.endsWith(QLatin1Char(' '))) {
         field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         field = QLatin1Char('"') + field + QLatin1Char('"');
     }

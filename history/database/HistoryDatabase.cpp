@@ -134,8 +134,8 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicP
         return confusions.stop();
     while (confusions.next()) {
         if (topic.confusions.size() < TopConfusions)
-            topic.confusions.append(
-                {confusions.text(0), confusions.text(1), std::max<qint64>(1, confusions.number(2))});
+            topic.confusions.append({confusions.text(0), confusions.text(1),
+                                     std::max<qint64>(1, confusions.number(2))});
         else
             ++topic.moreConfusions;
     }

@@ -73,8 +73,7 @@ QString superJournalOf(const QString &journal)
     QString name;
     struct stat st
     {};
-    constexpr std::array<unsigned char, 8> Mark = {0xd9, 0xd5, 0x05, 0xf9,
-                                                   0x20, 0xa1, 0x63, 0xd7};
+    constexpr std::array<unsigned char, 8> Mark = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     std::array<unsigned char, 16> tail{};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 16 &&
         ::pread(fd, tail.data(), tail.size(), st.st_size - 16) == 16 &&
@@ -84,7 +83,8 @@ QString superJournalOf(const QString &journal)
         if (length > 0 && length <= 4096 && qint64(length) + 16 <= st.st_size) {
             QByteArray bytes(qsizetype(length), '\0');
             if (::pread(fd, bytes.data(), length, st.st_size - 16 - length) == ssize_t(length))
-                name = QFile::decodeName(bytes.left(bytes.indexOf('\0')));
+                name = QFile::decodeName(bytes.indexOf('\0') < 0 ? bytes
+                                                                 : bytes.left(bytes.indexOf('\0')));
         }
     }
     ::close(fd);
@@ -127,11 +127,11 @@ std::optional<Stop> openConnection(const QString &path)
     // pages are read. A quiz is kept without waiting for the disk: a power cut may lose the
     // last one, never the file. The journal is cut back once copied into the file.
     const QSqlDatabase db = connection();
-    if (auto stop = runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
-                                QStringLiteral("PRAGMA cell_size_check = ON"),
-                                QStringLiteral("PRAGMA synchronous = NORMAL"),
-                                QStringLiteral("PRAGMA journal_size_limit = %1")
-                                    .arg(JournalLimitBytes)})) {
+    if (auto stop =
+            runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
+                        QStringLiteral("PRAGMA cell_size_check = ON"),
+                        QStringLiteral("PRAGMA synchronous = NORMAL"),
+                        QStringLiteral("PRAGMA journal_size_limit = %1").arg(JournalLimitBytes)})) {
         closeFile();
         return stop;
     }
@@ -152,15 +152,19 @@ std::optional<Stop> setBusyWait(int waitMs)
     return std::nullopt;
 }
 
-// The file's schema, read again only when SQLite says it changed.
+// The file's schema, read again only when SQLite's counter of schema changes or the file's
+// version says it changed (another copy may have upgraded it, or started it afresh).
 std::pair<Found, std::optional<Stop>> knownShape(const QSqlDatabase &db)
 {
-    Statement counter(db, QStringLiteral("PRAGMA schema_version"));
+    Statement counter(db, QStringLiteral("SELECT schema_version, user_version "
+                                         "FROM pragma_schema_version, pragma_user_version"));
     if (!counter.run() || !counter.next())
         return {{}, counter.stop().value_or(Stop{})};
     const qint64 now = counter.number(0);
+    const qint64 version = counter.number(1);
     OpenFile &file = *openFile();
-    if (file.found && file.schemaVersion == now)
+    if (file.found && file.schemaVersion == now && file.found->version == version &&
+        file.found->shape != Shape::Fresh)
         return {*file.found, std::nullopt};
     auto [found, stop] = shapeOf(db);
     if (!stop) {
@@ -278,8 +282,9 @@ std::optional<Refusal> siblingsRefusal(const QString &path)
     }
     // Super-journals, written beside the file as "<file>-mj" and a random tail.
     const QFileInfo file(path);
-    const QStringList supers = QDir(file.path()).entryList(
-        {file.fileName() + QStringLiteral("-mj*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList supers = QDir(file.path())
+                                   .entryList({file.fileName() + QStringLiteral("-mj*")},
+                                              QDir::AllEntries | QDir::Hidden | QDir::System);
     for (const QString &name : supers) {
         if (auto why = notPlain(file.path() + QLatin1Char('/') + name))
             return why;
@@ -320,23 +325,28 @@ Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, 
     if (mode == Mode::Write && !QDir().mkpath(file.path())) {
         const QFileInfo folder(file.path());
         return History::refused(folder.exists() && !folder.isDir() ? Refusal::NotAFile
-                                                          : Refusal::ReadOnly);
+                                                                   : Refusal::ReadOnly);
     }
     Result result;
     for (int round = 0; round < 2; ++round) {
         struct stat st
         {};
         const bool present = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-        if (mode == Mode::Read && !present && errno == ENOENT) {
+        if (mode == Mode::Read && !present && (errno == ENOENT || errno == ENOTDIR)) {
             closeFile();
             return result;
         }
+        // Refused without closing: closing would have SQLite copy its journal back and remove
+        // the names beside the file, whatever now stands there. The file is checked again once
+        // it can be used.
         if (const auto why = siblingsRefusal(path)) {
-            closeFile();
+            if (openFile())
+                openFile()->checked = false;
             return History::refused(*why, result.movedAside);
         }
         if (mode == Mode::Read && st.st_size > ReadLimitBytes) {
-            closeFile();
+            if (openFile())
+                openFile()->checked = false;
             return History::refused(Refusal::TooLarge, result.movedAside);
         }
         // Another file in its place (moved aside by another copy, or replaced) is a new file

@@ -2,10 +2,10 @@
 // figures, confusions and chart, the whole history for Save as CSV, and Clear the history. A
 // file that is damaged or not the program's own is moved aside, never read as if it were; what
 // can be read stays within the bounds the window draws for; after a clear nothing is left.
+#include "app/ProgressTexts.h"
 #include "history/HistoryText.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
-#include "app/ProgressTexts.h"
 #include "quiz/Rules.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -48,7 +48,8 @@ void checkProgress(const QList<History::TopicProgress> &all)
             Fuzz::check(c.expected.size() <= 64 && c.clicked.size() <= 64, "names are bounded");
             Fuzz::check(!History::confusionText(c).isEmpty(), "a confusion in words");
         }
-        Fuzz::check(!ProgressTexts::chartSummary(p.scores, p.quizzes).isEmpty(), "a chart in words");
+        Fuzz::check(!ProgressTexts::chartSummary(p.scores, p.quizzes).isEmpty(),
+                    "a chart in words");
         Rules::accuracyOver(p.lastTenRight, p.lastTenTries);
     }
 }
