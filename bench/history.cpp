@@ -129,11 +129,12 @@ int main(int argc, char *argv[])
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
         History::close();
         const QString file = History::filePath();
-        if (size > 0) {
-            History::record(quiz(0));
-            History::close();
-            fill(file, size - 1);
-        }
+        // The empty history is a file with no quiz, as Clear leaves it.
+        History::record(quiz(0));
+        History::clear();
+        History::close();
+        if (size > 0)
+            fill(file, size);
         History::close();
         const double firstOpen = openProgress();
         QList<double> opens;
