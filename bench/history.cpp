@@ -2,8 +2,8 @@
 // to open (the first time in a run, with the whole-file check, and again), how long a quiz's
 // record takes (the first in a run, and the next ones), and Save as CSV's time and memory.
 //   bench_history [RUNS]
-#include "app/frmProgress.h"
 #include "history/History.h"
+#include "app/frmProgress.h"
 #include "history/HistoryText.h"
 
 #include <QApplication>

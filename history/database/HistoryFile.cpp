@@ -117,9 +117,9 @@ std::optional<Stop> openConnection(const QString &path)
     openFile() = OpenFile();
     openFile()->path = path;
     // Let go of before the program's end, while Qt's SQL driver is still there to close it.
-    static const bool closedAtTheEnd = QCoreApplication::instance() &&
-                                       QObject::connect(QCoreApplication::instance(),
-                                                        &QCoreApplication::aboutToQuit, closeFile);
+    static const bool closedAtTheEnd =
+        QCoreApplication::instance() &&
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, closeFile);
     Q_UNUSED(closedAtTheEnd);
     struct stat st
     {};
