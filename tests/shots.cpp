@@ -24,10 +24,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 
@@ -163,9 +163,12 @@ int main(int argc, char *argv[])
                                                {QStringLiteral("Points"), QStringLiteral("781")}});
     gTopic = QStringLiteral("NT Books");
     onModal<frmProgress>([&](frmProgress *progress) {
+        // It opens on the topic of the latest quiz.
         shoot(QStringLiteral("progress"));
+        progress->showTopicKey(QStringLiteral("NT Books"));
+        shoot(QStringLiteral("progress-nt-books"));
         progress->picChart->setFocus();
-        progress->lstTopics->setCurrentRow(2); // Old Testament People: nothing yet
+        progress->tblTopics->setCurrentCell(2, 0); // Old Testament People: nothing yet
         shoot(QStringLiteral("progress-no-quiz-yet"));
         progress->cmdClose_Click();
     });

@@ -490,6 +490,8 @@ private Q_SLOTS:
             QVERIFY(History::record(History::QuizRecord{}).ok());
             if (const auto why = makeReadOnly(file))
                 QSKIP(qPrintable(*why));
+            // As a program started with it so finds it.
+            History::close();
             break;
         case HistoryDiskFull:
             QVERIFY(refuse(NoRoomOnTheDisk) == std::nullopt);
@@ -564,7 +566,7 @@ private Q_SLOTS:
         if (HistoryFault(how) == HistoryPipeInItsPlace)
             QVERIFY(QFile::remove(file));
         QList<History::QuizRecord> all;
-        const History::Outcome read = History::everything(all);
+        const History::Result read = History::everything(all);
         QVERIFY(read.ok());
         QCOMPARE(all.size(), before + (kept ? 1 : 0));
         if (kept)
