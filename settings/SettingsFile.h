@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,18 +10,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
-
-// Why a save did not happen.
-enum class Refusal
-{
-    None,
-    ReadOnly,   // the file or its folder does not take changes
-    DiskFull,   // no room, or over the size the system allows
-    Busy,       // another copy of the program held the store for too long
-    NotAFile,   // a folder, device, pipe or endless links where the file belongs
-    Unreadable, // the file is there but cannot be read, so saving would lose what it holds
-    Failed,     // anything else the system refused
-};
 
 // The settings file on the disk: read without trusting what is there, replaced whole in one
 // step, one running copy of the program at a time.

@@ -86,6 +86,10 @@ QString refusalText(Refusal why)
         return QStringLiteral("something that is not a file is in the settings file's place");
     case Refusal::Unreadable:
         return QStringLiteral("the settings file cannot be read");
+    case Refusal::Changed:
+    case Refusal::TooLarge:
+    case Refusal::Newer:
+    case Refusal::Missing:
     case Refusal::Failed:
         break;
     }
