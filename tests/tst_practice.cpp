@@ -1,7 +1,14 @@
+#include "app/frmPractice.h"
 #include "history/Practice.h"
+#include "platform/Label.h"
+#include "platform/Timer.h"
 #include "quiz/Catalogue.h"
 #include "tests/TestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -38,13 +45,97 @@ std::function<double()> seeded(quint32 seed)
     return [generator] { return generator->generateDouble(); };
 }
 
+// A history of pairs kept in memory, which refuses what a test tells it to.
+class MemoryStore : public Store
+{
+public:
+    QList<PairState> states;
+    QList<RoundRecord> records;
+    Outcome reading = Outcome::done();
+    Outcome recording = Outcome::done();
+    QStringList topicsLoaded;
+
+    Outcome load(const QString &topic, QList<PairState> &out) override
+    {
+        topicsLoaded << topic;
+        out.clear();
+        if (reading.refused())
+            return reading;
+        for (const PairState &s : std::as_const(states)) {
+            if (s.pair.topic == topic)
+                out << s;
+        }
+        return reading;
+    }
+
+    Outcome record(const RoundRecord &round) override
+    {
+        if (recording.refused())
+            return recording;
+        records << round;
+        for (PairState &s : states) {
+            if (round.pair && s.pair == *round.pair)
+                s = Practice::afterRound(s, round.rightFirstTime, localDay(round.at));
+        }
+        return recording;
+    }
+};
+
+// The practice window of a topic, loaded and shown.
+std::unique_ptr<frmPractice> openPractice(Store &store, const QString &topic = "NT Books")
+{
+    auto window = std::make_unique<frmPractice>(nullptr, topic, store);
+    window->Load();
+    window->show();
+    return window;
+}
+
+QStringList visibleItems(const frmPractice &window)
+{
+    QStringList items;
+    for (QPushButton *slot : window.cb) {
+        if (slot->isVisibleTo(const_cast<frmPractice *>(&window)))
+            items << slot->text();
+    }
+    return items;
+}
+
+// Clicks the items of the round shown in their order, from the `from`th on.
+void clickInOrder(frmPractice &window, int from = 0)
+{
+    const Round &round = window.rounds()[window.roundShown()];
+    for (qsizetype i = from; i < round.ordered.size(); ++i)
+        QTest::mouseClick(window.cb[window.slotOf(round.ordered[i])], Qt::LeftButton);
+}
+
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(widget);
+    return a11y ? a11y->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+void press(Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, key);
+}
+
+int focusedSlot(const frmPractice &window)
+{
+    return int(window.cb.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
+}
+
 } // namespace
 
 class TestPractice : public QObject
 {
     Q_OBJECT
+    TestEnvironment env;
 
 private Q_SLOTS:
+    void init() { env.reset(); }
+
     // One round on `today` of a pair in `box` since `since`: where it goes, and when it is due.
     void afterRound_data()
     {
@@ -405,6 +496,285 @@ private Q_SLOTS:
         const QList<Round> fresh = session(QStringLiteral("NT Books"), {}, list, Day, seeded(7));
         QCOMPARE(fresh.first().ordered, list.mid(0, 5));
         QCOMPARE(fresh.last().ordered, list.mid(22, 5));
+    }
+
+    // The window over two due pairs: the first round holds the most frequent pair, a wrong
+    // click says what comes next and misses the pair, and the summary counts what went right.
+    void sessionThroughTheWindow()
+    {
+        MemoryStore store;
+        store.states = {state("Titus", "Philemon", 0, Day, 2),
+                        state("Galations", "Ephesians", 1, Day.addDays(-1), 4),
+                        state("Mark", "Luke", 2, Day, 9)}; // not due
+        auto window = openPractice(store);
+        QCOMPARE(window->windowTitle(), QStringLiteral(" Practise"));
+        QCOMPARE(window->lblTitle->Caption(), QStringLiteral("Books of the New Testament"));
+        QCOMPARE(window->lblInstruct->Caption(), QStringLiteral("Click these in their order"));
+        QCOMPARE(window->rounds().size(), 2);
+        QCOMPARE(window->lblRound->text(), QStringLiteral("Round 1 of 2"));
+        QStringList shown = visibleItems(*window);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(shown.contains("Galations") && shown.contains("Ephesians"));
+        QCOMPARE(shown, window->rounds()[0].shown);
+
+        // 2 Corinthians, then Ephesians too soon.
+        QTest::mouseClick(window->cb[window->slotOf("2 Corinthians")], Qt::LeftButton);
+        QVERIFY(!window->cb[window->slotOf("2 Corinthians")]->isEnabled());
+        QCOMPARE(window->cb[window->slotOf("2 Corinthians")]->text(), "2 Corinthians");
+        const int wrong = window->slotOf("Ephesians");
+        QTest::mouseClick(window->cb[wrong], Qt::LeftButton);
+        QCOMPARE(window->lblInstruct->Caption(), QStringLiteral("Galations comes next"));
+        QVERIFY(window->cb[wrong]->isEnabled());
+        QVERIFY(window->flashing(wrong));
+        QVERIFY(window->tmrFlash->Enabled());
+        for (int i = 0; i < 2 * frmPractice::Flashes; ++i)
+            window->tmrFlash_Timer();
+        QVERIFY(!window->tmrFlash->Enabled());
+        QVERIFY(!window->flashing(wrong));
+        // The round goes on to its end, and only then is kept.
+        QVERIFY(store.records.isEmpty());
+        clickInOrder(*window, 1);
+        QCOMPARE(store.records.size(), 1);
+        const RoundRecord &missed = store.records[0];
+        QCOMPARE(missed.topic, QStringLiteral("NT Books"));
+        QCOMPARE(missed.at, env.now);
+        QCOMPARE(missed.pair->expected, QStringLiteral("Galations"));
+        QCOMPARE(missed.shown, shown);
+        QCOMPARE(missed.clicks, (QStringList{"2 Corinthians", "Ephesians", "Galations", "Ephesians",
+                                             "Philippians"}));
+        QVERIFY(!missed.rightFirstTime);
+        QCOMPARE(store.states[1].box, 0);
+
+        // The next round follows after the pause, by itself; clicks in the pause do nothing.
+        QVERIFY(window->tmrNext->Enabled());
+        QVERIFY(frmPractice::PauseMs < 1000);
+        QTest::mouseClick(window->cb[0], Qt::LeftButton);
+        QCOMPARE(store.records.size(), 1);
+        window->tmrNext_Timer();
+        QCOMPARE(window->lblRound->text(), QStringLiteral("Round 2 of 2"));
+        QCOMPARE(window->lblInstruct->Caption(), QStringLiteral("Click these in their order"));
+        QVERIFY(visibleItems(*window).contains("Titus"));
+        clickInOrder(*window);
+        QCOMPARE(store.records.size(), 2);
+        QVERIFY(store.records[1].rightFirstTime);
+        QCOMPARE(store.states[0].box, 1);
+        QVERIFY(!window->summaryShown());
+        window->tmrNext_Timer();
+
+        QVERIFY(window->summaryShown());
+        QCOMPARE(visibleItems(*window), QStringList());
+        QCOMPARE(window->lblSummary->text(),
+                 QStringLiteral("1 of 2 pairs right first time. None learned yet; next practice "
+                                "due today."));
+        QCOMPARE(window->lblStatus->text(), QString());
+        QCOMPARE(window->cmdClose->text(), QStringLiteral("Close"));
+        QCOMPARE(window->cmdClose->accessibleDescription(), window->lblSummary->text());
+        QVERIFY(window->cmdClose->isVisible());
+        window->cmdClose_Click();
+        QVERIFY(!window->isVisible());
+    }
+
+    void summaryCountsLearnedAndTheNextDay()
+    {
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 4, Day.addDays(-21), 4),
+                        state("Mark", "Luke", LearnedBox, Day, 9),
+                        state("Titus", "Philemon", 2, Day, 1)}; // due in 3 days
+        auto window = openPractice(store);
+        QCOMPARE(window->rounds().size(), 1);
+        clickInOrder(*window);
+        window->tmrNext_Timer();
+        QCOMPARE(window->lblSummary->text(),
+                 QStringLiteral("1 of 1 pair right first time. 2 learned; next practice due in "
+                                "3 days."));
+    }
+
+    // With nothing due, the rounds walk the list from where quizzes go wrong most.
+    void nothingDueWalksTheList()
+    {
+        MemoryStore store;
+        store.states = {state("Titus", "Philemon", 3, Day, 4)};
+        auto window = openPractice(store);
+        QCOMPARE(window->rounds().size(), 7);
+        QCOMPARE(visibleItems(*window).size(), StretchLength);
+        QVERIFY(visibleItems(*window).contains("Titus"));
+        clickInOrder(*window);
+        QCOMPARE(store.records.size(), 1);
+        QVERIFY(!store.records[0].pair);
+        QCOMPARE(store.states[0].box, 3);
+        // Esc at any time closes and keeps the rounds finished so far.
+        window->tmrNext_Timer();
+        QTest::mouseClick(window->cb[window->slotOf(window->rounds()[1].ordered[0])],
+                          Qt::LeftButton);
+        QTest::keyClick(window->cb[0], Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(store.records.size(), 1);
+    }
+
+    void theSummaryOfAWalk()
+    {
+        MemoryStore store;
+        auto window = openPractice(store, "OT Books");
+        QCOMPARE(window->lblTitle->Caption(), QStringLiteral("Books of the Old Testament"));
+        QCOMPARE(window->rounds().size(), RoundsPerSession);
+        QCOMPARE(window->rounds()[0].ordered,
+                 (QStringList{"Genesis", "Exodus", "Leviticus", "Numbers", "Deuteronomy"}));
+        for (int r = 0; r < RoundsPerSession; ++r) {
+            if (r == 3)
+                QTest::mouseClick(window->cb[window->slotOf(window->rounds()[r].ordered[4])],
+                                  Qt::LeftButton);
+            clickInOrder(*window);
+            window->tmrNext_Timer();
+        }
+        QCOMPARE(window->lblSummary->text(),
+                 QStringLiteral("9 of 10 stretches of the list right first time. Nothing you "
+                                "confused in a quiz is waiting to be practised."));
+        QCOMPARE(store.records.size(), RoundsPerSession);
+    }
+
+    // A history that cannot be read or written never stops the practice, and no round is
+    // passed off as kept.
+    void historyFaults_data()
+    {
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<int>("recording");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("damaged") << int(Refusal::Unreadable) << int(Refusal::None)
+                                 << "The history could not be read (the history file cannot be "
+                                    "read), so this is the list itself.";
+        QTest::newRow("busy") << int(Refusal::None) << int(Refusal::Busy)
+                              << "2 rounds were not recorded: another copy of Quorvane was busy "
+                                 "with the history file.";
+        QTest::newRow("read-only") << int(Refusal::None) << int(Refusal::ReadOnly)
+                                   << "2 rounds were not recorded: the history file or its "
+                                      "folder is read-only.";
+        QTest::newRow("a newer history") << int(Refusal::Newer) << int(Refusal::Newer)
+                                         << "The history could not be read (a newer version of "
+                                            "Quorvane wrote the history file), so this is the "
+                                            "list itself. 7 rounds were not recorded: a newer "
+                                            "version of Quorvane wrote the history file.";
+    }
+    void historyFaults()
+    {
+        QFETCH(int, reading);
+        QFETCH(int, recording);
+        QFETCH(QString, line);
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 0, Day, 4),
+                        state("Titus", "Philemon", 0, Day, 2)};
+        if (reading != int(Refusal::None))
+            store.reading = Outcome::refused(Refusal(reading));
+        if (recording != int(Refusal::None))
+            store.recording = Outcome::refused(Refusal(recording));
+        auto window = openPractice(store);
+        const bool read = reading == int(Refusal::None);
+        QCOMPARE(window->rounds().first().pair.has_value(), read);
+        clickInOrder(*window);
+        window->tmrNext_Timer();
+        // Said at once, while the practice goes on.
+        if (!read)
+            QVERIFY(window->lblStatus->text().startsWith("The history could not be read"));
+        else if (recording != int(Refusal::None))
+            QVERIFY(window->lblStatus->text().startsWith("1 round was not recorded"));
+        clickInOrder(*window);
+        window->tmrNext_Timer();
+        for (int r = 2; r < window->rounds().size(); ++r) {
+            clickInOrder(*window);
+            window->tmrNext_Timer();
+        }
+        QVERIFY(window->summaryShown());
+        QCOMPARE(window->lblStatus->text(), line);
+        QCOMPARE(window->lblStatus->textFormat(), Qt::PlainText);
+        // A state the history did not take is not claimed: the pairs have not moved.
+        if (read && recording != int(Refusal::None)) {
+            QCOMPARE(window->lblSummary->text(),
+                     QStringLiteral("2 of 2 pairs right first time. None learned yet; next "
+                                    "practice due today."));
+        }
+    }
+
+    // Keyboard alone: the arrows reach each item, Enter and Space click it, a key pressed in
+    // the pause between rounds presses nothing, Esc closes.
+    void keyboardOnly()
+    {
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 0, Day, 4),
+                        state("Jude", "3 John", 0, Day, 2)};
+        auto window = openPractice(store);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (int r = 0; r < 2; ++r) {
+            QVERIFY(focusedSlot(*window) >= 0);
+            const Round &round = window->rounds()[r];
+            for (qsizetype i = 0; i < round.ordered.size(); ++i) {
+                const int target = window->slotOf(round.ordered[i]);
+                for (int step = 0; step < 8 && focusedSlot(*window) != target; ++step) {
+                    const int at = focusedSlot(*window);
+                    QVERIFY2(at >= 0, "the focus left the items");
+                    press(at < target ? Qt::Key_Right : Qt::Key_Left);
+                }
+                QCOMPARE(focusedSlot(*window), target);
+                press(i % 2 ? Qt::Key_Space : Qt::Key_Return);
+            }
+            QCOMPARE(store.records.size(), r + 1);
+            QVERIFY(store.records[r].rightFirstTime);
+            // Enter in the pause presses neither an item nor Close.
+            press(Qt::Key_Return);
+            QVERIFY(window->isVisible());
+            window->tmrNext_Timer();
+        }
+        QVERIFY(window->summaryShown());
+        QCOMPARE(QApplication::focusWidget(), window->cmdClose);
+        press(Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Each item is spoken by its text; the window is found by its caption.
+    void accessibleNames()
+    {
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 0, Day, 4)};
+        auto window = openPractice(store);
+        const Round &round = window->rounds()[0];
+        for (qsizetype k = 0; k < round.shown.size(); ++k)
+            QCOMPARE(spokenName(window->cb[k]), round.shown[k]);
+        clickInOrder(*window);
+        window->tmrNext_Timer();
+        QCOMPARE(spokenName(window->lblSummary), window->lblSummary->text());
+    }
+
+    // Endless clicking on every item, in the pause and after the end, never counts a click
+    // twice nor runs past the last round.
+    void franticClicking()
+    {
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 0, Day, 4)};
+        auto window = openPractice(store);
+        QRandomGenerator random(99);
+        for (int i = 0; i < 400 && !window->summaryShown(); ++i) {
+            window->cb_Click(int(random.bounded(-1, MostItems + 1)));
+            if (random.bounded(10) == 0)
+                window->tmrFlash_Timer();
+            if (window->tmrNext->Enabled() && random.bounded(5) == 0)
+                window->tmrNext_Timer();
+        }
+        QVERIFY(window->summaryShown());
+        QCOMPARE(store.records.size(), 1);
+        const RoundRecord &r = store.records[0];
+        // The clicks kept make the round: its items in their order, wrong ones between.
+        const QStringList &ordered = window->rounds()[0].ordered;
+        qsizetype next = 0;
+        for (const QString &click : r.clicks) {
+            QVERIFY(ordered.contains(click));
+            if (next < ordered.size() && click == ordered[next])
+                ++next;
+        }
+        QCOMPARE(next, ordered.size());
+        QCOMPARE(r.clicks.last(), ordered.last());
+        QCOMPARE(r.rightFirstTime, r.clicks.size() == ordered.size());
+        window->cb_Click(0);
+        window->tmrNext_Timer();
+        QCOMPARE(store.records.size(), 1);
     }
 };
 
