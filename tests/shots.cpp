@@ -7,6 +7,7 @@
 #include "app/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "effects/FXCode.h"
@@ -56,6 +57,49 @@ void shoot(const QString &name)
 
 } // namespace
 
+namespace {
+
+// Practice over pairs kept in memory, for pictures of the window alone.
+class ShotStore : public Practice::Store
+{
+public:
+    QList<Practice::PairState> states;
+    Outcome load(const QString &, QList<Practice::PairState> &out) override
+    {
+        out = states;
+        return Outcome::done();
+    }
+    Outcome record(const Practice::RoundRecord &) override { return Outcome::done(); }
+};
+
+// A round of practice with one item found and one wrong click, then the summary.
+void shootPractice(QWidget *owner)
+{
+    ShotStore store;
+    const QDate today = Practice::localDay(services().wallClock());
+    store.states = {{{"NT Books", "Galations", "Ephesians"}, 1, today.addDays(-1), 4},
+                    {{"NT Books", "Titus", "Philemon"}, 0, today, 2}};
+    onModal<frmPractice>([&](frmPractice *practice) {
+        const auto click = [practice](const QString &item) {
+            practice->cb_Click(practice->slotOf(item));
+        };
+        click(practice->rounds()[0].ordered[0]);
+        click(QStringLiteral("Ephesians"));
+        practice->tmrFlash->setEnabled(false);
+        shoot(QStringLiteral("practice-round"));
+        for (int r = 0; r < practice->rounds().size(); ++r) {
+            for (const QString &item : practice->rounds()[r].ordered)
+                click(item);
+            practice->tmrNext_Timer();
+        }
+        shoot(QStringLiteral("practice-summary"));
+        practice->cmdClose_Click();
+    });
+    frmPractice::practise(owner, QStringLiteral("NT Books"), store);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -67,6 +111,11 @@ int main(int argc, char *argv[])
 
     auto *main = new frmMain;
     main->Show();
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_PRACTICE_ONLY")) {
+        shootPractice(main);
+        main->cmdQuit_Click();
+        return 0;
+    }
     shoot(QStringLiteral("main"));
     onModal<frmNT>([&](frmNT *board) {
         board->cmdStart_Click();
