@@ -294,7 +294,8 @@ void frmPractice::finishRound()
 void frmPractice::tmrNext_Timer()
 {
     tmrNext->setEnabled(false);
-    if (m_round >= m_rounds.size())
+    // Only a finished round gives way to the next.
+    if (m_round >= m_rounds.size() || m_next < m_rounds[m_round].ordered.size())
         return;
     ++m_round;
     if (m_round < m_rounds.size())

@@ -78,16 +78,22 @@ void shootPractice(QWidget *owner)
     ShotStore store;
     const QDate today = Practice::localDay(services().wallClock());
     store.states = {{{"NT Books", "Galations", "Ephesians"}, 1, today.addDays(-1), 4},
+                    {{"NT Books", "Acts", "Jude"}, 0, today, 3},
                     {{"NT Books", "Titus", "Philemon"}, 0, today, 2}};
     onModal<frmPractice>([&](frmPractice *practice) {
         const auto click = [practice](const QString &item) {
             practice->cb_Click(practice->slotOf(item));
         };
         click(practice->rounds()[0].ordered[0]);
-        click(QStringLiteral("Ephesians"));
+        click(practice->rounds()[0].ordered[2]);
         practice->tmrFlash->setEnabled(false);
         shoot(QStringLiteral("practice-round"));
-        for (int r = 0; r < practice->rounds().size(); ++r) {
+        for (const QString &item : practice->rounds()[0].ordered)
+            click(item);
+        practice->tmrNext_Timer();
+        click(practice->rounds()[1].ordered[0]);
+        shoot(QStringLiteral("practice-round-of-six"));
+        for (int r = 1; r < practice->rounds().size(); ++r) {
             for (const QString &item : practice->rounds()[r].ordered)
                 click(item);
             practice->tmrNext_Timer();

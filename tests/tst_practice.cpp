@@ -551,6 +551,8 @@ private Q_SLOTS:
         QTest::mouseClick(window->cb[0], Qt::LeftButton);
         QCOMPARE(store.records.size(), 1);
         window->tmrNext_Timer();
+        // A tick that comes again before the round is finished moves nothing on.
+        window->tmrNext_Timer();
         QCOMPARE(window->lblRound->text(), QStringLiteral("Round 2 of 2"));
         QCOMPARE(window->lblInstruct->Caption(), QStringLiteral("Click these in their order"));
         QVERIFY(visibleItems(*window).contains("Titus"));
