@@ -2,11 +2,15 @@
 
 #include "history/History.h"
 #include "history/HistoryText.h"
+#include "quiz/Rules.h"
 #include "settings/SettingsStore.h"
 #include "settings/StoredBest.h"
 
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
+#include <limits>
 
 namespace ProgressTexts {
 
@@ -20,7 +24,8 @@ std::optional<qint32> keptBest(const QString &topic)
 
 QString pointsText(qint64 points)
 {
-    return QStringLiteral("%1 points").arg(points);
+    return Rules::pointsText(qint32(std::clamp<qint64>(points, std::numeric_limits<qint32>::min(),
+                                                       std::numeric_limits<qint32>::max())));
 }
 
 QString quizzesText(qint64 quizzes)
@@ -34,34 +39,71 @@ QString bestText(std::optional<qint32> best)
     return best ? pointsText(*best) : QStringLiteral("none kept");
 }
 
-QString lastText(const History::TopicProgress &progress)
+QString lastScoreText(const History::TopicProgress &progress)
 {
-    if (!progress.last)
-        return QStringLiteral("none yet");
-    return QStringLiteral("%1, on %2")
-        .arg(pointsText(progress.last->score), History::dateText(progress.last->ended));
+    return progress.last ? pointsText(progress.last->score) : QStringLiteral("none yet");
+}
+
+QString lastDateText(const History::TopicProgress &progress)
+{
+    return progress.last ? History::dateText(progress.last->ended) : QString();
 }
 
 QString accuracyText(const History::TopicProgress &progress)
 {
-    const auto accuracy = History::accuracyPercent(progress.lastTenRight, progress.lastTenTries);
+    const auto accuracy = Rules::accuracyOver(progress.lastTenRight, progress.lastTenTries);
     if (!accuracy)
         return QStringLiteral("none yet");
-    const qint64 recent = qMin<qint64>(progress.quizzes, 10);
-    if (recent < 10)
-        return QStringLiteral("%1% (%2 so far)").arg(*accuracy).arg(quizzesText(recent));
+    if (progress.lastTenQuizzes < 10)
+        return QStringLiteral("%1% (%2 so far)")
+            .arg(*accuracy)
+            .arg(quizzesText(progress.lastTenQuizzes));
     return QStringLiteral("%1%").arg(*accuracy);
+}
+
+QString toPractiseText(const History::TopicProgress &progress)
+{
+    return progress.toPractise ? QString::number(*progress.toPractise) : QString();
 }
 
 QString confusionsText(const History::TopicProgress &progress)
 {
-    QStringList confusions;
+    QStringList lines;
     for (const History::Confusion &c : progress.confusions)
-        confusions << History::confusionText(c);
-    if (!confusions.isEmpty())
-        return confusions.join(QLatin1Char('\n'));
-    return progress.quizzes > 0 ? QStringLiteral("No wrong clicks yet.")
-                                : QStringLiteral("None yet.");
+        lines << History::confusionText(c);
+    if (progress.moreConfusions > 0)
+        lines << QStringLiteral("and %1 more").arg(progress.moreConfusions);
+    if (!lines.isEmpty())
+        return lines.join(QLatin1Char('\n'));
+    return progress.quizzes > 0
+               ? QStringLiteral("No wrong clicks in the last %1.")
+                     .arg(quizzesText(qMin<qint64>(progress.quizzes, History::RecentQuizzes)))
+               : QStringLiteral("None yet.");
+}
+
+QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
+{
+    if (scores.isEmpty())
+        return QStringLiteral("No quizzes yet.");
+    if (scores.size() == 1)
+        return QStringLiteral("One quiz, on %1: %2.")
+            .arg(History::dateText(scores.first().ended), pointsText(scores.first().score));
+    const auto [low, high] =
+        std::minmax_element(scores.begin(), scores.end(),
+                            [](const History::ScorePoint &a, const History::ScorePoint &b) {
+                                return a.score < b.score;
+                            });
+    const QString which =
+        quizzes > scores.size()
+            ? QStringLiteral("the last %1 of %2 quizzes").arg(scores.size()).arg(quizzes)
+            : QStringLiteral("%1 quizzes").arg(scores.size());
+    return QStringLiteral("Score over %1, from %2 to %3: first %4, last %5, lowest %6, "
+                          "highest %7.")
+        .arg(which, History::dateText(scores.first().ended), History::dateText(scores.last().ended),
+             pointsText(scores.first().score))
+        .arg(scores.last().score)
+        .arg(low->score)
+        .arg(high->score);
 }
 
 QString emptyChartText(bool historyRead, qint64 quizzesKept)
@@ -75,7 +117,7 @@ QString emptyChartText(bool historyRead, qint64 quizzesKept)
     return QStringLiteral("No finished quiz of this topic yet.");
 }
 
-QString readingText(const History::Outcome &read)
+QString readingText(const History::Result &read)
 {
     QStringList parts;
     if (!read.movedAside.isEmpty()) {
@@ -85,7 +127,7 @@ QString readingText(const History::Outcome &read)
     }
     if (!read.ok()) {
         parts << QStringLiteral("The history could not be read: %1.")
-                     .arg(History::failureText(read.failure));
+                     .arg(refusalText(read.why(), History::fileName()));
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -1,11 +1,77 @@
 #include "app/ScoreChart.h"
 
+#include "history/HistoryText.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The smallest of 1, 2 and 5 times a power of ten that is at least `rough`.
+qint64 roundStep(double rough)
+{
+    qint64 power = 1;
+    for (;;) {
+        for (const qint64 m : {1, 2, 5}) {
+            if (double(m * power) >= rough)
+                return m * power;
+        }
+        if (power > (qint64(1) << 50))
+            return power;
+        power *= 10;
+    }
+}
+
+qint64 floorTo(qint64 value, qint64 step)
+{
+    const qint64 q = value / step;
+    return (value % step != 0 && value < 0 ? q - 1 : q) * step;
+}
+
+qint64 ceilTo(qint64 value, qint64 step)
+{
+    const qint64 q = value / step;
+    return (value % step != 0 && value > 0 ? q + 1 : q) * step;
+}
+
+} // namespace
+
+ScoreAxis scoreAxis(qint64 lowest, qint64 highest)
+{
+    if (highest < lowest)
+        std::swap(lowest, highest);
+    const qint64 base = lowest >= 0 && lowest * 2 <= highest ? 0 : lowest;
+    // One score alone is shown in a range a tenth of its size around it.
+    const double span =
+        highest > base ? double(highest - base) : std::max(1.0, std::abs(double(highest)) / 10.0);
+    const qint64 step = roundStep(span / 4.0);
+    ScoreAxis axis{floorTo(base, step), ceilTo(highest, step), step};
+    if (axis.top == axis.bottom)
+        axis.top += step;
+    return axis;
+}
+
+QList<qsizetype> dateTicks(qsizetype count, qsizetype room)
+{
+    QList<qsizetype> ticks;
+    if (count <= 0)
+        return ticks;
+    const qsizetype labels = std::clamp<qsizetype>(room, 1, count);
+    if (labels == 1 || count == 1)
+        return {count - 1};
+    for (qsizetype k = 0; k < labels; ++k) {
+        const qsizetype i =
+            qsizetype(std::lround(double(k) * double(count - 1) / double(labels - 1)));
+        if (ticks.isEmpty() || ticks.last() != i)
+            ticks << i;
+    }
+    return ticks;
+}
 
 ScoreChart::ScoreChart(QWidget *parent) : QWidget(parent)
 {
@@ -48,52 +114,75 @@ void ScoreChart::paintEvent(QPaintEvent *)
     const auto [low, high] =
         std::minmax_element(m_scores.begin(), m_scores.end(),
                             [](const auto &a, const auto &b) { return a.score < b.score; });
-    const double lowest = low->score;
-    const double highest = std::max(high->score, low->score + 1);
+    const ScoreAxis axis = scoreAxis(low->score, high->score);
     const QFontMetrics metrics = fontMetrics();
-    const QString top = QString::number(high->score);
-    const QString bottom = QString::number(low->score);
-    const int labelWidth =
-        std::max(metrics.horizontalAdvance(top), metrics.horizontalAdvance(bottom)) + 8;
-    const QRectF plot = QRectF(rect()).adjusted(labelWidth + 6, 10, -12, -10);
+    int labelWidth = 0;
+    for (qint64 v = axis.bottom; v <= axis.top; v += axis.step)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::number(v)));
+    const qreal line = metrics.height();
+    // Room for the last day's text to stand centred under the last point.
+    const qreal dateHalf = metrics.horizontalAdvance(QStringLiteral("30 Sep 2024")) / 2.0;
+    const QRectF plot = QRectF(rect()).adjusted(labelWidth + 14, line / 2 + 8,
+                                                -std::max(14.0, dateHalf + 6), -(line + 12));
 
-    // The scale: the highest and lowest score at the left, a faint line at each.
-    p.setPen(palette().text().color());
-    p.drawText(QRectF(0, plot.top() - metrics.height() / 2.0, labelWidth, metrics.height()),
-               Qt::AlignRight | Qt::AlignVCenter, top);
-    p.drawText(QRectF(0, plot.bottom() - metrics.height() / 2.0, labelWidth, metrics.height()),
-               Qt::AlignRight | Qt::AlignVCenter, bottom);
+    const auto yOf = [&](double score) {
+        return plot.bottom() -
+               plot.height() * (score - double(axis.bottom)) / double(axis.top - axis.bottom);
+    };
+    const auto xOf = [&](qsizetype i) {
+        return m_scores.size() == 1
+                   ? plot.center().x()
+                   : plot.left() + plot.width() * double(i) / double(m_scores.size() - 1);
+    };
+
+    // The scale: a round value at each step, a faint line across.
     QColor grid = palette().mid().color();
     grid.setAlpha(110);
-    p.setPen(QPen(grid, 1, Qt::DashLine));
-    p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.right(), plot.top()));
-    p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
+    for (qint64 v = axis.bottom; v <= axis.top; v += axis.step) {
+        const qreal y = yOf(double(v));
+        p.setPen(palette().text().color());
+        p.drawText(QRectF(4, y - line / 2, labelWidth + 2, line), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v));
+        p.setPen(QPen(grid, 1, v == axis.bottom ? Qt::SolidLine : Qt::DashLine));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    // The days along the bottom, as many as fit side by side.
+    const qreal dateWidth = 2 * dateHalf + 16;
+    const auto room = qsizetype(std::max(1.0, std::floor(plot.width() / dateWidth) + 1));
+    QString previous;
+    p.setPen(palette().text().color());
+    for (const qsizetype i : dateTicks(m_scores.size(), room)) {
+        const QString day = History::dateText(m_scores[i].ended);
+        const qreal x = xOf(i);
+        p.setPen(QPen(grid, 1));
+        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        if (day == previous)
+            continue;
+        previous = day;
+        p.setPen(palette().text().color());
+        p.drawText(QRectF(x - dateHalf - 8, plot.bottom() + 5, 2 * dateHalf + 16, line),
+                   Qt::AlignHCenter | Qt::AlignTop, day);
+    }
 
-    // Quizzes evenly spaced, in the order they were played.
-    const auto at = [&](qsizetype i) {
-        const double x = m_scores.size() == 1
-                             ? plot.center().x()
-                             : plot.left() + plot.width() * double(i) / double(m_scores.size() - 1);
-        const double y =
-            plot.bottom() - plot.height() * (m_scores[i].score - lowest) / (highest - lowest);
-        return QPointF(x, y);
-    };
-    QPainterPath line;
-    line.moveTo(at(0));
-    for (qsizetype i = 1; i < m_scores.size(); ++i)
-        line.lineTo(at(i));
+    // One point a quiz, at its score.
     const QColor ink = palette().highlight().color();
-    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(line);
+    if (m_scores.size() > 1) {
+        QPainterPath path;
+        path.moveTo(xOf(0), yOf(m_scores[0].score));
+        for (qsizetype i = 1; i < m_scores.size(); ++i)
+            path.lineTo(xOf(i), yOf(m_scores[i].score));
+        p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
     if (m_scores.size() <= 40) {
         p.setBrush(ink);
         p.setPen(Qt::NoPen);
         for (qsizetype i = 0; i < m_scores.size(); ++i)
-            p.drawEllipse(at(i), 2.5, 2.5);
+            p.drawEllipse(QPointF(xOf(i), yOf(m_scores[i].score)), 2.5, 2.5);
     }
     // The latest quiz stands out.
     p.setBrush(palette().base());
     p.setPen(QPen(ink, 2));
-    p.drawEllipse(at(m_scores.size() - 1), 4, 4);
+    p.drawEllipse(QPointF(xOf(m_scores.size() - 1), yOf(m_scores.last().score)), 4, 4);
 }

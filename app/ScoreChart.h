@@ -2,10 +2,31 @@
 
 #include "history/HistoryTypes.h"
 
+#include <QList>
 #include <QWidget>
 
-// A small line chart of a topic's scores over time, drawn as vectors so that it stays sharp at
-// any scale. What it shows is also its accessible description, for a screen reader to speak.
+// The y axis of the score chart: from `bottom` to `top` in steps of `step`, each a round value.
+struct ScoreAxis
+{
+    qint64 bottom = 0;
+    qint64 top = 0;
+    qint64 step = 1;
+
+    bool operator==(const ScoreAxis &) const = default;
+};
+
+// From 0 when the lowest score is no more than half the highest, else from the round value
+// below the lowest, so that a small change is not drawn as the whole height; four or five steps
+// of 1, 2 or 5 times a power of ten; never an empty range.
+ScoreAxis scoreAxis(qint64 lowest, qint64 highest);
+
+// Which of `count` quizzes, drawn evenly from left to right, get their date written below the
+// chart: the first and the last, and between them as many as `room` allows, evenly spread.
+QList<qsizetype> dateTicks(qsizetype count, qsizetype room);
+
+// A small line chart of a topic's scores: one point a quiz at its score, in the order played,
+// with the scores up the side and the days along the bottom. Drawn as vectors so that it stays
+// sharp at any scale. What it shows is also its accessible description, for a screen reader.
 class ScoreChart : public QWidget
 {
     Q_OBJECT

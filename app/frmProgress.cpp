@@ -13,14 +13,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,19 +29,22 @@ const QString Caption = QStringLiteral(" Progress");
 const QString Points = QStringLiteral("Points");
 const QString Name = QStringLiteral("Name");
 
-QLabel *valueLabel(QWidget *parent)
+// A label that shows what it is given as it is: topic names, item names from the history and
+// file names are text, never markup.
+QLabel *textLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
 }
 
 // Asks before something that cannot be undone; No is the default, so Enter alone changes
 // nothing.
-bool confirm(QWidget *parent, const QString &question, const QString &detail,
-             const QString &yesText)
+bool ask(QWidget *parent, const QString &question, const QString &detail, const QString &yesText)
 {
     QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
     QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
     QPushButton *no = box.addButton(QMessageBox::Cancel);
@@ -54,7 +57,34 @@ bool confirm(QWidget *parent, const QString &question, const QString &detail,
 void tell(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, Caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+// Where to save the history as CSV, asked of the user; empty when they cancel.
+QString csvTarget(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Save the history as CSV"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    dialog.setDirectory(folder);
+    dialog.selectFile(QLatin1String(Product::Name) + QStringLiteral(" history.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QTableWidgetItem *cell(const QString &text, bool number)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    return item;
 }
 
 } // namespace
@@ -63,68 +93,66 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
     setWindowTitle(Caption);
-    setClientSize(9600, 8100);
+    setClientSize(10500, 8700);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
     auto *lblTopics = new QLabel(QStringLiteral("&Topics"), area);
-    lstTopics = new QListWidget(area);
-    for (const Catalogue::Topic &topic : Catalogue::topics()) {
-        auto *item = new QListWidgetItem(QLatin1String(topic.buttonCaption), lstTopics);
-        item->setData(Qt::UserRole, QLatin1String(topic.key));
-    }
-    lblTopics->setBuddy(lstTopics);
-    lblTopics->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    lstTopics->setFixedWidth(lstTopics->sizeHintForColumn(0) + 2 * lstTopics->frameWidth() + 16);
-    connect(lstTopics, &QListWidget::currentRowChanged, this, &frmProgress::lstTopics_Change);
-
-    lblTopic = new QLabel(area);
-    lblTopic->setFont(Fonts::font("Arial", 12, true));
-    lblQuizzes = valueLabel(area);
-    lblBest = valueLabel(area);
-    lblLast = valueLabel(area);
-    lblAccuracy = valueLabel(area);
-    auto *figures = new QGridLayout;
-    // The style's spacing between labels is wide; figures read as one block.
-    figures->setHorizontalSpacing(12);
-    figures->setVerticalSpacing(3);
+    tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
+    tblTopics->setHorizontalHeaderLabels(
+        {QStringLiteral("Topic"), QStringLiteral("Quizzes"), QStringLiteral("Best"),
+         QStringLiteral("Last score"), QStringLiteral("Last played"),
+         QStringLiteral("Accuracy, last ten"), QStringLiteral("To practise")});
     int row = 0;
-    for (auto [caption, value] :
-         {std::pair{"Quizzes finished:", lblQuizzes}, std::pair{"Best score:", lblBest},
-          std::pair{"Last score:", lblLast}, std::pair{"Accuracy of the last ten:", lblAccuracy}}) {
-        auto *name = new QLabel(QLatin1String(caption), area);
-        name->setBuddy(value);
-        figures->addWidget(name, row, 0);
-        figures->addWidget(value, row, 1);
+    for (const Catalogue::Topic &topic : Catalogue::topics()) {
+        QTableWidgetItem *name = cell(QLatin1String(topic.buttonCaption), false);
+        name->setData(Qt::UserRole, QLatin1String(topic.key));
+        tblTopics->setItem(row, TopicColumn, name);
+        for (int c = QuizzesColumn; c < Columns; ++c)
+            tblTopics->setItem(row, c, cell(QString(), c != LastDateColumn));
         ++row;
     }
-    figures->setColumnStretch(1, 1);
+    tblTopics->verticalHeader()->hide();
+    tblTopics->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblTopics->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblTopics->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblTopics->setTabKeyNavigation(false);
+    tblTopics->setWordWrap(false);
+    tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::ResizeToContents);
+    tblTopics->horizontalHeader()->setHighlightSections(false);
+    tblTopics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblTopics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    lblTopics->setBuddy(tblTopics);
+    connect(tblTopics, &QTableWidget::currentCellChanged, this, &frmProgress::tblTopics_Change);
 
+    lblTopic = textLabel(area);
+    lblTopic->setFont(Fonts::font("Arial", 12, true));
     picChart = new ScoreChart(area);
-    picChart->setMinimumHeight(150);
+    picChart->setMinimumHeight(170);
     // The chart takes whatever height the texts leave.
     picChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lblChartSummary = new QLabel(area);
+    lblChartSummary = textLabel(area);
     lblChartSummary->setWordWrap(true);
-    auto *confusionsTitle = new QLabel(QStringLiteral("Most often confused"), area);
+    auto *confusionsTitle = new QLabel(QStringLiteral("Most often confused lately"), area);
     QFont bold = confusionsTitle->font();
     bold.setBold(true);
     confusionsTitle->setFont(bold);
-    lblConfusions = new QLabel(area);
+    lblConfusions = textLabel(area);
     lblConfusions->setWordWrap(true);
     lblConfusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblConfusions->setMinimumHeight(5 * lblConfusions->fontMetrics().lineSpacing());
+    lblConfusions->setMinimumHeight(6 * lblConfusions->fontMetrics().lineSpacing());
     cmdForget = new QPushButton(QStringLiteral("&Forget the best score"), area);
     connect(cmdForget, &QPushButton::clicked, this, &frmProgress::cmdForget_Click);
 
     auto *topicPane = new QVBoxLayout;
     topicPane->setSpacing(4);
     topicPane->addWidget(lblTopic);
-    topicPane->addLayout(figures);
-    topicPane->addSpacing(6);
     topicPane->addWidget(picChart, 1);
     topicPane->addWidget(lblChartSummary);
-    topicPane->addSpacing(8);
+    topicPane->addSpacing(6);
     topicPane->addWidget(confusionsTitle);
     topicPane->addWidget(lblConfusions);
     auto *forgetRow = new QHBoxLayout;
@@ -132,17 +160,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     forgetRow->addStretch(1);
     topicPane->addLayout(forgetRow);
 
-    auto *listPane = new QVBoxLayout;
-    listPane->setSpacing(4);
-    listPane->addWidget(lblTopics);
-    listPane->addWidget(lstTopics, 1);
-
-    auto *panes = new QHBoxLayout;
-    panes->setSpacing(16);
-    panes->addLayout(listPane);
-    panes->addLayout(topicPane, 1);
-
-    lblStatus = new QLabel(area);
+    lblStatus = textLabel(area);
     lblStatus->setWordWrap(true);
     cmdCsv = new QPushButton(QStringLiteral("&Save as CSV..."), area);
     connect(cmdCsv, &QPushButton::clicked, this, &frmProgress::cmdCsv_Click);
@@ -165,39 +183,74 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 
     auto *whole = new QVBoxLayout(area);
     whole->setContentsMargins(12, 10, 12, 12);
-    whole->addLayout(panes, 1);
+    whole->setSpacing(4);
+    whole->addWidget(lblTopics);
+    whole->addWidget(tblTopics);
+    whole->addSpacing(8);
+    whole->addLayout(topicPane, 1);
     whole->addSpacing(4);
     whole->addLayout(buttons);
 
-    setTabOrder(lstTopics, picChart);
+    setTabOrder(tblTopics, picChart);
     setTabOrder(picChart, cmdForget);
     setTabOrder(cmdForget, cmdCsv);
     setTabOrder(cmdCsv, cmdClear);
     setTabOrder(cmdClear, cmdClose);
-    lstTopics->setFocus();
+    tblTopics->setFocus();
 }
 
 void frmProgress::Form_Load()
 {
     CentreOnScreen();
     readHistory();
-    // The topic last played comes first; else the first of the list.
-    int row = 0;
-    for (int i = 0; i < lstTopics->count(); ++i) {
-        if (lstTopics->item(i)->data(Qt::UserRole).toString() == Game::gTopic)
-            row = i;
-    }
-    lstTopics->setCurrentRow(row);
+    // The topic of the latest quiz comes first; else the one last chosen in this run, else
+    // the first of the table.
+    const QString latest = latestTopic();
+    showTopicKey(latest.isEmpty() ? Game::gTopic : latest);
+    if (tblTopics->currentRow() < 0)
+        tblTopics->setCurrentCell(0, TopicColumn);
     showTopic();
 }
 
 void frmProgress::readHistory()
 {
     QStringList keys;
-    for (int i = 0; i < lstTopics->count(); ++i)
-        keys << lstTopics->item(i)->data(Qt::UserRole).toString();
+    for (int i = 0; i < tblTopics->rowCount(); ++i)
+        keys << tblTopics->item(i, TopicColumn)->data(Qt::UserRole).toString();
     m_read = History::progress(keys, m_progress);
-    lblStatus->setText(ProgressTexts::readingText(m_read));
+    fillTable();
+    setStatus();
+}
+
+void frmProgress::fillTable()
+{
+    for (int i = 0; i < tblTopics->rowCount(); ++i) {
+        const QString key = tblTopics->item(i, TopicColumn)->data(Qt::UserRole).toString();
+        const History::TopicProgress &p =
+            i < m_progress.size() ? m_progress[i] : History::noProgress(key);
+        tblTopics->item(i, QuizzesColumn)->setText(QString::number(p.quizzes));
+        tblTopics->item(i, BestColumn)
+            ->setText(ProgressTexts::bestText(ProgressTexts::keptBest(key)));
+        tblTopics->item(i, LastScoreColumn)->setText(ProgressTexts::lastScoreText(p));
+        tblTopics->item(i, LastDateColumn)->setText(ProgressTexts::lastDateText(p));
+        tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
+        tblTopics->item(i, PractiseColumn)->setText(ProgressTexts::toPractiseText(p));
+    }
+    // Six rows and the header, no more and no less.
+    int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
+    for (int i = 0; i < tblTopics->rowCount(); ++i)
+        height += tblTopics->verticalHeader()->sectionSizeHint(i);
+    tblTopics->setFixedHeight(height);
+}
+
+void frmProgress::setStatus(const QString &text)
+{
+    QStringList parts;
+    if (const QString reading = ProgressTexts::readingText(m_read); !reading.isEmpty())
+        parts << reading;
+    if (!text.isEmpty())
+        parts << text;
+    lblStatus->setText(parts.join(QLatin1Char(' ')));
 }
 
 qint64 frmProgress::quizzesKept() const
@@ -208,10 +261,34 @@ qint64 frmProgress::quizzesKept() const
     return all;
 }
 
+QString frmProgress::latestTopic() const
+{
+    const History::TopicProgress *latest = nullptr;
+    for (const History::TopicProgress &topic : m_progress) {
+        if (topic.last && (!latest || topic.last->ended > latest->last->ended))
+            latest = &topic;
+    }
+    return latest ? latest->topic : QString();
+}
+
 QString frmProgress::shownTopic() const
 {
-    const QListWidgetItem *item = lstTopics->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    const int row = tblTopics->currentRow();
+    return row >= 0 ? tblTopics->item(row, TopicColumn)->data(Qt::UserRole).toString() : QString();
+}
+
+QString frmProgress::shownCaption() const
+{
+    const int row = tblTopics->currentRow();
+    return row >= 0 ? tblTopics->item(row, TopicColumn)->text() : QString();
+}
+
+void frmProgress::showTopicKey(const QString &key)
+{
+    for (int i = 0; i < tblTopics->rowCount(); ++i) {
+        if (tblTopics->item(i, TopicColumn)->data(Qt::UserRole).toString() == key)
+            tblTopics->setCurrentCell(i, TopicColumn);
+    }
 }
 
 const History::TopicProgress *frmProgress::shownProgress() const
@@ -224,8 +301,9 @@ const History::TopicProgress *frmProgress::shownProgress() const
     return nullptr;
 }
 
-void frmProgress::lstTopics_Change()
+void frmProgress::tblTopics_Change()
 {
+    setStatus();
     showTopic();
 }
 
@@ -235,112 +313,105 @@ void frmProgress::showTopic()
     const History::TopicProgress none = History::noProgress(key);
     const History::TopicProgress *shown = shownProgress();
     const History::TopicProgress &p = shown ? *shown : none;
-    const QListWidgetItem *item = lstTopics->currentItem();
-    lblTopic->setText(item ? item->text() : QString());
+    lblTopic->setText(shownCaption());
 
-    lblQuizzes->setText(QString::number(p.quizzes));
-    const std::optional<qint32> best = ProgressTexts::keptBest(key);
-    lblBest->setText(ProgressTexts::bestText(best));
-    lblLast->setText(ProgressTexts::lastText(p));
-    lblAccuracy->setText(ProgressTexts::accuracyText(p));
-    const QString summary = History::chartSummary(p.scores, p.quizzes);
+    const QString summary = ProgressTexts::chartSummary(p.scores, p.quizzes);
     picChart->setScores(p.scores, summary,
                         ProgressTexts::emptyChartText(m_read.ok(), quizzesKept()));
     lblChartSummary->setText(p.scores.isEmpty() ? QString() : summary);
     lblConfusions->setText(ProgressTexts::confusionsText(p));
 
-    cmdForget->setEnabled(best.has_value());
+    cmdForget->setEnabled(ProgressTexts::keptBest(key).has_value());
     cmdCsv->setEnabled(m_read.ok() && quizzesKept() > 0);
-    cmdClear->setEnabled(quizzesKept() > 0 || m_read.failure == History::Failure::TooLarge);
-    // A button that has just been disabled gives the focus back to the list, not to nothing.
+    cmdClear->setEnabled(quizzesKept() > 0 || m_read.why() == Refusal::TooLarge);
+    // A button that has just been disabled gives the focus back to the table, not to nothing.
     if (QWidget *focused = focusWidget(); focused && !focused->isEnabled())
-        lstTopics->setFocus();
+        tblTopics->setFocus();
 }
 
 void frmProgress::cmdForget_Click()
 {
+    setStatus();
     const QString key = shownTopic();
     const std::optional<qint32> best = ProgressTexts::keptBest(key);
     if (key.isEmpty() || !best)
         return;
-    const QString caption = lstTopics->currentItem()->text();
-    if (!confirm(this,
-                 QStringLiteral("Forget the best score of %1, %2?")
-                     .arg(caption, ProgressTexts::pointsText(*best)),
-                 QStringLiteral("The next finished quiz of this topic becomes its best score. "
-                                "The history of your quizzes stays."),
-                 QStringLiteral("&Forget")))
+    const QString caption = shownCaption();
+    if (!ask(this,
+             QStringLiteral("Forget the best score of %1, %2?")
+                 .arg(caption, ProgressTexts::pointsText(*best)),
+             QStringLiteral("The next finished quiz of this topic becomes its best score. "
+                            "The history of your quizzes stays."),
+             QStringLiteral("&Forget")))
         return;
     const Refusal why = RemoveSettings(key, {Points, Name});
     if (why != Refusal::None) {
         tell(this, QStringLiteral("The best score of %1 could not be forgotten: %2.")
                        .arg(caption, refusalText(why)));
     }
+    fillTable();
     showTopic();
 }
 
 void frmProgress::cmdClear_Click()
 {
+    setStatus();
     const qint64 all = quizzesKept();
     const QString question =
         all > 0 ? QStringLiteral("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
                 : QStringLiteral("Clear the history?");
-    if (!confirm(this, question,
-                 QStringLiteral("Every finished quiz and every wrong click is forgotten. The "
-                                "best scores are kept."),
-                 QStringLiteral("&Clear")))
+    if (!ask(this, question,
+             QStringLiteral("Every finished quiz and every wrong click is forgotten. The "
+                            "best scores are kept."),
+             QStringLiteral("&Clear")))
         return;
-    const History::Outcome cleared = History::clear();
+    const History::Result cleared = History::clear();
     readHistory();
     if (!cleared.ok()) {
         tell(this, QStringLiteral("The history could not be cleared: %1.")
-                       .arg(History::failureText(cleared.failure)));
+                       .arg(refusalText(cleared.why(), History::fileName())));
     }
     showTopic();
 }
 
 void frmProgress::cmdCsv_Click()
 {
-    QFileDialog dialog(this, QStringLiteral("Save the history as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    dialog.setDirectory(folder);
-    dialog.selectFile(QLatin1String(Product::Name) + QStringLiteral(" history.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    setStatus();
+    const QString path = csvTarget(this);
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
-
-    QList<History::QuizRecord> quizzes;
-    const History::Outcome read = History::everything(quizzes);
+    const QString name = QFileInfo(path).fileName();
+    // Written beside the target and renamed over it: a file that cannot be written whole is
+    // not written at all. Row by row, so that no more than a row is held at once.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    written = written && file.write(History::csvHeader()) >= 0;
+    qint64 rows = 0;
+    const History::Result read = History::eachQuiz([&](const History::QuizRecord &quiz) {
+        const QByteArray row = History::csvRow(quiz);
+        written = written && file.write(row) == row.size();
+        ++rows;
+        return written;
+    });
     if (!read.ok() || !read.movedAside.isEmpty()) {
-        // What the window showed came from a file that has turned out damaged: it shows
-        // the history as it now is.
+        file.cancelWriting();
+        // What the window showed came from a file that has turned out damaged or out of
+        // reach: it shows the history as it now is.
         readHistory();
         showTopic();
         tell(this, read.ok() ? QStringLiteral("The history file was damaged, and nothing was "
                                               "saved. It is kept as %1.")
                                    .arg(QFileInfo(read.movedAside).fileName())
                              : QStringLiteral("The history could not be read: %1.")
-                                   .arg(History::failureText(read.failure)));
+                                   .arg(refusalText(read.why(), History::fileName())));
         return;
     }
-    // Written beside the target and renamed over it: a file that cannot be written whole is
-    // not written at all.
-    QSaveFile file(path);
-    const QByteArray text = History::csvText(quizzes);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!written || !file.commit()) {
         tell(this, QStringLiteral("The history could not be saved as %1: %2.")
-                       .arg(QFileInfo(path).fileName(), file.errorString()));
+                       .arg(name, file.errorString()));
         return;
     }
-    lblStatus->setText(
-        QStringLiteral("Saved %1 as %2.")
-            .arg(ProgressTexts::quizzesText(quizzes.size()), QFileInfo(path).fileName()));
+    setStatus(QStringLiteral("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));
 }
 
 void frmProgress::cmdClose_Click()

@@ -4,25 +4,35 @@
 #include "platform/Form.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
+class QTableWidget;
 class ScoreChart;
 
-// How the quizzes went, topic by topic, from the history of finished quizzes and the kept best
-// scores: counts, best and last score, recent accuracy, a score chart and the items most often
-// confused. From here a best score can be forgotten, the history cleared or saved as CSV.
+// How the quizzes went, all six topics at a glance, from the history of finished quizzes and
+// the kept best scores: one row a topic with its counts, best and last score, recent accuracy
+// and confusions due for practice; below, the chosen topic's score chart and the items most
+// often confused. From here a best score can be forgotten, the history cleared or saved as CSV.
 class frmProgress : public Form
 {
     Q_OBJECT
 public:
     explicit frmProgress(QWidget *owner = nullptr);
 
-    QListWidget *lstTopics = nullptr;
+    // The columns of the topics table.
+    enum Column
+    {
+        TopicColumn,
+        QuizzesColumn,
+        BestColumn,
+        LastScoreColumn,
+        LastDateColumn,
+        AccuracyColumn,
+        PractiseColumn,
+        Columns
+    };
+
+    QTableWidget *tblTopics = nullptr;
     QLabel *lblTopic = nullptr;
-    QLabel *lblQuizzes = nullptr;
-    QLabel *lblBest = nullptr;
-    QLabel *lblLast = nullptr;
-    QLabel *lblAccuracy = nullptr;
     ScoreChart *picChart = nullptr;
     QLabel *lblChartSummary = nullptr;
     QLabel *lblConfusions = nullptr;
@@ -32,24 +42,32 @@ public:
     QPushButton *cmdClear = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    void lstTopics_Change();
+    void tblTopics_Change();
     void cmdForget_Click();
     void cmdCsv_Click();
     void cmdClear_Click();
     void cmdClose_Click();
 
-    // The topic key shown, and what the history holds for it.
+    // The topic key shown below the table, its caption, and what the history holds for it.
     QString shownTopic() const;
+    QString shownCaption() const;
     const History::TopicProgress *shownProgress() const;
+    // Chooses the topic with this key.
+    void showTopicKey(const QString &key);
 
 protected:
     void Form_Load() override;
 
 private:
     void readHistory();
+    void fillTable();
     void showTopic();
+    // The status line: what the last action came to, after what reading the history found.
+    void setStatus(const QString &text = QString());
     qint64 quizzesKept() const;
+    // The topic whose quiz is the latest in the history; empty when there is none.
+    QString latestTopic() const;
 
     QList<History::TopicProgress> m_progress;
-    History::Outcome m_read;
+    History::Result m_read;
 };

@@ -1,6 +1,6 @@
 # Installing and packaging Quorvane.
 #
-# The program looks for its sound and history modules and Applause.wav beside itself and for Quorvane.hlp in the folder it starts
+# The program looks for its sound module and Applause.wav beside itself and for Quorvane.hlp in the folder it starts
 # in, so it gets a folder of its own, <prefix>/lib/quorvane, with both files beside it; bin/ holds
 # a relative link to it, and the launcher starts it in its own folder.
 
@@ -20,7 +20,7 @@ install(CODE "
 ")
 
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
-install(TARGETS quorvane_sound quorvane_history LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
+install(TARGETS quorvane_sound LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp
         DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 

@@ -1,6 +1,7 @@
 #include "history/History.h"
 
-#include "platform/Modules.h"
+#include "history/database/HistoryDatabase.h"
+#include "history/database/HistoryFile.h"
 #include "platform/Product.h"
 
 #include <QStandardPaths>
@@ -17,52 +18,39 @@ std::chrono::milliseconds &wait()
     return w;
 }
 
-// The history module, loaded once; without it, or with one of another version, there is no
-// history.
-const ModuleApi *module()
-{
-    static const ModuleApi *api = [] {
-        const auto entry = reinterpret_cast<QuorvaneHistoryModule>(
-            Modules::entry("quorvane_history", "quorvaneHistoryModule"));
-        const ModuleApi *found = entry ? entry() : nullptr;
-        return found && found->version == ModuleApi::CurrentVersion ? found : nullptr;
-    }();
-    return api;
-}
-
-int waitMs()
-{
-    return int(wait().count());
-}
-
 } // namespace
 
-Outcome record(const QuizRecord &quiz)
+Result record(const QuizRecord &quiz)
 {
-    const ModuleApi *api = module();
-    return api ? api->record(filePath(), quiz, waitMs()) : failed(Failure::NoModule);
+    return Database::record(filePath(), wait(), quiz);
 }
 
-Outcome progress(const QStringList &topics, QList<TopicProgress> &out)
+Result progress(const QStringList &topics, QList<TopicProgress> &out)
+{
+    return Database::progress(filePath(), wait(), topics, out);
+}
+
+Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
+{
+    return Database::eachQuiz(filePath(), wait(), row);
+}
+
+Result everything(QList<QuizRecord> &out)
 {
     out.clear();
-    for (const QString &topic : topics)
-        out.append(noProgress(topic));
-    const ModuleApi *api = module();
-    return api ? api->progress(filePath(), topics, waitMs(), out) : failed(Failure::NoModule);
+    const Result result = eachQuiz([&out](const QuizRecord &quiz) {
+        out.append(quiz);
+        return true;
+    });
+    // A failed read, or a file found damaged part of the way through, gives nothing.
+    if (!result.ok() || !result.movedAside.isEmpty())
+        out.clear();
+    return result;
 }
 
-Outcome everything(QList<QuizRecord> &out)
+Result clear()
 {
-    out.clear();
-    const ModuleApi *api = module();
-    return api ? api->everything(filePath(), waitMs(), out) : failed(Failure::NoModule);
-}
-
-Outcome clear()
-{
-    const ModuleApi *api = module();
-    return api ? api->clear(filePath(), waitMs()) : failed(Failure::NoModule);
+    return Database::clear(filePath(), wait());
 }
 
 QString filePath()
@@ -71,34 +59,19 @@ QString filePath()
            QLatin1Char('/') + QLatin1String(Product::Name) + QStringLiteral("/history.sqlite");
 }
 
-QString failureText(Failure why)
+QString fileName()
 {
-    switch (why) {
-    case Failure::None:
-        return QString();
-    case Failure::NoModule:
-        return QStringLiteral("the part of %1 that keeps it is not installed").arg(Product::Name);
-    case Failure::ReadOnly:
-        return QStringLiteral("the history file or its folder is read-only");
-    case Failure::DiskFull:
-        return QStringLiteral("the disk is full");
-    case Failure::Busy:
-        return QStringLiteral("another copy of %1 was busy with it").arg(Product::Name);
-    case Failure::NotAFile:
-        return QStringLiteral("something that is not a file is in the history file's place");
-    case Failure::Newer:
-        return QStringLiteral("a newer version of %1 wrote it").arg(Product::Name);
-    case Failure::TooLarge:
-        return QStringLiteral("the history file is too large");
-    case Failure::Failed:
-        break;
-    }
-    return QStringLiteral("the system refused to use the history file");
+    return QStringLiteral("the history file");
 }
 
 void setWait(std::chrono::milliseconds w)
 {
     wait() = w;
+}
+
+void close()
+{
+    Database::closeFile();
 }
 
 } // namespace History

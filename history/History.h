@@ -2,34 +2,45 @@
 
 #include "history/HistoryTypes.h"
 
-#include <chrono>
+#include <QStringList>
 
-// The record of every finished quiz, kept in $XDG_DATA_HOME/Quorvane/history.sqlite. The
-// database lives in a module loaded the first time it is wanted, so starting the program maps
-// nothing of Qt SQL. Every call comes back within its wait, whatever is in the file's place:
-// the history never holds up a quiz, and a failure is returned, never passed off as done.
+#include <chrono>
+#include <functional>
+
+// The record of every finished quiz, kept in $XDG_DATA_HOME/Quorvane/history.sqlite. One
+// connection serves the whole run, opened the first time a quiz ends or the Progress window
+// opens. Every call comes back within its wait, whatever is in the file's place: the history
+// never holds up a quiz, and a failure is returned, never passed off as done.
 namespace History {
 
-// Keeps one finished quiz. Waits at most the record wait for another copy of the program.
-Outcome record(const QuizRecord &quiz);
+// Keeps one finished quiz. Waits at most the wait for another copy of the program.
+Result record(const QuizRecord &quiz);
 
-// What the Progress window shows, one entry for each topic key asked for, in that order.
-Outcome progress(const QStringList &topics, QList<TopicProgress> &out);
+// What the Progress window shows, one entry for each topic key asked for, in that order. Reads
+// a bounded part of the history, however many quizzes it holds.
+Result progress(const QStringList &topics, QList<TopicProgress> &out);
 
-// Every quiz kept, oldest first, with its wrong clicks.
-Outcome everything(QList<QuizRecord> &out);
+// Every quiz kept, oldest first, with its wrong clicks, handed over one at a time so that
+// nothing holds the whole history at once; `row` returns false to stop early.
+Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);
 
-// Forgets every quiz kept; the file stays, empty.
-Outcome clear();
+// Every quiz kept, oldest first, at once: for a history known to be small.
+Result everything(QList<QuizRecord> &out);
+
+// Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
+Result clear();
 
 // Where the history lives: $XDG_DATA_HOME/Quorvane/history.sqlite.
 QString filePath();
 
-// The reason in a few plain words, to follow "could not be read: " and the like.
-QString failureText(Failure why);
+// The history file as refusals name it.
+QString fileName();
 
 // How long a call waits for another copy of the program that is writing (1 s; tests shorten
 // it).
 void setWait(std::chrono::milliseconds wait);
+
+// Lets go of the file; the next call opens it afresh and checks it again, as a new run would.
+void close();
 
 } // namespace History

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
 
-// What the history holds and what is asked of it, shared by the program and the database module
-// it loads on first use. Plain values only: the program never sees a database type.
+// What the history holds and what the Progress window is told of it. Plain values only: no
+// window ever sees a database type.
 namespace History {
 
 // One wrong click: the item that came next, and the item that was clicked instead.
@@ -54,51 +55,47 @@ struct ScorePoint
 {
     QDateTime ended;
     int score = 0;
+
+    bool operator==(const ScorePoint &) const = default;
 };
+
+// How many of a topic's latest quizzes the chart and the confusions are drawn from: what the
+// Progress window reads stays the same however long the history grows.
+inline constexpr int RecentQuizzes = 100;
+// How many confusions are named; the rest are counted.
+inline constexpr int TopConfusions = 5;
 
 // What the Progress window shows of one topic's history.
 struct TopicProgress
 {
     QString topic;
-    qint64 quizzes = 0;
+    qint64 quizzes = 0; // every quiz of the topic the history holds
     std::optional<ScorePoint> last;
     // Over the last ten quizzes together.
+    qint64 lastTenQuizzes = 0;
     qint64 lastTenRight = 0;
     qint64 lastTenTries = 0;
-    QList<ScorePoint> scores;    // the latest, oldest first, at most ChartPoints
-    QList<Confusion> confusions; // the most frequent first, at most TopConfusions
+    QList<ScorePoint> scores;    // the latest, oldest first, at most RecentQuizzes
+    QList<Confusion> confusions; // the most frequent of the latest quizzes, at most TopConfusions
+    qint64 moreConfusions = 0;   // the other confusions of the latest quizzes, not named
+    // Confusions due for practice; unknown while nothing keeps them.
+    std::optional<qint64> toPractise;
 };
 
-inline constexpr int ChartPoints = 100;
-inline constexpr int TopConfusions = 5;
-
-// Why the history could not be read or written.
-enum class Failure
+// What came of a call: the shared outcome, and where a damaged history file was moved aside
+// to (with a fresh one started where something was to be written).
+struct Result
 {
-    None,
-    NoModule, // the database module or Qt's SQLite driver is not installed
-    ReadOnly, // the file or its folder does not take changes
-    DiskFull,
-    Busy,     // another copy held the history for longer than the wait
-    NotAFile, // a folder, pipe or device where the file belongs
-    Newer,    // written by a newer version of the program, which this one leaves alone
-    TooLarge, // too large to be a history this program wrote
-    Failed,   // anything else the system or the database refused
-};
-
-struct Outcome
-{
-    Failure failure = Failure::None;
-    // Set when a damaged file was found and moved aside under this name (and a fresh one
-    // started, where something was to be written).
+    Outcome outcome;
     QString movedAside;
 
-    bool ok() const { return failure == Failure::None; }
+    bool ok() const { return !outcome.refused(); }
+    Refusal why() const { return outcome.why; }
 };
 
-inline Outcome failed(Failure why, const QString &movedAside = QString())
+inline Result refused(Refusal why, const QString &movedAside = QString())
 {
-    return Outcome{why, movedAside};
+    return Result{Outcome::refused(why), movedAside};
 }
 
 inline TopicProgress noProgress(const QString &topic)
@@ -108,21 +105,4 @@ inline TopicProgress noProgress(const QString &topic)
     return p;
 }
 
-// The module's table of entry points, found by the one symbol `quorvaneHistoryModule`. A
-// module of another version is not used.
-struct ModuleApi
-{
-    static constexpr int CurrentVersion = 1;
-    int version = CurrentVersion;
-    Outcome (*record)(const QString &path, const QuizRecord &quiz, int waitMs);
-    Outcome (*progress)(const QString &path, const QStringList &topics, int waitMs,
-                        QList<TopicProgress> &out);
-    Outcome (*everything)(const QString &path, int waitMs, QList<QuizRecord> &out);
-    Outcome (*clear)(const QString &path, int waitMs);
-};
-
 } // namespace History
-
-extern "C" {
-using QuorvaneHistoryModule = const History::ModuleApi *(*)();
-}

@@ -18,12 +18,16 @@ qint32 clampTo32(qint64 value)
 
 } // namespace
 
-qint16 accuracyPercent(qint16 right, qint16 tries)
+std::optional<qint64> accuracyOver(qint64 right, qint64 tries)
 {
     if (tries <= 0)
-        return 0;
-    const double percent = double(right) / double(tries) * 100.0;
-    return qint16(Units::roundHalfEven(percent));
+        return std::nullopt;
+    return qint64(Units::roundHalfEven(double(right) / double(tries) * 100.0));
+}
+
+qint16 accuracyPercent(qint16 right, qint16 tries)
+{
+    return qint16(accuracyOver(right, tries).value_or(0));
 }
 
 qint32 elapsedSeconds(double seconds)

@@ -4,12 +4,16 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 // The arithmetic a quiz lives on, free of windows so that it can be checked on its own.
 namespace Rules {
 
-// right / tries * 100 to the nearest whole percent, halves to the even neighbour.
+// right / tries * 100 to the nearest whole percent, halves to the even neighbour; nothing
+// without tries. The one accuracy rule: of a quiz, and of several quizzes together.
+std::optional<qint64> accuracyOver(qint64 right, qint64 tries);
+// A quiz's accuracy as the board shows it: 0 before the first try.
 qint16 accuracyPercent(qint16 right, qint16 tries);
 
 // Elapsed seconds to the nearest whole second, halves to the even neighbour.

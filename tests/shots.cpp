@@ -219,7 +219,7 @@ int main(int argc, char *argv[])
     onModal<frmProgress>([&](frmProgress *progress) {
         shoot(QStringLiteral("progress"));
         progress->picChart->setFocus();
-        progress->lstTopics->setCurrentRow(2); // Old Testament People: nothing yet
+        progress->tblTopics->setCurrentCell(2, 0); // Old Testament People: nothing yet
         shoot(QStringLiteral("progress-no-quiz-yet"));
         progress->cmdClose_Click();
     });

@@ -545,7 +545,7 @@ private Q_SLOTS:
         if (HistoryFault(how) == HistoryPipeInItsPlace)
             QVERIFY(QFile::remove(file));
         QList<History::QuizRecord> all;
-        const History::Outcome read = History::everything(all);
+        const History::Result read = History::everything(all);
         QVERIFY(read.ok());
         QCOMPARE(all.size(), before + (kept ? 1 : 0));
         if (kept)

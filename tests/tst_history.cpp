@@ -3,6 +3,8 @@
 // words and as CSV.
 #include "history/History.h"
 #include "history/HistoryText.h"
+#include "history/database/HistoryFile.h"
+#include "history/database/Schema.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -131,7 +133,7 @@ class TestHistory : public QObject
     TopicProgress progressOf(const QString &topic)
     {
         QList<TopicProgress> all;
-        const Outcome read = progress({topic}, all);
+        const Result read = progress({topic}, all);
         if (!read.ok() || all.size() != 1)
             return {};
         return all.first();
@@ -192,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(record(quiz("NT Books", at(7), 100)).ok());
         Look look(env.historyFile());
         QCOMPARE(look.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
-        QCOMPARE(look.value("PRAGMA user_version").toInt(), 2);
+        QCOMPARE(look.value("PRAGMA user_version").toInt(), Database::CurrentVersion);
     }
 
     void readingAMissingHistoryCreatesNothing()
@@ -224,11 +226,13 @@ private Q_SLOTS:
         QVERIFY(record(quiz("NT Books", at(7), 732, {{"Galations", "Ephesians"}})).ok());
         {
             Look look(env.historyFile());
-            QCOMPARE(look.value("PRAGMA user_version").toInt(), 2);
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), Database::CurrentVersion);
             QCOMPARE(look.value("SELECT count(*) FROM sqlite_schema WHERE name = "
                                 "'quizzes_by_topic'")
                          .toInt(),
                      1);
+            QCOMPARE(
+                look.value("SELECT quizzes FROM topic_totals WHERE topic = 'NT Books'").toInt(), 2);
         }
         QList<QuizRecord> all;
         QVERIFY(everything(all).ok());
@@ -265,6 +269,7 @@ private Q_SLOTS:
             {"Luke", "John", 1},
             {"Mark", "Acts", 1}};
         QCOMPARE(nt.confusions, expected);
+        QCOMPARE(nt.moreConfusions, 1); // Romans > 1 Corinthians
         QCOMPARE(confusionText(nt.confusions.first()),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
         QCOMPARE(confusionText(nt.confusions.last()),
@@ -289,7 +294,7 @@ private Q_SLOTS:
         // 4 to 12 June, and 5 June 09:00.
         QCOMPARE(p.lastTenRight, 270);
         QCOMPARE(p.lastTenTries, 9 * 30 + 27);
-        QCOMPARE(accuracyPercent(p.lastTenRight, p.lastTenTries), std::optional(91));
+        QCOMPARE(p.lastTenQuizzes, 10);
         QCOMPARE(p.scores.size(), 13);
         QCOMPARE(p.scores.first().score, 0);
         QCOMPARE(p.scores[4].score, 50); // 5 June 09:00 comes before 5 June 12:00
@@ -297,19 +302,27 @@ private Q_SLOTS:
         QCOMPARE(progressOf("OT People").quizzes, 0);
     }
 
-    void theChartKeepsTheLatestHundred()
+    // The chart and the confusions come from the latest quizzes only; the count from them all.
+    void theLatestHundredAreRead()
     {
-        for (int i = 0; i < ChartPoints + 5; ++i)
-            QVERIFY(record(quiz("NT Events", at(1).addSecs(60 * i), i)).ok());
+        for (int i = 0; i < RecentQuizzes + 5; ++i) {
+            // The oldest five confused Mark and Acts; those are past the window.
+            QList<WrongClick> wrong;
+            if (i < 5)
+                wrong = {{"Mark", "Acts"}};
+            else if (i % 10 == 0)
+                wrong = {{"Titus", "Philemon"}};
+            QVERIFY(record(quiz("NT Events", at(1).addSecs(60 * i), i, wrong)).ok());
+        }
         const TopicProgress p = progressOf("NT Events");
-        QCOMPARE(p.quizzes, ChartPoints + 5);
-        QCOMPARE(p.scores.size(), ChartPoints);
+        QCOMPARE(p.quizzes, RecentQuizzes + 5);
+        QCOMPARE(p.scores.size(), RecentQuizzes);
         QCOMPARE(p.scores.first().score, 5);
-        QVERIFY(
-            chartSummary(p.scores, p.quizzes).startsWith("Score over the last 100 of 105 quizzes"));
+        QCOMPARE(p.confusions, QList<Confusion>({{"Titus", "Philemon", 10}}));
+        QCOMPARE(p.moreConfusions, 0);
     }
 
-    void twoCopiesWritingAtOnceBothKeepTheirQuizzes()
+    void fourCopiesWritingAtOnceAllKeepTheirQuizzes()
     {
         // The history exists (in WAL mode) or not yet: both are met by copies starting together.
         for (const bool fresh : {true, false}) {
@@ -319,7 +332,7 @@ private Q_SLOTS:
             QTemporaryDir start;
             const QString go = start.filePath(QStringLiteral("go"));
             QList<QProcess *> copies;
-            for (const char *topic : {"NT Books", "OT Books", "NT Books"}) {
+            for (const char *topic : {"NT Books", "OT Books", "NT Books", "OT Books"}) {
                 auto *copy = new QProcess(this);
                 copy->start(QStringLiteral(QUORVANE_HISTORY_WRITER),
                             {QLatin1String(topic), "40", go});
@@ -334,7 +347,7 @@ private Q_SLOTS:
                 delete copy;
             }
             QCOMPARE(progressOf("NT Books").quizzes, 80);
-            QCOMPARE(progressOf("OT Books").quizzes, 40);
+            QCOMPARE(progressOf("OT Books").quizzes, 80);
             QCOMPARE(progressOf("NT Books").confusions.first().times, 80);
             QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
         }
@@ -348,9 +361,11 @@ private Q_SLOTS:
         QVERIFY(holder.holds());
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(record(quiz("NT Books", at(2), 2)).failure, Failure::Busy);
-        QCOMPARE(clear().failure, Failure::Busy);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(record(quiz("NT Books", at(2), 2)).why(), Refusal::Busy);
+        QCOMPARE(clear().why(), Refusal::Busy);
+        // Each waited its time, and no more.
+        QVERIFY2(clock.elapsed() >= 400 && clock.elapsed() < 2000,
+                 qPrintable(QString::number(clock.elapsed())));
         // Readers do not wait for a writer.
         QCOMPARE(progressOf("NT Books").quizzes, 1);
     }
@@ -376,7 +391,7 @@ private Q_SLOTS:
 
         // Reading finds it damaged, keeps it aside and shows an empty history.
         QList<TopicProgress> all;
-        const Outcome read = progress(AllTopics, all);
+        const Result read = progress(AllTopics, all);
         QVERIFY(read.ok());
         QVERIFY(!read.movedAside.isEmpty());
         QCOMPARE(readFile(read.movedAside), content);
@@ -385,7 +400,7 @@ private Q_SLOTS:
 
         // Once more, with the quiz that finds it: the quiz is kept in a fresh file.
         QVERIFY(writeFile(env.historyFile(), content));
-        const Outcome kept = record(quiz("NT Books", at(7), 732));
+        const Result kept = record(quiz("NT Books", at(7), 732));
         QVERIFY(kept.ok());
         QVERIFY(!kept.movedAside.isEmpty());
         QCOMPARE(readFile(kept.movedAside), content);
@@ -423,7 +438,7 @@ private Q_SLOTS:
                 QVERIFY2(look.run(sql), qPrintable(sql));
         }
         const QByteArray before = readFile(env.historyFile());
-        const Outcome kept = record(quiz("NT Books", at(7), 732));
+        const Result kept = record(quiz("NT Books", at(7), 732));
         QVERIFY(kept.ok());
         QCOMPARE(readFile(kept.movedAside), before);
         QCOMPARE(progressOf("NT Books").quizzes, 1);
@@ -434,61 +449,122 @@ private Q_SLOTS:
         QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
         {
             Look look(env.historyFile());
-            QVERIFY(look.run("PRAGMA user_version = 3"));
+            QVERIFY(look.run(
+                QStringLiteral("PRAGMA user_version = %1").arg(Database::CurrentVersion + 1)));
         }
-        QCOMPARE(record(quiz("NT Books", at(2), 2)).failure, Failure::Newer);
+        QCOMPARE(record(quiz("NT Books", at(2), 2)).why(), Refusal::Newer);
         QList<TopicProgress> all;
-        QCOMPARE(progress({"NT Books"}, all).failure, Failure::Newer);
-        QCOMPARE(clear().failure, Failure::Newer);
+        QCOMPARE(progress({"NT Books"}, all).why(), Refusal::Newer);
+        QCOMPARE(clear().why(), Refusal::Newer);
         QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
         Look look(env.historyFile());
         QCOMPARE(look.value("SELECT count(*) FROM quizzes").toInt(), 1);
     }
 
+    // The file and every file SQLite may open beside it: anything but a regular file (a pipe
+    // would block the first read for ever) refuses the history for the call, at once, whether
+    // the connection is open already or not.
     void somethingElseInItsPlaceIsRefusedAtOnce_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a pipe") << "pipe";
-        QTest::newRow("a link to a pipe") << "link";
-        QTest::newRow("a pipe as its journal") << "journal";
-        QTest::newRow("a file where the folder goes") << "file-for-folder";
+        QTest::addColumn<bool>("openFirst");
+        for (const bool openFirst : {false, true}) {
+            const char *when = openFirst ? ", once open" : "";
+            QTest::addRow("a folder%s", when) << "folder" << openFirst;
+            QTest::addRow("a pipe%s", when) << "pipe" << openFirst;
+            QTest::addRow("a link to a pipe%s", when) << "link" << openFirst;
+            QTest::addRow("a link to a file%s", when) << "link-to-file" << openFirst;
+            for (const char *sibling : {"-journal", "-wal", "-shm", "-mj0123ABCD"}) {
+                QTest::addRow("a pipe as %s%s", sibling, when)
+                    << QStringLiteral("pipe%1").arg(QLatin1String(sibling)) << openFirst;
+                QTest::addRow("a folder as %s%s", sibling, when)
+                    << QStringLiteral("folder%1").arg(QLatin1String(sibling)) << openFirst;
+            }
+            QTest::addRow("a link to a pipe as -journal%s", when) << "link-journal" << openFirst;
+            QTest::addRow("a super-journal named by a journal, a pipe%s", when)
+                << "named-super" << openFirst;
+        }
+        QTest::newRow("a file where the folder goes") << "file-for-folder" << false;
     }
     void somethingElseInItsPlaceIsRefusedAtOnce()
     {
         QFETCH(QString, what);
+        QFETCH(bool, openFirst);
         const QString file = env.historyFile();
+        const auto fifo = [](const QString &path) {
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        };
         QVERIFY(QDir().mkpath(QFileInfo(env.dataFolder()).path()));
         if (what == "file-for-folder") {
             QVERIFY(writeFile(env.dataFolder(), "not a folder"));
         } else {
             QVERIFY(QDir().mkpath(env.dataFolder()));
+            if (openFirst) {
+                QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+                QList<TopicProgress> all;
+                QVERIFY(progress(AllTopics, all).ok());
+                if (what == "folder" || what == "pipe" || what == "link" || what == "link-to-file")
+                    QVERIFY(QFile::remove(file));
+            }
+            const QString pipe = env.dataFolder() + "/pipe";
             if (what == "folder")
                 QVERIFY(QDir().mkpath(file));
             if (what == "pipe")
-                QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+                QVERIFY(fifo(file));
             if (what == "link") {
-                const QString pipe = env.dataFolder() + "/pipe";
-                QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+                QVERIFY(fifo(pipe));
                 QVERIFY(QFile::link(pipe, file));
             }
-            if (what == "journal") {
-                QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
-                QFile::remove(file + "-wal");
-                QCOMPARE(::mkfifo(QFile::encodeName(file + "-wal").constData(), 0600), 0);
+            if (what == "link-to-file") {
+                // Nothing is followed: a link is not the history's file, wherever it leads.
+                QVERIFY(writeFile(pipe, QByteArray()));
+                QVERIFY(QFile::link(pipe, file));
+            }
+            if (what.startsWith("pipe-") || what.startsWith("folder-")) {
+                const QString sibling = file + what.mid(what.indexOf('-'));
+                QFile::remove(sibling);
+                QVERIFY(what.startsWith("pipe") ? fifo(sibling) : QDir().mkpath(sibling));
+            }
+            if (what == "link-journal") {
+                QVERIFY(fifo(pipe));
+                QVERIFY(QFile::link(pipe, file + "-journal"));
+            }
+            if (what == "named-super") {
+                // A journal left by a copy that stopped mid-write names its super-journal at
+                // its end: the name, its length, a checksum and the journal's mark.
+                QVERIFY(fifo(pipe));
+                const QByteArray name = QFile::encodeName(pipe);
+                QByteArray journal(512, '\0');
+                journal += QByteArray(4, '\0') + name;
+                const quint32 n = quint32(name.size());
+                for (const int shift : {24, 16, 8, 0})
+                    journal += char(n >> shift);
+                journal += QByteArray(4, '\0');
+                journal += QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+                QVERIFY(writeFile(file + "-journal", journal));
             }
         }
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(record(quiz("NT Books", at(7), 732)).failure, Failure::NotAFile);
+        QCOMPARE(record(quiz("NT Books", at(7), 732)).why(), Refusal::NotAFile);
+        // With no history file there is nothing to read, and nothing is opened: an empty
+        // history.
+        const bool nothingToRead =
+            what == "file-for-folder" ||
+            (!openFirst && (what.startsWith("pipe-") || what.startsWith("folder-") ||
+                            what == "link-journal" || what == "named-super"));
         QList<TopicProgress> all;
-        const Outcome read = progress(AllTopics, all);
-        if (what == "file-for-folder")
-            QVERIFY(read.ok()); // nothing there to read: an empty history
-        else
-            QCOMPARE(read.failure, Failure::NotAFile);
+        const Result read = progress(AllTopics, all);
+        QList<QuizRecord> quizzes;
+        if (nothingToRead) {
+            QVERIFY(read.ok());
+        } else {
+            QCOMPARE(read.why(), Refusal::NotAFile);
+            QCOMPARE(everything(quizzes).why(), Refusal::NotAFile);
+        }
         QVERIFY(clock.elapsed() < 2000);
         QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
+        QCOMPARE(all[3].quizzes, 0);
     }
 
     void clearingKeepsAnEmptyHistory()
@@ -525,6 +601,14 @@ private Q_SLOTS:
                                << "'-2+3";
         QTest::newRow("at") << "@SUM(A1)"
                             << "'@SUM(A1)";
+        QTest::newRow("a tab first") << "\t=1"
+                                     << "'\t=1";
+        QTest::newRow("a carriage return first") << "\r=1"
+                                                 << "\"'\r=1\"";
+        QTest::newRow("a semicolon") << "x;@SUM(A1:A9)"
+                                     << "\"x;@SUM(A1:A9)\"";
+        QTest::newRow("two wrong clicks") << "Mark > Luke; John > Acts"
+                                          << "\"Mark > Luke; John > Acts\"";
         QTest::newRow("empty") << ""
                                << "";
     }
@@ -564,14 +648,70 @@ private Q_SLOTS:
         QVERIFY(csvText(quizzes).endsWith("\r\n"));
     }
 
-    void theChartInWords()
+    // A journal left far larger than it need be (a crash, a reader that kept it from being
+    // copied back) is cut back once, and stays bounded.
+    void aLeftoverJournalIsCutBack()
     {
-        QCOMPARE(chartSummary({}, 0), QStringLiteral("No quizzes yet."));
-        QCOMPARE(chartSummary({{at(7), 732}}, 1),
-                 QStringLiteral("One quiz, on 7 Jun 2024: 732 points."));
-        QCOMPARE(chartSummary({{at(3), 400}, {at(5), 310}, {at(7), 732}}, 3),
-                 QStringLiteral("Score over 3 quizzes, from 3 Jun 2024 to 7 Jun 2024: first 400 "
-                                "points, last 732, lowest 310, highest 732."));
+        QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+        History::close();
+        const QString wal = env.historyFile() + "-wal";
+        const QString kept = env.dataFolder() + "/kept-wal";
+        {
+            Look look(env.historyFile());
+            QVERIFY(look.run("PRAGMA wal_autocheckpoint = 0"));
+            QVERIFY(look.run("PRAGMA synchronous = OFF"));
+            for (int i = 0; QFileInfo(wal).size() < 3 * Database::JournalLimitBytes; ++i)
+                QVERIFY(look.run(QStringLiteral("INSERT INTO quizzes (topic, ended_utc, items, "
+                                                "right_answers, tries, seconds, score) VALUES "
+                                                "('OT Books', '2024-06-02T10:%1:00Z', 39, 39, "
+                                                "39, 90, %2)")
+                                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                                     .arg(i)));
+            QVERIFY(QFile::copy(wal, kept));
+        }
+        // Closing copied it back and removed it: it is put back as a crash leaves it.
+        QFile::remove(wal);
+        QVERIFY(QFile::rename(kept, wal));
+        QVERIFY(QFileInfo(wal).size() > Database::JournalLimitBytes);
+        QVERIFY(record(quiz("NT Books", at(2), 2)).ok());
+        QVERIFY2(QFileInfo(wal).size() <= Database::JournalLimitBytes,
+                 qPrintable(QString::number(QFileInfo(wal).size())));
+        QCOMPARE(progressOf("NT Books").quizzes, 2);
+        QVERIFY(progressOf("OT Books").last.has_value());
+    }
+
+    // After a failure the file is opened and checked afresh: a file damaged meanwhile is found.
+    void theFileIsCheckedAgainAfterAFailure()
+    {
+        QVERIFY(record(quiz("NT Books", at(1), 1)).ok());
+        QVERIFY(progressOf("NT Books").quizzes == 1);
+        setWait(100ms);
+        {
+            HistoryHolder holder(env.historyFile());
+            QVERIFY(holder.holds());
+            QCOMPARE(record(quiz("NT Books", at(2), 2)).why(), Refusal::Busy);
+        }
+        QByteArray bytes = readFile(env.historyFile());
+        QVERIFY(bytes.size() >= 8192);
+        // The second page onwards, where the tables are, is overwritten.
+        bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, '\x5a'));
+        QVERIFY(writeFile(env.historyFile(), bytes));
+        QList<TopicProgress> all;
+        const Result read = progress(AllTopics, all);
+        QVERIFY(read.ok());
+        QVERIFY(!read.movedAside.isEmpty());
+    }
+
+    void csvRowsOneAtATime()
+    {
+        QuizRecord q = quiz("NT Books", at(1, 9, 30), 732, {{"x;@SUM(A1:A9) > y", "Mark"}});
+        q.topic = QStringLiteral("\tcmd");
+        const QList<QStringList> rows = parseCsv(csvHeader() + csvRow(q));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1][0], QStringLiteral("'\tcmd"));
+        QCOMPARE(rows[1][10], QStringLiteral("x;@SUM(A1:A9) > y > Mark"));
+        // Quoted, so that a spreadsheet splitting at semicolons keeps the cell whole.
+        QVERIFY(csvRow(q).contains("\"x;@SUM(A1:A9) > y > Mark\""));
     }
 };
 

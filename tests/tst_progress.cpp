@@ -1,6 +1,9 @@
-// The Progress window through the main window's File menu: what it shows of the history and of
-// the kept best scores, keyboard use, and the three ways to start over or take the history
-// away: Forget the best score, Clear the history, Save as CSV.
+// The Progress window through the main window's File menu: the six topics at a glance from the
+// history and the kept best scores, the chosen topic's chart and confusions, keyboard use, text
+// from the history shown as text, and the three ways to start over or take the history away:
+// Forget the best score, Clear the history, Save as CSV. Below the window: its texts and the
+// chart's scale.
+#include "app/ProgressTexts.h"
 #include "app/ScoreChart.h"
 #include "app/frmMain.h"
 #include "app/frmProgress.h"
@@ -15,11 +18,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 #include <fcntl.h>
@@ -104,24 +110,33 @@ class TestProgress : public QObject
 
     void selectTopic(frmProgress *w, const QString &caption)
     {
-        const auto found = w->lstTopics->findItems(caption, Qt::MatchExactly);
+        const auto found = w->tblTopics->findItems(caption, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
-        w->lstTopics->setCurrentItem(found.first());
+        w->tblTopics->setCurrentItem(found.first());
+    }
+
+    // What the table says in `column` of the topic shown below it.
+    static QString shown(frmProgress *w, int column)
+    {
+        return w->tblTopics->item(w->tblTopics->currentRow(), column)->text();
     }
 
 private Q_SLOTS:
     void init() { env.reset(); }
 
     // First, while nothing in this process has touched the history.
-    void qtSqlWaitsUntilTheProgressWindowOpens()
+    // First, while nothing in this process has touched the history: the SQLite driver loads
+    // when the history is first opened, and an empty history opens nothing.
+    void theSqliteDriverWaitsUntilTheHistoryIsOpened()
     {
         auto *main = new frmMain;
         main->Show();
-        QVERIFY(!mapped("libQt6Sql"));
-        QVERIFY(!mapped("quorvane_history"));
+        QVERIFY(!mapped("libqsqlite"));
         onModal<frmProgress>([](frmProgress *w) { w->cmdClose_Click(); });
         main->mnuProgress->trigger();
-        QVERIFY(mapped("libQt6Sql"));
+        QVERIFY(!mapped("libqsqlite"));
+        keep("NT Books", at(1), 500, 28);
+        QVERIFY(mapped("libqsqlite"));
         main->cmdQuit_Click();
     }
 
@@ -152,11 +167,16 @@ private Q_SLOTS:
     void anEmptyHistorySaysHowToStart()
     {
         throughTheMenu([](frmProgress *w) {
-            QCOMPARE(w->lstTopics->count(), 6);
-            QCOMPARE(w->lstTopics->item(0)->text(), QStringLiteral("Old Testament Books"));
-            QCOMPARE(w->lblQuizzes->text(), QStringLiteral("0"));
-            QCOMPARE(w->lblBest->text(), QStringLiteral("none kept"));
-            QCOMPARE(w->lblLast->text(), QStringLiteral("none yet"));
+            QCOMPARE(w->tblTopics->rowCount(), 6);
+            QCOMPARE(w->tblTopics->item(0, frmProgress::TopicColumn)->text(),
+                     QStringLiteral("Old Testament Books"));
+            QCOMPARE(w->lblTopic->text(), QStringLiteral("Old Testament Books"));
+            for (int row = 0; row < 6; ++row) {
+                QCOMPARE(w->tblTopics->item(row, frmProgress::QuizzesColumn)->text(), "0");
+                QCOMPARE(w->tblTopics->item(row, frmProgress::BestColumn)->text(), "none kept");
+                QCOMPARE(w->tblTopics->item(row, frmProgress::LastScoreColumn)->text(), "none yet");
+                QCOMPARE(w->tblTopics->item(row, frmProgress::PractiseColumn)->text(), "");
+            }
             QVERIFY(w->picChart->accessibleDescription().startsWith("No quizzes are kept yet."));
             QVERIFY(w->picChart->accessibleDescription().contains("click Quiz"));
             QVERIFY(!w->cmdForget->isEnabled());
@@ -166,7 +186,7 @@ private Q_SLOTS:
         });
     }
 
-    void aTopicsFiguresConfusionsAndChart()
+    void theSixTopicsAtAGlance()
     {
         const History::WrongClick ge{"Galations", "Ephesians"}, tp{"Titus", "Philemon"};
         // Twelve quizzes: the two oldest, with more tries, are outside the last ten.
@@ -175,16 +195,21 @@ private Q_SLOTS:
                  day % 3 ? QList{ge} : QList{ge, tp});
         keep("OT Books", at(3), 1500, 40, {{"Genesis", "Exodus"}});
         QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "781"}}), Refusal::None);
-        Game::gTopic = QStringLiteral("NT Books");
+        QCOMPARE(WriteSettings("OT People", {{"Name", ""}, {"Points", "1200"}}), Refusal::None);
+        // Played last in this run, but not the latest quiz in the history.
+        Game::gTopic = QStringLiteral("OT Events");
 
         throughTheMenu([this](frmProgress *w) {
-            // The topic last played is shown first.
+            // The topic of the latest quiz is shown first.
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Books"));
-            QCOMPARE(w->lblQuizzes->text(), QStringLiteral("12"));
+            QCOMPARE(shown(w, frmProgress::TopicColumn), QStringLiteral("New Testament Books"));
+            QCOMPARE(shown(w, frmProgress::QuizzesColumn), QStringLiteral("12"));
             // The best the settings file keeps, as the results caption names it.
-            QCOMPARE(w->lblBest->text(), QStringLiteral("781 points"));
-            QCOMPARE(w->lblLast->text(), QStringLiteral("520 points, on 12 Jun 2024"));
-            QCOMPARE(w->lblAccuracy->text(), QStringLiteral("90%")); // 270 right in 300 tries
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("781 points"));
+            QCOMPARE(shown(w, frmProgress::LastScoreColumn), QStringLiteral("520 points"));
+            QCOMPARE(shown(w, frmProgress::LastDateColumn), QStringLiteral("12 Jun 2024"));
+            // 270 right in 300 tries.
+            QCOMPARE(shown(w, frmProgress::AccuracyColumn), QStringLiteral("90%"));
             QCOMPARE(w->lblConfusions->text(),
                      QStringLiteral("Galations came next; you clicked Ephesians \u2014 12 times\n"
                                     "Titus came next; you clicked Philemon \u2014 4 times"));
@@ -197,17 +222,203 @@ private Q_SLOTS:
             QVERIFY(w->cmdCsv->isEnabled());
             QVERIFY(w->cmdClear->isEnabled());
 
+            // Every row says its own, whichever is chosen.
+            const auto row = [w](int r, int column) {
+                return w->tblTopics->item(r, column)->text();
+            };
+            QCOMPARE(row(0, frmProgress::QuizzesColumn), QStringLiteral("1"));
+            QCOMPARE(row(0, frmProgress::AccuracyColumn), QStringLiteral("98% (1 quiz so far)"));
+            QCOMPARE(row(0, frmProgress::BestColumn), QStringLiteral("none kept"));
+            QCOMPARE(row(2, frmProgress::BestColumn), QStringLiteral("1200 points"));
+            QCOMPARE(row(2, frmProgress::LastScoreColumn), QStringLiteral("none yet"));
+            QCOMPARE(row(2, frmProgress::LastDateColumn), QString());
+
             selectTopic(w, "Old Testament Books");
-            QCOMPARE(w->lblQuizzes->text(), QStringLiteral("1"));
-            QCOMPARE(w->lblBest->text(), QStringLiteral("none kept"));
-            QCOMPARE(w->lblAccuracy->text(), QStringLiteral("98% (1 quiz so far)")); // 39 of 40
+            QCOMPARE(w->lblTopic->text(), QStringLiteral("Old Testament Books"));
             QVERIFY(!w->cmdForget->isEnabled());
+            QCOMPARE(w->lblChartSummary->text(),
+                     QStringLiteral("One quiz, on 3 Jun 2024: 1500 points."));
             selectTopic(w, "Old Testament People");
-            QCOMPARE(w->lblQuizzes->text(), QStringLiteral("0"));
             QCOMPARE(w->picChart->accessibleDescription(),
                      QStringLiteral("No finished quiz of this topic yet."));
             QCOMPARE(w->lblConfusions->text(), QStringLiteral("None yet."));
+            QVERIFY(w->cmdForget->isEnabled());
         });
+    }
+
+    // The list names five and counts the rest.
+    void moreConfusionsThanShownAreCounted()
+    {
+        const QList<History::WrongClick> seven = {
+            {"Matthew", "Mark"}, {"Mark", "Luke"},   {"Luke", "John"}, {"John", "Acts"},
+            {"Acts", "Romans"},  {"Romans", "Jude"}, {"Jude", "Titus"}};
+        keep("NT Books", at(1), 500, 34, seven.mid(0, 4));
+        keep("NT Books", at(2), 500, 30, seven.mid(3));
+        throughTheMenu([](frmProgress *w) {
+            const QStringList lines = w->lblConfusions->text().split('\n');
+            QCOMPARE(lines.size(), 6);
+            QCOMPARE(lines[0], QStringLiteral("John came next; you clicked Acts \u2014 2 times"));
+            QCOMPARE(lines[5], QStringLiteral("and 2 more"));
+        });
+    }
+
+    // Names from a hostile history are shown as they are: never drawn as markup, never a
+    // picture fetched from a path.
+    void textFromTheHistoryIsText()
+    {
+        const QString big = QStringLiteral("<font size=7 color=red><b>HTML");
+        const QString picture = QStringLiteral("<img src=\"/dev/zero\">");
+        keep("NT Books", at(1), 500, 29, {{big, picture}, {picture, big}});
+        {
+            // Every text column of the history holds markup.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "look");
+            db.setDatabaseName(env.historyFile());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("INSERT INTO quizzes (topic, ended_utc, items, right_answers, tries, "
+                           "seconds, score) VALUES ('<b>NT Books</b>', '<i>2024</i>', 27, 27, 27, "
+                           "50, 600)"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("look");
+        throughTheMenu([&](frmProgress *w) {
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                if (label->text().contains('<'))
+                    QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+            QVERIFY(w->lblConfusions->text().contains(big));
+            QVERIFY(w->lblConfusions->text().contains(picture));
+            QCOMPARE(w->lblConfusions->textFormat(), Qt::PlainText);
+        });
+        QSqlDatabase::removeDatabase("look");
+    }
+
+    // A status says what the last action came to, and goes when another runs.
+    void theStatusLineClearsWhenAnotherActionRuns()
+    {
+        keep("NT Books", at(1), 500, 28);
+        keep("OT Books", at(2), 1500, 39);
+        QCOMPARE(WriteSettings("OT Books", {{"Name", ""}, {"Points", "1500"}}), Refusal::None);
+        const QString target = env.dataFolder() + QStringLiteral("/../class.csv");
+        QStringList seen;
+        throughTheMenu([&](frmProgress *w) {
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                dialog->selectFile(target);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            w->cmdCsv->click();
+            QCOMPARE(w->lblStatus->text(), QStringLiteral("Saved 2 quizzes as class.csv."));
+            answerBoxes(seen, {"Cancel"});
+            w->cmdForget->click();
+            QCOMPARE(w->lblStatus->text(), QString());
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                dialog->selectFile(target + ".again.csv");
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            w->cmdCsv->click();
+            QVERIFY(!w->lblStatus->text().isEmpty());
+            selectTopic(w, "New Testament Books");
+            QCOMPARE(w->lblStatus->text(), QString());
+        });
+    }
+
+    void theChartInWords()
+    {
+        using ProgressTexts::chartSummary;
+        QCOMPARE(chartSummary({}, 0), QStringLiteral("No quizzes yet."));
+        QCOMPARE(chartSummary({{at(7), 732}}, 1),
+                 QStringLiteral("One quiz, on 7 Jun 2024: 732 points."));
+        QCOMPARE(chartSummary({{at(3), 400}, {at(5), 310}, {at(7), 732}}, 3),
+                 QStringLiteral("Score over 3 quizzes, from 3 Jun 2024 to 7 Jun 2024: first 400 "
+                                "points, last 732, lowest 310, highest 732."));
+        QVERIFY(chartSummary({{at(3), 400}, {at(5), 310}}, 105)
+                    .startsWith("Score over the last 2 of 105 quizzes"));
+    }
+
+    // The chart's scale: round values, from 0 or from a round value below the lowest score.
+    void theChartsScale_data()
+    {
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<ScoreAxis>("axis");
+        QTest::newRow("from zero") << 410 << 1520 << ScoreAxis{0, 2000, 500};
+        QTest::newRow("a small drop is not the whole height")
+            << 730 << 777 << ScoreAxis{720, 780, 20};
+        QTest::newRow("one quiz") << 732 << 732 << ScoreAxis{720, 740, 20};
+        QTest::newRow("one quiz of 0") << 0 << 0 << ScoreAxis{0, 1, 1};
+        QTest::newRow("below zero") << -14 << 700 << ScoreAxis{-200, 800, 200};
+        QTest::newRow("all below zero") << -90 << -10 << ScoreAxis{-100, 0, 20};
+        QTest::newRow("tiny") << 1 << 3 << ScoreAxis{0, 3, 1};
+    }
+    void theChartsScale()
+    {
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(ScoreAxis, axis);
+        QCOMPARE(scoreAxis(lowest, highest), axis);
+    }
+
+    // Generated: whatever the scores, the scale holds them all, in at most six round steps.
+    void theChartsScaleHoldsEveryScore()
+    {
+        QRandomGenerator random(19);
+        for (int i = 0; i < 20000; ++i) {
+            const int a = random.bounded(-3000, 3000), b = random.bounded(-3000, 3000);
+            const ScoreAxis axis = scoreAxis(std::min(a, b), std::max(a, b));
+            const QString which = QStringLiteral("%1..%2").arg(std::min(a, b)).arg(std::max(a, b));
+            QVERIFY2(axis.bottom <= std::min(a, b) && axis.top >= std::max(a, b),
+                     qPrintable(which));
+            QVERIFY2(axis.top > axis.bottom, qPrintable(which));
+            QVERIFY2(axis.bottom % axis.step == 0 && axis.top % axis.step == 0, qPrintable(which));
+            QVERIFY2((axis.top - axis.bottom) / axis.step <= 6, qPrintable(which));
+            qint64 mantissa = axis.step;
+            while (mantissa % 10 == 0)
+                mantissa /= 10;
+            QVERIFY2(mantissa == 1 || mantissa == 2 || mantissa == 5, qPrintable(which));
+        }
+    }
+
+    void theDatesAlongTheBottom_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<qsizetype>>("ticks");
+        QTest::newRow("one quiz") << 1 << 5 << QList<qsizetype>{0};
+        QTest::newRow("room for all") << 3 << 5 << QList<qsizetype>{0, 1, 2};
+        QTest::newRow("first, middle, last") << 36 << 3 << QList<qsizetype>{0, 18, 35};
+        QTest::newRow("room for one") << 36 << 1 << QList<qsizetype>{35};
+        QTest::newRow("none") << 0 << 4 << QList<qsizetype>{};
+    }
+    void theDatesAlongTheBottom()
+    {
+        QFETCH(int, count);
+        QFETCH(int, room);
+        QFETCH(QList<qsizetype>, ticks);
+        QCOMPARE(dateTicks(count, room), ticks);
+    }
+
+    // Drawn at one quiz and at many, the chart paints its points within itself.
+    void theChartDraws()
+    {
+        for (const int quizzes : {1, 36}) {
+            ScoreChart chart;
+            chart.resize(500, 200);
+            QList<History::ScorePoint> scores;
+            for (int i = 0; i < quizzes; ++i)
+                scores << History::ScorePoint{at(1).addDays(i), 700 + i};
+            chart.setScores(scores, "summary", "empty");
+            QImage image(chart.size(), QImage::Format_ARGB32);
+            chart.render(&image);
+            // The highlight colour of the line and points is there.
+            const QRgb ink = chart.palette().highlight().color().rgb();
+            bool found = false;
+            for (int y = 0; y < image.height() && !found; ++y) {
+                for (int x = 0; x < image.width() && !found; ++x)
+                    found = image.pixel(x, y) == ink;
+            }
+            QVERIFY(found);
+        }
     }
 
     void theKeyboardAlone()
@@ -217,24 +428,24 @@ private Q_SLOTS:
         Game::gTopic = QStringLiteral("NT Books");
         throughTheMenu([](frmProgress *w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            QCOMPARE(QApplication::focusWidget(), w->lstTopics);
-            QTest::keyClick(w->lstTopics, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), w->tblTopics);
+            QTest::keyClick(w->tblTopics, Qt::Key_Down);
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Events"));
-            QTest::keyClick(w->lstTopics, Qt::Key_Up);
+            QTest::keyClick(w->tblTopics, Qt::Key_Up);
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Books"));
             const QList<QWidget *> order = {w->picChart, w->cmdForget, w->cmdCsv,
-                                            w->cmdClear, w->cmdClose,  w->lstTopics};
+                                            w->cmdClear, w->cmdClose,  w->tblTopics};
             for (QWidget *next : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);
             }
             // Esc closes from anywhere.
-            QTest::keyClick(w->lstTopics, Qt::Key_Escape);
+            QTest::keyClick(w->tblTopics, Qt::Key_Escape);
             QVERIFY(!w->isVisible());
         });
         // Enter on the list closes it too, as the default button.
         throughTheMenu([](frmProgress *w) {
-            QTest::keyClick(w->lstTopics, Qt::Key_Return);
+            QTest::keyClick(w->tblTopics, Qt::Key_Return);
             QVERIFY(!w->isVisible());
         });
     }
@@ -258,7 +469,7 @@ private Q_SLOTS:
         throughTheMenu([&](frmProgress *w) {
             answerBoxes(seen, {press});
             QTest::keyClick(w->cmdForget, Qt::Key_Space);
-            QCOMPARE(w->lblBest->text(),
+            QCOMPARE(shown(w, frmProgress::BestColumn),
                      forgotten ? QStringLiteral("none kept") : QStringLiteral("654 points"));
             QCOMPARE(w->cmdForget->isEnabled(), !forgotten);
         });
@@ -296,7 +507,7 @@ private Q_SLOTS:
         throughTheMenu([&](frmProgress *w) {
             answerBoxes(seen, {"&Forget", "OK"});
             w->cmdForget_Click();
-            QCOMPARE(w->lblBest->text(), QStringLiteral("732 points"));
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("732 points"));
             QVERIFY(w->cmdForget->isEnabled());
             QCOMPARE(readFile(env.settingsFile()), before);
         });
@@ -330,9 +541,10 @@ private Q_SLOTS:
             w->cmdClear->click();
             QCOMPARE(w->cmdClear->isEnabled(), !cleared);
             selectTopic(w, "New Testament Books");
-            QCOMPARE(w->lblQuizzes->text(), cleared ? QStringLiteral("0") : QStringLiteral("1"));
+            QCOMPARE(shown(w, frmProgress::QuizzesColumn),
+                     cleared ? QStringLiteral("0") : QStringLiteral("1"));
             // The best score is the settings file's, and stays.
-            QCOMPARE(w->lblBest->text(), QStringLiteral("500 points"));
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("500 points"));
             if (cleared)
                 QVERIFY(
                     w->picChart->accessibleDescription().startsWith("No quizzes are kept yet."));
@@ -357,12 +569,12 @@ private Q_SLOTS:
             w->cmdClear_Click();
             QVERIFY(w->cmdClear->isEnabled());
             selectTopic(w, "New Testament Books");
-            QCOMPARE(w->lblQuizzes->text(), QStringLiteral("1"));
+            QCOMPARE(shown(w, frmProgress::QuizzesColumn), QStringLiteral("1"));
         });
         QCOMPARE(seen.size(), 4);
         QCOMPARE(seen[0], QStringLiteral("Clear the history of 1 quiz?"));
         QCOMPARE(seen[2], QStringLiteral("The history could not be cleared: another copy of "
-                                         "Quorvane was busy with it."));
+                                         "Quorvane was busy with the history file."));
         QList<History::QuizRecord> all;
         QVERIFY(History::everything(all).ok());
         QCOMPARE(all.size(), 1);
@@ -388,7 +600,7 @@ private Q_SLOTS:
         const QList<QByteArray> lines = readFile(target).split('\n');
         QCOMPARE(lines.size(), 4); // header, two quizzes, and the end of the last line
         QVERIFY(lines[1].startsWith("NT Books,2024-06-01 12:00:00,27,27,29,50,500,On,On,On,"
-                                    "Galations > Ephesians; Titus > Philemon"));
+                                    "\"Galations > Ephesians; Titus > Philemon\""));
     }
 };
 

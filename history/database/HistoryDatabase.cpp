@@ -1,13 +1,13 @@
-// The quiz history in SQLite, through Qt SQL. Kept out of the program's own link, as the sound
-// engine is: Qt SQL and its SQLite driver are mapped the first time a quiz ends or the Progress
-// window opens, never at start-up.
+// The quiz history in SQLite, through Qt SQL.
 //
-// The file is trusted no more than the settings file: only a regular file is opened (a pipe in
-// its place would block the first read), its schema must be exactly one this program wrote (no
-// triggers, views or odd columns that would run anything of the file's own), and a file SQLite
-// finds damaged, or one that is not this program's, is moved aside under a dated name, never
-// deleted. Several copies of the program share the file in WAL mode and wait a bounded time for
-// each other.
+// The file is trusted no more than the settings file: only a regular file is opened, with
+// regular files or nothing beside it (a pipe in a journal's place would block the first read),
+// its schema must be exactly one this program wrote (no triggers, views or odd columns that
+// would run anything of the file's own), and a file SQLite finds damaged, or one that is not
+// this program's, is moved aside under a dated name, never deleted. Several copies of the
+// program share the file in WAL mode and wait a bounded time for each other. What the Progress
+// window reads is bounded: a topic's count is kept as quizzes are recorded, and the rest comes
+// from its latest quizzes through the index by topic.
 
 #include "history/database/HistoryDatabase.h"
 
@@ -15,73 +15,95 @@
 #include "history/database/Schema.h"
 #include "history/database/Sql.h"
 
-#include <QFileInfo>
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace History::Database {
 
 namespace {
 
-Outcome record(const QString &path, const QuizRecord &quiz, int waitMs)
+// Counts a file of this program's own never holds below zero or beyond what a quiz can.
+qint64 count(qint64 value)
 {
-    return withFile(path, waitMs, Mode::Write, [&](const QSqlDatabase &db, Shape) {
-        Statement insert(
-            db, QStringLiteral("INSERT INTO quizzes (topic, ended_utc, items, right_answers, "
-                               "tries, seconds, score, sound_option, timer_option, score_option) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        insert.bind(notNull(quiz.topic))
-            .bind(notNull(endedText(quiz.ended)))
-            .bind(quiz.items)
-            .bind(quiz.right)
-            .bind(quiz.tries)
-            .bind(quiz.seconds)
-            .bind(quiz.score)
-            .bind(flagValue(quiz.soundOn))
-            .bind(flagValue(quiz.timerOn))
-            .bind(flagValue(quiz.scoreOn));
-        if (!insert.run())
-            return insert.stop();
-        const qint64 id = insert.query().lastInsertId().toLongLong();
-        if (quiz.wrongClicks.isEmpty())
-            return std::optional<Stop>();
-        // One statement for every wrong click, bound as columns.
-        QVariantList ids, positions, expected, clicked;
-        for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
-            ids << id;
-            positions << qint64(i + 1);
-            expected << notNull(quiz.wrongClicks[i].expected);
-            clicked << notNull(quiz.wrongClicks[i].clicked);
-        }
-        QSqlQuery clicks(db);
-        if (!clicks.prepare(QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, "
-                                           "clicked) VALUES (?, ?, ?, ?)")))
-            return std::optional<Stop>(stopFor(clicks.lastError()));
-        clicks.addBindValue(ids);
-        clicks.addBindValue(positions);
-        clicks.addBindValue(expected);
-        clicks.addBindValue(clicked);
-        if (!clicks.execBatch())
-            return std::optional<Stop>(stopFor(clicks.lastError()));
-        return std::optional<Stop>();
-    });
+    return std::clamp<qint64>(value, 0, 1 << 20);
 }
 
-std::optional<Stop> readTopic(const QSqlDatabase &db, TopicProgress &topic)
+std::optional<Stop> insertQuiz(const QSqlDatabase &db, const QuizRecord &quiz)
 {
-    Statement count(db, QStringLiteral("SELECT count(*) FROM quizzes WHERE topic = ?"));
-    count.bind(topic.topic);
-    if (!count.run() || !count.next())
-        return count.stop();
-    topic.quizzes = count.number(0);
+    Statement insert(
+        db, QStringLiteral("INSERT INTO quizzes (topic, ended_utc, items, right_answers, "
+                           "tries, seconds, score, sound_option, timer_option, score_option) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.bind(notNull(quiz.topic))
+        .bind(notNull(endedText(quiz.ended)))
+        .bind(quiz.items)
+        .bind(quiz.right)
+        .bind(quiz.tries)
+        .bind(quiz.seconds)
+        .bind(quiz.score)
+        .bind(flagValue(quiz.soundOn))
+        .bind(flagValue(quiz.timerOn))
+        .bind(flagValue(quiz.scoreOn));
+    if (!insert.run())
+        return insert.stop();
+    const qint64 id = insert.query().lastInsertId().toLongLong();
+
+    Statement total(db, QStringLiteral("INSERT INTO topic_totals (topic, quizzes) VALUES (?, 1) "
+                                       "ON CONFLICT (topic) DO UPDATE SET quizzes = quizzes + 1"));
+    total.bind(notNull(quiz.topic));
+    if (!total.run())
+        return total.stop();
+
+    if (quiz.wrongClicks.isEmpty())
+        return std::nullopt;
+    // One statement for every wrong click, bound as columns.
+    QVariantList ids, positions, expected, clicked;
+    for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
+        ids << id;
+        positions << qint64(i + 1);
+        expected << notNull(quiz.wrongClicks[i].expected);
+        clicked << notNull(quiz.wrongClicks[i].clicked);
+    }
+    QSqlQuery clicks(db);
+    if (!clicks.prepare(QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, "
+                                       "clicked) VALUES (?, ?, ?, ?)")))
+        return stopFor(clicks.lastError());
+    clicks.addBindValue(ids);
+    clicks.addBindValue(positions);
+    clicks.addBindValue(expected);
+    clicks.addBindValue(clicked);
+    if (!clicks.execBatch())
+        return stopFor(clicks.lastError());
+    return std::nullopt;
+}
+
+std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicProgress &topic)
+{
+    // A file of an older version, read without a change, has no totals; it is a small one.
+    Statement quizzes(db, found.version >= 3
+                              ? QStringLiteral("SELECT quizzes FROM topic_totals WHERE topic = ?")
+                              : QStringLiteral("SELECT count(*) FROM quizzes WHERE topic = ?"));
+    quizzes.bind(topic.topic);
+    if (!quizzes.run())
+        return quizzes.stop();
+    if (quizzes.next())
+        topic.quizzes = std::max<qint64>(0, quizzes.number(0));
+    if (quizzes.stop())
+        return quizzes.stop();
 
     Statement latest(db, QStringLiteral("SELECT ended_utc, CAST(score AS INTEGER), "
                                         "CAST(right_answers AS INTEGER), CAST(tries AS INTEGER) "
                                         "FROM quizzes WHERE topic = ? "
                                         "ORDER BY ended_utc DESC, id DESC LIMIT ?"));
-    latest.bind(topic.topic).bind(ChartPoints);
+    latest.bind(topic.topic).bind(RecentQuizzes);
     if (!latest.run())
         return latest.stop();
     int row = 0;
@@ -90,33 +112,46 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, TopicProgress &topic)
         if (row == 0)
             topic.last = point;
         if (row < 10) {
-            // Negative counts are no counts; a file this program wrote has none.
-            topic.lastTenRight += std::clamp<qint64>(latest.number(2), 0, 1 << 20);
-            topic.lastTenTries += std::clamp<qint64>(latest.number(3), 0, 1 << 20);
+            ++topic.lastTenQuizzes;
+            topic.lastTenRight += count(latest.number(2));
+            topic.lastTenTries += count(latest.number(3));
         }
         topic.scores.prepend(point);
         ++row;
     }
     if (latest.stop())
         return latest.stop();
+    // A total out of step with the rows (a file edited by hand) says at least what is there.
+    topic.quizzes = std::max<qint64>(topic.quizzes, row);
 
-    Statement confusions(db,
-                         QStringLiteral("SELECT substr(w.expected, 1, ?), substr(w.clicked, 1, ?), "
-                                        "count(*) AS times FROM wrong_clicks AS w "
-                                        "JOIN quizzes AS q ON q.id = w.quiz WHERE q.topic = ? "
-                                        "GROUP BY w.expected, w.clicked "
-                                        "ORDER BY times DESC, w.expected, w.clicked LIMIT ?"));
-    confusions.bind(TextLimit).bind(TextLimit).bind(topic.topic).bind(TopConfusions);
+    Statement confusions(
+        db, QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), count(*) AS "
+                           "times FROM wrong_clicks WHERE quiz IN (SELECT id FROM quizzes "
+                           "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) "
+                           "GROUP BY expected, clicked ORDER BY times DESC, expected, clicked"));
+    confusions.bind(TextLimit).bind(TextLimit).bind(topic.topic).bind(RecentQuizzes);
     if (!confusions.run())
         return confusions.stop();
-    while (confusions.next())
-        topic.confusions.append(
-            {confusions.text(0), confusions.text(1), qMax<qint64>(0, confusions.number(2))});
+    while (confusions.next()) {
+        if (topic.confusions.size() < TopConfusions)
+            topic.confusions.append({confusions.text(0), confusions.text(1),
+                                     std::max<qint64>(1, confusions.number(2))});
+        else
+            ++topic.moreConfusions;
+    }
     return confusions.stop();
 }
 
-Outcome progress(const QString &path, const QStringList &topics, int waitMs,
-                 QList<TopicProgress> &out)
+} // namespace
+
+Result record(const QString &path, std::chrono::milliseconds wait, const QuizRecord &quiz)
+{
+    return withFile(path, wait, Mode::Write,
+                    [&](const QSqlDatabase &db, const Found &) { return insertQuiz(db, quiz); });
+}
+
+Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
+                QList<TopicProgress> &out)
 {
     const auto empty = [&] {
         out.clear();
@@ -124,97 +159,90 @@ Outcome progress(const QString &path, const QStringList &topics, int waitMs,
             out.append(noProgress(key));
     };
     empty();
-    Outcome outcome = withFile(path, waitMs, Mode::Read, [&](const QSqlDatabase &db, Shape) {
+    Result result = withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &f) {
         empty();
         for (TopicProgress &topic : out) {
-            if (auto stop = readTopic(db, topic))
+            if (auto stop = readTopic(db, f, topic))
                 return stop;
         }
         return std::optional<Stop>();
     });
     // A failed read shows nothing rather than part of it, and so does a file found damaged
     // part of the way through.
-    if (!outcome.ok() || !outcome.movedAside.isEmpty())
+    if (!result.ok() || !result.movedAside.isEmpty())
         empty();
-    return outcome;
+    return result;
 }
 
-Outcome everything(const QString &path, int waitMs, QList<QuizRecord> &out)
+Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
+                const std::function<bool(const QuizRecord &quiz)> &row)
 {
-    out.clear();
-    Outcome outcome = withFile(path, waitMs, Mode::Read, [&](const QSqlDatabase &db, Shape shape) {
-        out.clear();
-        const bool options = shape == Shape::Current;
-        Statement quizzes(
-            db, QStringLiteral("SELECT id, substr(topic, 1, %1), substr(ended_utc, 1, %1), "
-                               "CAST(items AS INTEGER), CAST(right_answers AS INTEGER), "
-                               "CAST(tries AS INTEGER), CAST(seconds AS INTEGER), "
-                               "CAST(score AS INTEGER), %2 FROM quizzes ORDER BY ended_utc, id")
+    return withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
+        // One pass over the quizzes with their wrong clicks beside them, sorted by SQLite in
+        // bounded memory; a quiz is handed on once its last wrong click has been read.
+        Statement all(
+            db, QStringLiteral("SELECT q.id, substr(q.topic, 1, %1), substr(q.ended_utc, 1, %1), "
+                               "CAST(q.items AS INTEGER), CAST(q.right_answers AS INTEGER), "
+                               "CAST(q.tries AS INTEGER), CAST(q.seconds AS INTEGER), "
+                               "CAST(q.score AS INTEGER), %2, substr(w.expected, 1, %1), "
+                               "substr(w.clicked, 1, %1), w.quiz FROM quizzes AS q "
+                               "LEFT JOIN wrong_clicks AS w ON w.quiz = q.id "
+                               "ORDER BY q.ended_utc, q.id, w.position")
                     .arg(TextLimit)
-                    .arg(options ? QStringLiteral("sound_option, timer_option, score_option")
-                                 : QStringLiteral("NULL, NULL, NULL")));
-        if (!quizzes.run())
-            return quizzes.stop();
-        QHash<qint64, qsizetype> byId;
-        while (quizzes.next()) {
-            QuizRecord r;
-            r.topic = quizzes.text(1);
-            r.ended = endedFrom(quizzes.text(2));
-            r.items = clampToInt(quizzes.number(3));
-            r.right = clampToInt(quizzes.number(4));
-            r.tries = clampToInt(quizzes.number(5));
-            r.seconds = clampToInt(quizzes.number(6));
-            r.score = clampToInt(quizzes.number(7));
-            r.soundOn = optionalFlag(quizzes.value(8));
-            r.timerOn = optionalFlag(quizzes.value(9));
-            r.scoreOn = optionalFlag(quizzes.value(10));
-            byId.insert(quizzes.number(0), out.size());
-            out.append(r);
+                    .arg(found.version >= 2
+                             ? QStringLiteral("q.sound_option, q.timer_option, q.score_option")
+                             : QStringLiteral("NULL, NULL, NULL")));
+        if (!all.run())
+            return all.stop();
+        std::optional<qint64> id;
+        QuizRecord r;
+        bool more = true;
+        while (more && all.next()) {
+            if (!id || *id != all.number(0)) {
+                if (id && !row(r))
+                    more = false;
+                id = all.number(0);
+                r = QuizRecord();
+                r.topic = all.text(1);
+                r.ended = endedFrom(all.text(2));
+                r.items = clampToInt(all.number(3));
+                r.right = clampToInt(all.number(4));
+                r.tries = clampToInt(all.number(5));
+                r.seconds = clampToInt(all.number(6));
+                r.score = clampToInt(all.number(7));
+                r.soundOn = optionalFlag(all.value(8));
+                r.timerOn = optionalFlag(all.value(9));
+                r.scoreOn = optionalFlag(all.value(10));
+            }
+            if (!all.value(13).isNull())
+                r.wrongClicks.append({all.text(11), all.text(12)});
         }
-        if (quizzes.stop())
-            return quizzes.stop();
-        Statement clicks(db, QStringLiteral("SELECT quiz, substr(expected, 1, ?), "
-                                            "substr(clicked, 1, ?) FROM wrong_clicks "
-                                            "ORDER BY quiz, position"));
-        clicks.bind(TextLimit).bind(TextLimit);
-        if (!clicks.run())
-            return clicks.stop();
-        while (clicks.next()) {
-            const auto at = byId.constFind(clicks.number(0));
-            if (at != byId.constEnd())
-                out[*at].wrongClicks.append({clicks.text(1), clicks.text(2)});
-        }
-        return clicks.stop();
+        if (all.stop())
+            return all.stop();
+        if (more && id)
+            row(r);
+        return std::optional<Stop>();
     });
-    if (!outcome.ok() || !outcome.movedAside.isEmpty())
-        out.clear();
-    return outcome;
 }
 
-Outcome clear(const QString &path, int waitMs)
+Result clear(const QString &path, std::chrono::milliseconds wait)
 {
-    // Reading first: a missing history is cleared already, and clearing creates nothing.
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return {};
-    return withFile(path, waitMs, Mode::Write, [](const QSqlDatabase &db, Shape) {
+    // A missing history is cleared already, and clearing creates nothing.
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        return {Outcome::notNeeded(), QString()};
+    Result result = withFile(path, wait, Mode::Write, [](const QSqlDatabase &db, const Found &) {
         // What is cleared is overwritten on the disk, not only let go of.
         return runAll(db, {QStringLiteral("PRAGMA secure_delete = ON"),
                            QStringLiteral("DELETE FROM wrong_clicks"),
-                           QStringLiteral("DELETE FROM quizzes")});
+                           QStringLiteral("DELETE FROM quizzes"),
+                           QStringLiteral("DELETE FROM topic_totals")});
     });
-}
-
-} // namespace
-
-const ModuleApi *api()
-{
-    static const ModuleApi table{ModuleApi::CurrentVersion, record, progress, everything, clear};
-    return &table;
+    // The cleared pages leave the journal too.
+    if (result.ok())
+        cutJournal();
+    return result;
 }
 
 } // namespace History::Database
-
-extern "C" Q_DECL_EXPORT const History::ModuleApi *quorvaneHistoryModule()
-{
-    return History::Database::api();
-}

@@ -2,10 +2,19 @@
 
 #include "history/HistoryTypes.h"
 
-// The history's database module: built as a module of its own that the program loads on first
-// use, and compiled straight into the fuzz target that feeds it files.
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+// The history's operations on its SQLite file, behind History's functions.
 namespace History::Database {
 
-const ModuleApi *api();
+Result record(const QString &path, std::chrono::milliseconds wait, const QuizRecord &quiz);
+Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
+                QList<TopicProgress> &out);
+Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
+                const std::function<bool(const QuizRecord &quiz)> &row);
+Result clear(const QString &path, std::chrono::milliseconds wait);
 
 } // namespace History::Database

@@ -2,122 +2,257 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
+#include <array>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace History::Database {
 
 namespace {
 
-// A history this program writes stays far below this (some 200 bytes a quiz); reading a
-// larger file would only keep the Progress window waiting.
-constexpr qint64 ReadLimitBytes = qint64(256) << 20;
+// Some 270 bytes a quiz: four million quizzes. Reading a larger file whole, as the integrity
+// check does, would only keep the Progress window waiting.
+constexpr qint64 ReadLimitBytes = qint64(1) << 30;
 
-// What one attempt on the open file came to.
-struct Attempt
+const QString ConnectionName = QStringLiteral("quorvane-history");
+
+// The connection of the run and what is known of the file behind it.
+struct OpenFile
 {
-    Attempt(std::optional<Stop> stop = std::nullopt, bool missing = false)
-        : stop(stop), missing(missing)
-    {}
-    std::optional<Stop> stop;
-    bool missing = false; // reading: no history yet
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int busyMs = -1;
+    bool walSet = false;  // journal_mode = WAL asked for on this connection
+    bool checked = false; // the whole file checked for damage
+    // The schema as last checked, and SQLite's counter of schema changes at that moment.
+    std::optional<Found> found;
+    qint64 schemaVersion = -1;
 };
 
-Attempt attempt(const QString &path, int waitMs, Mode mode, const Work &work)
+std::optional<OpenFile> &openFile()
 {
-    Connection c(path, waitMs);
-    if (!c.valid())
-        return {refused(Failure::NoModule)};
-    if (!c.open())
-        return {stopFor(c.openError())};
-    const QSqlDatabase db = c.db();
+    static std::optional<OpenFile> file;
+    return file;
+}
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(ConnectionName, false);
+}
+
+std::optional<Refusal> notPlain(const QString &name)
+{
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(name).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return errno == EACCES ? Refusal::ReadOnly : Refusal::NotAFile;
+    }
+    return S_ISREG(st.st_mode) ? std::nullopt : std::optional(Refusal::NotAFile);
+}
+
+// A journal left by a copy that stopped mid-write may name a super-journal, which SQLite opens
+// when it rolls the journal back. Its name is stored at the journal's end: the name, its
+// length, a checksum and an eight-byte mark.
+QString superJournalOf(const QString &journal)
+{
+    const int fd = ::open(QFile::encodeName(journal).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    QString name;
+    struct stat st
+    {};
+    constexpr std::array<unsigned char, 8> Mark = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::array<unsigned char, 16> tail{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 16 &&
+        ::pread(fd, tail.data(), tail.size(), st.st_size - 16) == 16 &&
+        std::equal(Mark.begin(), Mark.end(), tail.begin() + 8)) {
+        const quint32 length =
+            quint32(tail[0]) << 24 | quint32(tail[1]) << 16 | quint32(tail[2]) << 8 | tail[3];
+        if (length > 0 && length <= 4096 && qint64(length) + 16 <= st.st_size) {
+            QByteArray bytes(qsizetype(length), '\0');
+            if (::pread(fd, bytes.data(), length, st.st_size - 16 - length) == ssize_t(length))
+                name = QFile::decodeName(bytes.indexOf('\0') < 0 ? bytes
+                                                                 : bytes.left(bytes.indexOf('\0')));
+        }
+    }
+    ::close(fd);
+    return name;
+}
+
+void rollBack()
+{
+    // Fails harmlessly when no transaction is open.
+    QSqlQuery(connection()).exec(QStringLiteral("ROLLBACK"));
+}
+
+std::optional<Stop> openConnection(const QString &path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+        db.setDatabaseName(path);
+        std::optional<Stop> stop;
+        if (!db.isValid())
+            stop = refused(Refusal::Missing);
+        else if (!db.open())
+            stop = stopFor(db.lastError());
+        if (stop) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(ConnectionName);
+            return stop;
+        }
+    }
+    openFile() = OpenFile();
+    openFile()->path = path;
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        closeFile();
+        return refused(Refusal::NotAFile);
+    }
+    openFile()->device = st.st_dev;
+    openFile()->inode = st.st_ino;
     // Nothing in the file may run functions with side effects, and damage is looked for as
-    // pages are read.
-    if (auto stop = runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
-                                QStringLiteral("PRAGMA cell_size_check = ON")}))
-        return {stop};
-    if (mode == Mode::Write) {
+    // pages are read. A quiz is kept without waiting for the disk: a power cut may lose the
+    // last one, never the file. The journal is cut back once copied into the file.
+    const QSqlDatabase db = connection();
+    if (auto stop =
+            runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
+                        QStringLiteral("PRAGMA cell_size_check = ON"),
+                        QStringLiteral("PRAGMA synchronous = NORMAL"),
+                        QStringLiteral("PRAGMA journal_size_limit = %1").arg(JournalLimitBytes)})) {
+        closeFile();
+        return stop;
+    }
+    // A journal left far larger (by a crash, or a reader that kept it from being copied back)
+    // is copied into the file and cut back now, once, rather than read on every quiz.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > JournalLimitBytes)
+        runAll(db, {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+    return std::nullopt;
+}
+
+std::optional<Stop> setBusyWait(int waitMs)
+{
+    if (openFile()->busyMs == waitMs)
+        return std::nullopt;
+    if (auto stop = runAll(connection(), {QStringLiteral("PRAGMA busy_timeout = %1").arg(waitMs)}))
+        return stop;
+    openFile()->busyMs = waitMs;
+    return std::nullopt;
+}
+
+// The file's schema, read again only when SQLite's counter of schema changes or the file's
+// version says it changed (another copy may have upgraded it, or started it afresh).
+std::pair<Found, std::optional<Stop>> knownShape(const QSqlDatabase &db)
+{
+    Statement counter(db, QStringLiteral("SELECT schema_version, user_version "
+                                         "FROM pragma_schema_version, pragma_user_version"));
+    if (!counter.run() || !counter.next())
+        return {{}, counter.stop().value_or(Stop{})};
+    const qint64 now = counter.number(0);
+    const qint64 version = counter.number(1);
+    OpenFile &file = *openFile();
+    if (file.found && file.schemaVersion == now && file.found->version == version &&
+        file.found->shape != Shape::Fresh)
+        return {*file.found, std::nullopt};
+    auto [found, stop] = shapeOf(db);
+    if (!stop) {
+        file.found = found;
+        file.schemaVersion = now;
+    }
+    return {found, stop};
+}
+
+std::optional<Stop> refusalOf(const Found &found)
+{
+    if (found.shape == Shape::NotOurs)
+        return damage();
+    if (found.shape == Shape::Newer)
+        return refused(Refusal::Newer);
+    return std::nullopt;
+}
+
+std::optional<Stop> transaction(Mode mode, const Work &work)
+{
+    const QSqlDatabase db = connection();
+    OpenFile &file = *openFile();
+    if (mode == Mode::Write && !file.walSet) {
         // Looked at before anything is written: a file that is not this program's is moved
         // aside just as it was found.
         if (auto stop = runAll(db, {QStringLiteral("BEGIN")}))
-            return {stop};
-        const auto [found, stop] = shapeOf(db);
+            return stop;
+        const auto [found, stop] = knownShape(db);
         if (stop)
-            return {stop};
-        if (found == Shape::NotOurs)
-            return {damage()};
-        if (found == Shape::Newer)
-            return {refused(Failure::Newer)};
+            return stop;
+        if (auto refusal = refusalOf(found))
+            return refusal;
         if (auto stop = runAll(db, {QStringLiteral("COMMIT")}))
-            return {stop};
+            return stop;
         // Persistent in the file: once set, every copy of the program reads and writes in WAL
         // mode, so a reader never waits for a writer.
         Statement wal(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         if (!wal.run() || !wal.next())
-            return {wal.stop().value_or(Stop{})};
+            return wal.stop().value_or(Stop{});
+        if (wal.value(0).toString() != QLatin1String("wal"))
+            return refused(Refusal::Busy);
+        file.walSet = true;
     }
     if (auto stop = runAll(db, {mode == Mode::Write ? QStringLiteral("BEGIN IMMEDIATE")
                                                     : QStringLiteral("BEGIN")}))
-        return {stop};
-    // Again under the write lock: another copy may have changed the file meanwhile.
-    auto [shape, stop] = shapeOf(db);
+        return stop;
+    auto [found, stop] = knownShape(db);
     if (stop)
-        return {stop};
-    if (shape == Shape::NotOurs)
-        return {damage()};
-    if (shape == Shape::Newer)
-        return {refused(Failure::Newer)};
-    if (mode == Mode::Read && shape == Shape::Fresh)
-        return {std::nullopt, true};
-    if (mode == Mode::Read) {
+        return stop;
+    if (auto refusal = refusalOf(found))
+        return refusal;
+    if (mode == Mode::Read && found.shape == Shape::Fresh)
+        return runAll(db, {QStringLiteral("COMMIT")});
+    if (mode == Mode::Read && !file.checked) {
         // Damage is looked for before anything is shown, so that a damaged file is put aside
-        // rather than shown in part. Quick: the file is bounded, and the check is linear.
+        // rather than shown in part: once a run, the reading that follows reads only a part.
         Statement check(db, QStringLiteral("PRAGMA quick_check(1)"));
         if (!check.run() || !check.next())
-            return {check.stop().value_or(damage())};
+            return check.stop().value_or(damage());
         if (check.value(0).toString() != QLatin1String("ok"))
-            return {damage()};
+            return damage();
+        file.checked = true;
     }
-    if (mode == Mode::Write && shape == Shape::Fresh) {
-        if (auto stop = create(db))
-            return {stop};
-        shape = Shape::Current;
+    if (mode == Mode::Write && found.shape != Shape::Current) {
+        if (auto stop = found.shape == Shape::Fresh ? create(db) : upgradeFrom(db, found.version))
+            return stop;
+        found = Found{Shape::Current, CurrentVersion};
     }
-    if (mode == Mode::Write && shape == Shape::Older) {
-        if (auto stop = upgradeFrom1(db))
-            return {stop};
-        shape = Shape::Current;
-    }
-    if (auto stop = work(db, shape))
-        return {stop};
-    if (auto stop = runAll(db, {QStringLiteral("COMMIT")}))
-        return {stop};
-    return {};
+    if (auto stop = work(db, found))
+        return stop;
+    return runAll(db, {QStringLiteral("COMMIT")});
 }
 
-// Where a file that is not a regular one stands, or what cannot be looked at.
-std::optional<Failure> notPlainFile(const QString &path)
+std::optional<Stop> attempt(const QString &path, int waitMs, Mode mode, const Work &work)
 {
-    for (const QString &name :
-         {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
-        struct stat st
-        {};
-        if (::stat(QFile::encodeName(name).constData(), &st) != 0) {
-            if (errno == ENOENT)
-                continue;
-            return errno == EACCES ? Failure::ReadOnly : Failure::NotAFile;
-        }
-        if (!S_ISREG(st.st_mode))
-            return Failure::NotAFile;
+    if (!openFile()) {
+        if (auto stop = openConnection(path))
+            return stop;
     }
-    return std::nullopt;
+    if (auto stop = setBusyWait(waitMs))
+        return stop;
+    auto stop = transaction(mode, work);
+    if (stop)
+        rollBack();
+    return stop;
 }
 
-// Moves the damaged file, with its journal, aside under a dated name that no other file has.
+// Moves the damaged file, with its journals, aside under a dated name that no other file has.
 QString moveAside(const QString &path)
 {
     const QString stamp =
@@ -127,7 +262,7 @@ QString moveAside(const QString &path)
         aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
     if (!QFile::rename(path, aside))
         return QString();
-    for (const char *suffix : {"-wal", "-shm"}) {
+    for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString part = path + QLatin1String(suffix);
         if (QFileInfo::exists(part))
             QFile::rename(part, aside + QLatin1String(suffix));
@@ -137,41 +272,115 @@ QString moveAside(const QString &path)
 
 } // namespace
 
-Outcome withFile(const QString &path, int waitMs, Mode mode, const Work &work)
+std::optional<Refusal> siblingsRefusal(const QString &path)
+{
+    const QString journal = path + QStringLiteral("-journal");
+    for (const QString &name :
+         {path, journal, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+        if (auto why = notPlain(name))
+            return why;
+    }
+    // Super-journals, written beside the file as "<file>-mj" and a random tail.
+    const QFileInfo file(path);
+    const QStringList supers = QDir(file.path())
+                                   .entryList({file.fileName() + QStringLiteral("-mj*")},
+                                              QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString &name : supers) {
+        if (auto why = notPlain(file.path() + QLatin1Char('/') + name))
+            return why;
+    }
+    if (const QString named = superJournalOf(journal); !named.isEmpty())
+        return notPlain(named);
+    return std::nullopt;
+}
+
+void cutJournal()
+{
+    if (openFile())
+        runAll(connection(), {QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")});
+}
+
+void closeFile()
+{
+    if (!openFile())
+        return;
+    {
+        QSqlDatabase db = connection();
+        if (db.isOpen()) {
+            rollBack();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(ConnectionName);
+    openFile().reset();
+}
+
+Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, const Work &work)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return failed(Failure::NoModule);
+        return History::refused(Refusal::Missing);
+    QElapsedTimer clock;
+    clock.start();
     const QFileInfo file(path);
-    if (mode == Mode::Write) {
-        if (!QDir().mkpath(file.path())) {
-            const QFileInfo folder(file.path());
-            return failed(folder.exists() && !folder.isDir() ? Failure::NotAFile
-                                                             : Failure::ReadOnly);
-        }
-    } else if (!file.exists() && !file.isSymLink()) {
-        return {};
+    if (mode == Mode::Write && !QDir().mkpath(file.path())) {
+        const QFileInfo folder(file.path());
+        return History::refused(folder.exists() && !folder.isDir() ? Refusal::NotAFile
+                                                                   : Refusal::ReadOnly);
     }
-    Outcome outcome;
+    Result result;
     for (int round = 0; round < 2; ++round) {
-        if (const auto why = notPlainFile(path))
-            return failed(*why, outcome.movedAside);
-        if (mode == Mode::Read && QFileInfo(path).size() > ReadLimitBytes)
-            return failed(Failure::TooLarge, outcome.movedAside);
-        const Attempt a = attempt(path, waitMs, mode, work);
-        if (!a.stop)
-            return outcome;
-        if (!a.stop->damaged || round > 0) {
-            outcome.failure = a.stop->damaged ? Failure::Failed : a.stop->failure;
-            return outcome;
+        struct stat st
+        {};
+        const bool present = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+        if (mode == Mode::Read && !present && (errno == ENOENT || errno == ENOTDIR)) {
+            closeFile();
+            return result;
         }
-        outcome.movedAside = moveAside(path);
-        if (outcome.movedAside.isEmpty())
-            return failed(Failure::ReadOnly);
+        // Refused without closing: closing would have SQLite copy its journal back and remove
+        // the names beside the file, whatever now stands there. The file is checked again once
+        // it can be used.
+        if (const auto why = siblingsRefusal(path)) {
+            if (openFile())
+                openFile()->checked = false;
+            return History::refused(*why, result.movedAside);
+        }
+        if (mode == Mode::Read && st.st_size > ReadLimitBytes) {
+            if (openFile())
+                openFile()->checked = false;
+            return History::refused(Refusal::TooLarge, result.movedAside);
+        }
+        // Another file in its place (moved aside by another copy, or replaced) is a new file
+        // for this run.
+        if (const auto &open = openFile();
+            open && (open->path != path || !present || open->device != st.st_dev ||
+                     open->inode != st.st_ino))
+            closeFile();
+
+        std::optional<Stop> stop;
+        for (;;) {
+            const qint64 left = qMax<qint64>(0, wait.count() - clock.elapsed());
+            stop = attempt(path, int(left), mode, work);
+            // A lock SQLite does not wait for (another copy creating the file, or recovering
+            // its journal) is waited for here, within the same bound.
+            if (!stop || stop->damaged || stop->why != Refusal::Busy || left == 0)
+                break;
+            QThread::msleep(quint64(qMin<qint64>(left, 10)));
+        }
+        if (!stop)
+            return result;
+        closeFile();
+        if (!stop->damaged || round > 0) {
+            result.outcome = Outcome::refused(stop->damaged ? Refusal::Failed : stop->why);
+            return result;
+        }
+        result.movedAside = moveAside(path);
+        if (result.movedAside.isEmpty())
+            return History::refused(Refusal::ReadOnly);
         // Reading a fresh start finds nothing; only a write makes the new file.
         if (mode == Mode::Read)
-            return outcome;
+            return result;
     }
-    return outcome;
+    return result;
 }
 
 } // namespace History::Database

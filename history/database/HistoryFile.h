@@ -7,12 +7,15 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
-// The history file itself: only a regular file is opened, a damaged one or one that is not
-// this program's is moved aside under a dated name, and an operation on it is tried once more
-// on a fresh file.
+// The history file and the one connection to it that serves the whole run. Before each use the
+// file and every file SQLite may open beside it must be absent or a regular file; the schema is
+// checked when the connection opens (and again if another copy changes it), the whole file once
+// a run before it is first shown; a damaged file, or one that is not this program's, is moved
+// aside under a dated name and an operation tried once more on a fresh file.
 namespace History::Database {
 
 enum class Mode
@@ -21,10 +24,25 @@ enum class Mode
     Read,  // finds no file as an empty history, and changes nothing
 };
 
-// One operation on the open file, told the schema it found; a stop ends it.
-using Work = std::function<std::optional<Stop>(const QSqlDatabase &db, Shape shape)>;
+// One operation inside one transaction on the open file, told the schema it found; a stop
+// ends it and nothing of it is kept.
+using Work = std::function<std::optional<Stop>(const QSqlDatabase &db, const Found &found)>;
 
-// Runs `work` on the file, trying once more on a fresh file when the first was damaged.
-Outcome withFile(const QString &path, int waitMs, Mode mode, const Work &work);
+// Runs `work` on the file, waiting at most `wait` for other copies of the program.
+Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, const Work &work);
+
+// Lets go of the connection; the next use opens and checks the file afresh.
+void closeFile();
+
+// Copies the journal into the file and cuts it back, when no other copy is reading it.
+void cutJournal();
+
+// The first file in the history's place, or beside it where SQLite may open one, that is
+// something other than a regular file: why it is refused. Nothing when all are absent or
+// regular.
+std::optional<Refusal> siblingsRefusal(const QString &path);
+
+// Above this size the journal is cut back after it has been copied into the file.
+inline constexpr qint64 JournalLimitBytes = qint64(4) << 20;
 
 } // namespace History::Database

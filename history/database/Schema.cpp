@@ -6,7 +6,7 @@ namespace History::Database {
 
 namespace {
 
-// The layout of each version, exactly as CREATE leaves it in sqlite_schema.
+// One object exactly as CREATE leaves it in sqlite_schema.
 struct SchemaObject
 {
     const char *type;
@@ -14,7 +14,6 @@ struct SchemaObject
     const char *sql;
 };
 
-// Each version's objects, ordered by name, exactly as CREATE leaves them in sqlite_schema.
 constexpr char QuizzesVersion1[] =
     "CREATE TABLE quizzes (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, ended_utc TEXT NOT NULL, "
     "items INTEGER NOT NULL, right_answers INTEGER NOT NULL, tries INTEGER NOT NULL, seconds "
@@ -25,24 +24,67 @@ constexpr char Quizzes[] =
     "INTEGER NOT NULL, score INTEGER NOT NULL, sound_option INTEGER, timer_option INTEGER, "
     "score_option INTEGER)";
 constexpr char QuizzesByTopic[] = "CREATE INDEX quizzes_by_topic ON quizzes (topic, ended_utc)";
+// How many quizzes each topic has, kept as they are recorded, so that the count is read, not
+// counted.
+constexpr char TopicTotals[] =
+    "CREATE TABLE topic_totals (topic TEXT PRIMARY KEY, quizzes INTEGER NOT NULL)";
 constexpr char WrongClicks[] =
     "CREATE TABLE wrong_clicks (quiz INTEGER NOT NULL, position INTEGER NOT NULL, expected TEXT "
     "NOT NULL, clicked TEXT NOT NULL)";
 constexpr char WrongClicksByQuiz[] = "CREATE INDEX wrong_clicks_by_quiz ON wrong_clicks (quiz)";
 
-// Version 1 kept the quizzes without the options in force, and had no index by topic.
+// Each version's objects, ordered by name.
 constexpr SchemaObject Version1[] = {
     {"table", "quizzes", QuizzesVersion1},
     {"table", "wrong_clicks", WrongClicks},
     {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
 };
-
 constexpr SchemaObject Version2[] = {
     {"table", "quizzes", Quizzes},
     {"index", "quizzes_by_topic", QuizzesByTopic},
     {"table", "wrong_clicks", WrongClicks},
     {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
 };
+constexpr SchemaObject Version3[] = {
+    {"table", "quizzes", Quizzes},
+    {"index", "quizzes_by_topic", QuizzesByTopic},
+    {"table", "topic_totals", TopicTotals},
+    {"table", "wrong_clicks", WrongClicks},
+    {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
+};
+
+// Version 1 kept the quizzes without the options in force, and had no index by topic: the
+// quizzes table is made anew with the option columns, unknown for the quizzes already kept.
+constexpr const char *From1[] = {
+    "ALTER TABLE quizzes RENAME TO quizzes_version_1",
+    Quizzes,
+    "INSERT INTO quizzes (id, topic, ended_utc, items, right_answers, tries, seconds, score) "
+    "SELECT id, topic, ended_utc, items, right_answers, tries, seconds, score FROM "
+    "quizzes_version_1",
+    "DROP TABLE quizzes_version_1",
+    QuizzesByTopic,
+};
+// Version 2 counted a topic's quizzes on every reading.
+constexpr const char *From2[] = {
+    TopicTotals,
+    "INSERT INTO topic_totals (topic, quizzes) SELECT topic, count(*) FROM quizzes GROUP BY topic",
+};
+
+struct Version
+{
+    int number;
+    std::span<const SchemaObject> objects;
+    // What brings the version before this one up to it.
+    std::span<const char *const> upgrade;
+};
+
+constexpr Version Versions[] = {
+    {1, Version1, {}},
+    {2, Version2, From1},
+    {3, Version3, From2},
+};
+static_assert(std::size(Versions) == CurrentVersion);
+static_assert(Versions[CurrentVersion - 1].number == CurrentVersion);
 
 bool matches(const QSqlDatabase &db, std::span<const SchemaObject> expected,
              std::optional<Stop> &stop)
@@ -68,58 +110,49 @@ bool matches(const QSqlDatabase &db, std::span<const SchemaObject> expected,
 
 } // namespace
 
-std::pair<Shape, std::optional<Stop>> shapeOf(const QSqlDatabase &db)
+std::pair<Found, std::optional<Stop>> shapeOf(const QSqlDatabase &db)
 {
     Statement version(db, QStringLiteral("PRAGMA user_version"));
     if (!version.run() || !version.next())
-        return {Shape::NotOurs, version.stop()};
+        return {{}, version.stop()};
     const qint64 v = version.number(0);
     std::optional<Stop> stop;
-    switch (v) {
-    case 0: {
-        if (matches(db, {}, stop))
-            return {Shape::Fresh, stop};
-        return {Shape::NotOurs, stop};
-    }
-    case 1:
-        return {matches(db, Version1, stop) ? Shape::Older : Shape::NotOurs, stop};
-    case CurrentVersion:
-        return {matches(db, Version2, stop) ? Shape::Current : Shape::NotOurs, stop};
-    default:
-        return {v > CurrentVersion ? Shape::Newer : Shape::NotOurs, stop};
-    }
+    if (v == 0)
+        return {{matches(db, {}, stop) ? Shape::Fresh : Shape::NotOurs, 0}, stop};
+    if (v > CurrentVersion)
+        return {{Shape::Newer, CurrentVersion}, stop};
+    if (v < 0)
+        return {{}, stop};
+    const Version &found = Versions[v - 1];
+    if (!matches(db, found.objects, stop))
+        return {{Shape::NotOurs, int(v)}, stop};
+    return {{v == CurrentVersion ? Shape::Current : Shape::Older, int(v)}, stop};
 }
 
 std::optional<Stop> create(const QSqlDatabase &db)
 {
-    QList<QString> sqls;
+    const auto current = Versions[CurrentVersion - 1].objects;
     // Tables before the indexes on them.
-    for (const SchemaObject &o : Version2) {
-        if (QLatin1String(o.type) == QLatin1String("table"))
-            sqls << QLatin1String(o.sql);
+    for (const char *type : {"table", "index"}) {
+        for (const SchemaObject &o : current) {
+            if (QLatin1String(o.type) != QLatin1String(type))
+                continue;
+            if (auto stop = runAll(db, {QLatin1String(o.sql)}))
+                return stop;
+        }
     }
-    for (const SchemaObject &o : Version2) {
-        if (QLatin1String(o.type) == QLatin1String("index"))
-            sqls << QLatin1String(o.sql);
-    }
-    sqls << QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion);
-    for (const QString &sql : sqls) {
-        if (auto stop = runAll(db, {sql}))
-            return stop;
-    }
-    return std::nullopt;
+    return runAll(db, {QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion)});
 }
 
-std::optional<Stop> upgradeFrom1(const QSqlDatabase &db)
+std::optional<Stop> upgradeFrom(const QSqlDatabase &db, int version)
 {
-    return runAll(
-        db,
-        {QStringLiteral("ALTER TABLE quizzes RENAME TO quizzes_version_1"), QLatin1String(Quizzes),
-         QStringLiteral("INSERT INTO quizzes (id, topic, ended_utc, items, right_answers, "
-                        "tries, seconds, score) SELECT id, topic, ended_utc, items, "
-                        "right_answers, tries, seconds, score FROM quizzes_version_1"),
-         QStringLiteral("DROP TABLE quizzes_version_1"), QLatin1String(QuizzesByTopic),
-         QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion)});
+    for (int v = qMax(version, 1); v < CurrentVersion; ++v) {
+        for (const char *sql : Versions[v].upgrade) {
+            if (auto stop = runAll(db, {QLatin1String(sql)}))
+                return stop;
+        }
+    }
+    return runAll(db, {QStringLiteral("PRAGMA user_version = %1").arg(CurrentVersion)});
 }
 
 } // namespace History::Database

@@ -5,26 +5,33 @@
 #include <utility>
 
 // The history's tables as this program writes them, version by version: a file is used only
-// when its schema is exactly one of these.
+// when its schema is exactly one of these. A new version adds its objects to the table of
+// versions in Schema.cpp and the statements that bring the one before it up to date.
 namespace History::Database {
 
-inline constexpr int CurrentVersion = 2;
+inline constexpr int CurrentVersion = 3;
 
 enum class Shape
 {
     Fresh,   // no objects and no version: a new or empty file
-    Older,   // version 1, upgraded when written to
-    Current, // version 2
+    Older,   // an earlier version's, upgraded when written to
+    Current, // this version's
     Newer,   // a later version's, left alone
     NotOurs, // anything else
 };
 
+struct Found
+{
+    Shape shape = Shape::NotOurs;
+    int version = 0; // the file's user_version, for an older one the version to upgrade from
+};
+
 // What the open file holds.
-std::pair<Shape, std::optional<Stop>> shapeOf(const QSqlDatabase &db);
+std::pair<Found, std::optional<Stop>> shapeOf(const QSqlDatabase &db);
 // The current version's tables and indexes in a fresh file.
 std::optional<Stop> create(const QSqlDatabase &db);
-// Version 1 to 2: the quizzes table is made anew with the option columns (unknown for the
-// quizzes already kept), so that its schema reads exactly as a fresh one's does.
-std::optional<Stop> upgradeFrom1(const QSqlDatabase &db);
+// From `version` up to the current one, step by step, so that the schema then reads exactly as
+// a fresh one's does and everything already kept stays.
+std::optional<Stop> upgradeFrom(const QSqlDatabase &db, int version);
 
 } // namespace History::Database

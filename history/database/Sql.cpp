@@ -23,14 +23,14 @@ enum SqliteCode
 
 } // namespace
 
-Stop refused(Failure why)
+Stop refused(Refusal why)
 {
     return Stop{why, false};
 }
 
 Stop damage()
 {
-    return Stop{Failure::Failed, true};
+    return Stop{Refusal::Failed, true};
 }
 
 Stop stopFor(const QSqlError &error)
@@ -45,13 +45,13 @@ Stop stopFor(const QSqlError &error)
         return damage();
     case Busy:
     case Locked:
-        return refused(Failure::Busy);
+        return refused(Refusal::Busy);
     case ReadOnly:
     case Perm:
     case CantOpen:
-        return refused(Failure::ReadOnly);
+        return refused(Refusal::ReadOnly);
     case Full:
-        return refused(Failure::DiskFull);
+        return refused(Refusal::DiskFull);
     default:
         return {};
     }

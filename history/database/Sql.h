@@ -2,7 +2,6 @@
 
 #include "history/HistoryTypes.h"
 
-#include <QAtomicInteger>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,8 +12,8 @@
 #include <initializer_list>
 #include <optional>
 
-// The history database's way of talking to SQLite: one connection an operation, statements
-// run to their end or stopped with what the stop means.
+// The history database's way of talking to SQLite: statements run to their end or stopped with
+// what the stop means.
 namespace History::Database {
 
 // Longer than any topic key or item name; what a hostile file holds beyond it is not read.
@@ -23,59 +22,14 @@ inline constexpr int TextLimit = 64;
 // An error that ends an attempt: what it means for the caller, or that the file is damaged.
 struct Stop
 {
-    Failure failure = Failure::Failed;
+    Refusal why = Refusal::Failed;
     bool damaged = false;
 };
 
-Stop refused(Failure why);
+Stop refused(Refusal why);
 Stop damage();
 // What an error from SQLite means: a refusal the caller reports, or a damaged file.
 Stop stopFor(const QSqlError &error);
-
-// One connection for one operation, gone with it: the file may be moved aside or replaced
-// between two operations, and nothing should hold it open meanwhile.
-class Connection
-{
-public:
-    Connection(const QString &path, int waitMs)
-    {
-        static QAtomicInteger<quint64> serial = 0;
-        m_name = QStringLiteral("quorvane-history-%1").arg(serial.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(0, waitMs)));
-        m_valid = db.isValid();
-        if (m_valid)
-            m_open = db.open();
-        if (m_valid && !m_open)
-            m_openError = db.lastError();
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            if (db.isOpen()) {
-                // A connection left in a transaction by an error rolls it back here.
-                db.rollback();
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    bool valid() const { return m_valid; }
-    bool open() const { return m_open; }
-    QSqlError openError() const { return m_openError; }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-    bool m_valid = false;
-    bool m_open = false;
-    QSqlError m_openError;
-};
 
 // A statement run to its end, or the reason it stopped.
 class Statement

@@ -2,8 +2,11 @@
 // figures, confusions and chart, the whole history for Save as CSV, and Clear the history. A
 // file that is damaged or not the program's own is moved aside, never read as if it were; what
 // can be read stays within the bounds the window draws for; after a clear nothing is left.
+#include "app/ProgressTexts.h"
 #include "history/HistoryText.h"
 #include "history/database/HistoryDatabase.h"
+#include "history/database/HistoryFile.h"
+#include "quiz/Rules.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <QCoreApplication>
@@ -34,17 +37,20 @@ void checkProgress(const QList<History::TopicProgress> &all)
         const History::TopicProgress &p = all[i];
         Fuzz::check(p.topic == Topics[i], "the topics in the order asked for");
         Fuzz::check(p.quizzes >= 0, "a count is not negative");
-        Fuzz::check(p.scores.size() <= History::ChartPoints, "the chart's points are bounded");
+        Fuzz::check(p.scores.size() <= History::RecentQuizzes, "the chart's points are bounded");
         Fuzz::check(p.last.has_value() == !p.scores.isEmpty(), "a last score with any score");
         Fuzz::check(p.confusions.size() <= History::TopConfusions, "five confusions at most");
         Fuzz::check(p.lastTenRight >= 0 && p.lastTenTries >= 0, "sums are not negative");
+        Fuzz::check(p.lastTenQuizzes <= 10, "ten at most");
+        Fuzz::check(p.moreConfusions >= 0, "a count is not negative");
         for (const History::Confusion &c : p.confusions) {
             Fuzz::check(c.times >= 1, "a confusion was made at least once");
             Fuzz::check(c.expected.size() <= 64 && c.clicked.size() <= 64, "names are bounded");
             Fuzz::check(!History::confusionText(c).isEmpty(), "a confusion in words");
         }
-        Fuzz::check(!History::chartSummary(p.scores, p.quizzes).isEmpty(), "a chart in words");
-        History::accuracyPercent(p.lastTenRight, p.lastTenTries);
+        Fuzz::check(!ProgressTexts::chartSummary(p.scores, p.quizzes).isEmpty(),
+                    "a chart in words");
+        Rules::accuracyOver(p.lastTenRight, p.lastTenTries);
     }
 }
 
@@ -70,10 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size))
             std::abort();
     }
-    const History::ModuleApi *api = History::Database::api();
+    // Each input is a new run's file: opened and checked afresh.
+    History::Database::closeFile();
+    using namespace std::chrono_literals;
 
     QList<History::TopicProgress> all;
-    const History::Outcome read = api->progress(historyFile(), Topics, 0, all);
+    const History::Result read = History::Database::progress(historyFile(), 0ms, Topics, all);
     checkProgress(all);
     if (!read.movedAside.isEmpty()) {
         Fuzz::check(read.ok(), "a file moved aside reads as an empty history");
@@ -84,7 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A damaged page may first be met here, past the pages the figures were read from: the
     // file is then moved aside whole, and the CSV would hold nothing.
     QList<History::QuizRecord> quizzes;
-    const History::Outcome everything = api->everything(historyFile(), 0, quizzes);
+    const History::Result everything =
+        History::Database::eachQuiz(historyFile(), 0ms, [&quizzes](const History::QuizRecord &q) {
+            quizzes.append(q);
+            return true;
+        });
+    if (!everything.movedAside.isEmpty() || !everything.ok())
+        quizzes.clear();
     if (!everything.movedAside.isEmpty()) {
         Fuzz::check(everything.ok(), "a file moved aside reads as an empty history");
         Fuzz::check(quizzes.isEmpty(), "a file moved aside saves nothing");
@@ -102,9 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Fuzz::check(csv.count("\r\n") >= quizzes.size() + 1, "one row a quiz");
     }
 
-    if (api->clear(historyFile(), 0).ok()) {
+    if (History::Database::clear(historyFile(), 0ms).ok()) {
         checkProgress(all);
-        Fuzz::check(api->progress(historyFile(), Topics, 0, all).ok(), "a cleared history reads");
+        Fuzz::check(History::Database::progress(historyFile(), 0ms, Topics, all).ok(),
+                    "a cleared history reads");
         for (const History::TopicProgress &p : all)
             Fuzz::check(p.quizzes == 0, "nothing is left after a clear");
     }
