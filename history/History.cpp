@@ -3,8 +3,8 @@
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
-#include "platform/Services.h"
 #include "platform/Product.h"
+#include "platform/Services.h"
 
 #include <QStandardPaths>
 

@@ -131,10 +131,10 @@ Result practicePairs(const QString &path, std::chrono::milliseconds wait, const 
                      QList<Practice::PairState> &out)
 {
     out.clear();
-    Result result = withFile(path, wait, Mode::Read,
-                             [&](const QSqlDatabase &db, const Found &found) {
-                                 return readPairs(db, found, topic, out);
-                             });
+    Result result =
+        withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
+            return readPairs(db, found, topic, out);
+        });
     if (!result.ok() || !result.movedAside.isEmpty())
         out.clear();
     return result;
@@ -143,9 +143,8 @@ Result practicePairs(const QString &path, std::chrono::milliseconds wait, const 
 Result recordRound(const QString &path, std::chrono::milliseconds wait,
                    const Practice::RoundRecord &round)
 {
-    return withFile(path, wait, Mode::Write, [&](const QSqlDatabase &db, const Found &) {
-        return insertRound(db, round);
-    });
+    return withFile(path, wait, Mode::Write,
+                    [&](const QSqlDatabase &db, const Found &) { return insertRound(db, round); });
 }
 
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
