@@ -1,17 +1,26 @@
 #include "app/frmPractice.h"
+#include "app/frmProgress.h"
+#include "history/History.h"
 #include "history/Practice.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "quiz/Catalogue.h"
+#include "quiz/GameState.h"
 #include "tests/TestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Practice;
 
@@ -124,6 +133,96 @@ void press(Qt::Key key)
 int focusedSlot(const frmPractice &window)
 {
     return int(window.cb.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
+}
+
+QDateTime at(int day, int hour = 12)
+{
+    return QDateTime(QDate(2024, 6, day), QTime(hour, 0), Qt::UTC);
+}
+
+History::QuizRecord quiz(const QString &topic, const QDateTime &ended,
+                         const QList<History::WrongClick> &wrong)
+{
+    History::QuizRecord q;
+    q.topic = topic;
+    q.ended = ended;
+    q.items = 27;
+    q.right = 27;
+    q.tries = 27 + int(wrong.size());
+    q.seconds = 60;
+    q.score = 500;
+    q.wrongClicks = wrong;
+    return q;
+}
+
+// A connection of the test's own to look into the history file.
+class Look
+{
+public:
+    explicit Look(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~Look()
+    {
+        QSqlDatabase::database(name(), false).close();
+        QSqlDatabase::removeDatabase(name());
+    }
+    QVariant value(const QString &sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(name()));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+    bool run(const QString &sql) { return QSqlQuery(QSqlDatabase::database(name())).exec(sql); }
+
+private:
+    static QString name() { return QStringLiteral("look"); }
+};
+
+// The pairs the history keeps for a topic, by "expected > clicked".
+QMap<QString, PairState> keptPairs(const QString &topic = "NT Books")
+{
+    QList<PairState> pairs;
+    if (!History::practicePairs(topic, pairs).ok())
+        return {};
+    QMap<QString, PairState> byName;
+    for (const PairState &p : pairs)
+        byName.insert(p.pair.expected + " > " + p.pair.clicked, p);
+    return byName;
+}
+
+History::TopicProgress progressOf(const QString &topic)
+{
+    QList<History::TopicProgress> all;
+    if (!History::progress({topic}, all).ok() || all.size() != 1)
+        return {};
+    return all.first();
+}
+
+// Plays the practice window of `topic` over the real history: the first round with one wrong
+// click (the second item of its order clicked first), every other round right, then Close.
+// Returns the summary.
+QString practiseOnce(QWidget *owner, const QString &topic, QString *quietLine = nullptr)
+{
+    QString summary;
+    onModal<frmPractice>([&](frmPractice *w) {
+        for (int r = 0; r < w->rounds().size(); ++r) {
+            if (r == 0)
+                w->cb_Click(w->slotOf(w->rounds()[0].ordered[1]));
+            for (const QString &item : w->rounds()[r].ordered)
+                w->cb_Click(w->slotOf(item));
+            w->tmrNext_Timer();
+        }
+        summary = w->lblSummary->text();
+        if (quietLine)
+            *quietLine = w->lblStatus->text();
+        w->cmdClose_Click();
+    });
+    History::PracticeHistory history;
+    frmPractice::practise(owner, topic, history);
+    return summary;
 }
 
 } // namespace
@@ -777,6 +876,254 @@ private Q_SLOTS:
         window->cb_Click(0);
         window->tmrNext_Timer();
         QCOMPARE(store.records.size(), 1);
+    }
+
+    // Quizzes confused two pairs; practice from the real history: the first round holds the
+    // most frequent pair, a wrong click says what comes next, and the history keeps each round
+    // and each pair's box, but no quiz.
+    void aSessionFromTheHistory()
+    {
+        const History::WrongClick ge{"Galations", "Ephesians"}, tp{"Titus", "Philemon"};
+        QVERIFY(History::record(quiz("NT Books", at(1), {ge, tp})).ok());
+        QVERIFY(History::record(quiz("NT Books", at(2), {ge})).ok());
+        QVERIFY(History::record(quiz("NT Books", at(3), {ge})).ok());
+        const History::TopicProgress before = progressOf("NT Books");
+        QCOMPARE(before.toPractise, std::optional<qint64>(2));
+        QList<History::QuizRecord> quizzesBefore;
+        QVERIFY(History::everything(quizzesBefore).ok());
+        env.now = at(7);
+
+        History::PracticeHistory history;
+        frmPractice w(nullptr, "NT Books", history);
+        w.Load();
+        w.show();
+        QCOMPARE(w.rounds().size(), 2);
+        QCOMPARE(*w.rounds()[0].pair, (Pair{"NT Books", "Galations", "Ephesians"}));
+        QVERIFY(visibleItems(w).contains("Galations") && visibleItems(w).contains("Ephesians"));
+        w.cb_Click(w.slotOf("2 Corinthians"));
+        w.cb_Click(w.slotOf("Ephesians"));
+        QCOMPARE(w.lblInstruct->Caption(), QStringLiteral("Galations comes next"));
+        clickInOrder(w, 1);
+        w.tmrNext_Timer();
+        QCOMPARE(*w.rounds()[1].pair, (Pair{"NT Books", "Titus", "Philemon"}));
+        clickInOrder(w);
+        w.tmrNext_Timer();
+        QCOMPARE(w.lblSummary->text(),
+                 QStringLiteral("1 of 2 pairs right first time. None learned yet; next practice "
+                                "due today."));
+        QCOMPARE(w.lblStatus->text(), QString());
+        w.cmdClose_Click();
+
+        // The pairs: missed stays in the first box; right first time moved up, due tomorrow.
+        const auto pairs = keptPairs();
+        QCOMPARE(pairs.size(), 2);
+        QCOMPARE(pairs["Galations > Ephesians"].box, 0);
+        QCOMPARE(pairs["Galations > Ephesians"].times, 3);
+        QCOMPARE(pairs["Titus > Philemon"].box, 1);
+        QCOMPARE(pairs["Titus > Philemon"].since, QDate(2024, 6, 7));
+        // The rounds, whole.
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 2);
+            QCOMPARE(look.value("SELECT topic || '|' || practised_utc || '|' || expected || '|' || "
+                                "clicked || '|' || right_first_time || '|' || clicks FROM "
+                                "practice_rounds ORDER BY id LIMIT 1")
+                         .toString(),
+                     QStringLiteral("NT Books|2024-06-07T12:00:00Z|Galations|Ephesians|0|"
+                                    "2 Corinthians\nEphesians\nGalations\nEphesians\n"
+                                    "Philippians"));
+            QCOMPARE(look.value("SELECT shown FROM practice_rounds ORDER BY id LIMIT 1")
+                         .toString()
+                         .split('\n'),
+                     w.rounds()[0].shown);
+        }
+        // No quiz: the count, the accuracy, the chart and the CSV's quizzes are as they were.
+        const History::TopicProgress after = progressOf("NT Books");
+        QCOMPARE(after.quizzes, before.quizzes);
+        QCOMPARE(after.lastTenRight, before.lastTenRight);
+        QCOMPARE(after.lastTenTries, before.lastTenTries);
+        QCOMPARE(after.scores, before.scores);
+        QList<History::QuizRecord> quizzesAfter;
+        QVERIFY(History::everything(quizzesAfter).ok());
+        QCOMPARE(quizzesAfter, quizzesBefore);
+        // Progress says where each stands.
+        QCOMPARE(after.toPractise, std::optional<qint64>(1));
+        QCOMPARE(after.confusionStates.size(), 2);
+        QCOMPARE(stateText(after.confusionStates[0], localDay(env.now)), "due today");
+        QCOMPARE(stateText(after.confusionStates[1], localDay(env.now)), "due tomorrow");
+    }
+
+    // Rounds on the days they fall due climb the boxes to learned; a quiz that confuses the
+    // pair again sends it back to the first box.
+    void theStateAfterRightAndMissedRounds()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Mark", "Luke"}})).ok());
+        const auto round = [](const QDateTime &when, bool right) {
+            RoundRecord r;
+            r.topic = "NT Books";
+            r.at = when;
+            r.pair = Pair{"NT Books", "Mark", "Luke"};
+            r.shown = {"Luke", "Matthew", "John", "Mark"};
+            r.clicks = right ? QStringList{"Matthew", "Mark", "Luke", "John"}
+                             : QStringList{"Matthew", "Luke", "Mark", "Luke", "John"};
+            r.rightFirstTime = right;
+            return History::recordPractice(r);
+        };
+        QVERIFY(round(at(1, 13), true).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
+        QVERIFY(round(at(2), true).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 2);
+        QVERIFY(round(at(5), false).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 0);
+        QCOMPARE(keptPairs()["Mark > Luke"].since, QDate(2024, 6, 5));
+        for (int day : {5, 6, 9, 16})
+            QVERIFY(round(at(day), true).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 4);
+        QVERIFY(round(QDateTime(QDate(2024, 7, 7), QTime(9, 0), Qt::UTC), true).ok());
+        QVERIFY(keptPairs()["Mark > Luke"].learned());
+        // A clock set back: the day kept stays, so the pair is not due any sooner.
+        QVERIFY(History::record(quiz("NT Books", at(20), {{"Mark", "Luke"}})).ok());
+        const PairState back = keptPairs()["Mark > Luke"];
+        QCOMPARE(back.box, 0);
+        QCOMPARE(back.times, 2);
+        QCOMPARE(back.since, QDate(2024, 7, 7));
+        // Cleared: the pairs and rounds go with the quizzes; a round of a pair no longer kept
+        // starts it afresh.
+        QVERIFY(History::clear().ok());
+        QVERIFY(keptPairs().isEmpty());
+        QVERIFY(round(at(21), true).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
+        QCOMPARE(keptPairs()["Mark > Luke"].times, 0);
+    }
+
+    // A history from before practice was kept: read as it is, every confusion due; the first
+    // write brings it up to date in place, its confusions in the first box.
+    void aHistoryWithoutPracticeIsUpgraded()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Galations", "Ephesians"}})).ok());
+        QVERIFY(History::record(quiz("NT Books", at(3), {{"Galations", "Ephesians"}})).ok());
+        QVERIFY(History::record(quiz("OT Books", at(2), {{"Genesis", "Exodus"}})).ok());
+        History::close();
+        {
+            // What the version before this one wrote: the same, without the practice tables.
+            Look look(env.historyFile());
+            QVERIFY(look.run("DROP TABLE practice_pairs"));
+            QVERIFY(look.run("DROP TABLE practice_rounds"));
+            QVERIFY(look.run("PRAGMA user_version = 3"));
+        }
+        env.now = at(7);
+        QMap<QString, PairState> pairs = keptPairs();
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(pairs["Galations > Ephesians"].box, 0);
+        QCOMPARE(pairs["Galations > Ephesians"].times, 2);
+        QCOMPARE(pairs["Galations > Ephesians"].since, QDate(2024, 6, 3));
+        QCOMPARE(progressOf("NT Books").toPractise, std::optional<qint64>(1));
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), 3);
+        }
+        practiseOnce(nullptr, "NT Books");
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), 4);
+            QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 1);
+            QCOMPARE(look.value("SELECT count(*) FROM quizzes").toInt(), 3);
+            QCOMPARE(
+                look.value("SELECT since FROM practice_pairs WHERE topic = 'OT Books'").toString(),
+                "2024-06-02");
+        }
+        pairs = keptPairs();
+        QCOMPARE(pairs["Galations > Ephesians"].box, 0); // missed in the round
+        QCOMPARE(pairs["Galations > Ephesians"].since, QDate(2024, 6, 7));
+        // Read again as this version's own: nothing was put aside.
+        QCOMPARE(progressOf("NT Books").quizzes, 2);
+        QVERIFY(QDir(env.dataFolder()).entryList({"history.sqlite.damaged-*"}).isEmpty());
+    }
+
+    // Faults of the history never stop practice and never pass a round off as kept.
+    void aBusyHistory()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
+        History::setWait(std::chrono::milliseconds(100));
+        QString line;
+        {
+            HistoryHolder holder(env.historyFile());
+            QVERIFY(holder.holds());
+            const QString summary = practiseOnce(nullptr, "NT Books", &line);
+            QCOMPARE(summary, QStringLiteral("0 of 1 pair right first time. None learned yet; "
+                                             "next practice due today."));
+        }
+        QCOMPARE(line, QStringLiteral("1 round was not recorded: another copy of Quorvane was "
+                                      "busy with the history file."));
+        Look look(env.historyFile());
+        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
+    }
+
+    void aDamagedHistory()
+    {
+        QVERIFY(QDir().mkpath(env.dataFolder()));
+        QVERIFY(writeFile(env.historyFile(), QByteArray("history, such as it is\n")));
+        QString line;
+        const QString summary = practiseOnce(nullptr, "NT Books", &line);
+        QVERIFY(summary.startsWith("6 of 7 stretches of the list right first time."));
+        QCOMPARE(line, QStringLiteral("The history could not be read (the history file cannot be "
+                                      "read), so this is the list itself."));
+        QCOMPARE(QDir(env.dataFolder()).entryList({"history.sqlite.damaged-*"}).size(), 1);
+        // The rounds went into a fresh history.
+        Look look(env.historyFile());
+        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 7);
+    }
+
+    void aReadOnlyHistory()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
+        History::close();
+        const QString folder = env.dataFolder();
+        if (!setImmutable(folder, true)) {
+            if (::geteuid() == 0)
+                QSKIP("root ignores permissions, and the immutable attribute cannot be set here");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QString line;
+        const QString summary = practiseOnce(nullptr, "NT Books", &line);
+        setImmutable(folder, false);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(summary.startsWith("0 of 1 pair right first time.") ||
+                     summary.startsWith("6 of 7 stretches"),
+                 qPrintable(summary));
+        QVERIFY2(line.contains(" not recorded: "), qPrintable(line));
+        QCOMPARE(keptPairs()["Titus > Philemon"].box, 0);
+        Look look(env.historyFile());
+        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
+    }
+
+    // From the Progress window: the button beside Forget opens practice for the topic shown,
+    // and what the rounds changed shows when it closes.
+    void practiseFromProgress()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
+        Game::gTopic = "NT Books";
+        frmProgress progress;
+        progress.Load();
+        progress.show();
+        QVERIFY(progress.cmdPractise->isEnabled());
+        QCOMPARE(progress.cmdPractise->text(), QStringLiteral("&Practise..."));
+        QVERIFY(progress.lblConfusions->text().endsWith("; due today"));
+        QString summary;
+        onModal<frmPractice>([&](frmPractice *w) {
+            QCOMPARE(w->parentWidget(), &progress);
+            QCOMPARE(w->lblTitle->Caption(), QStringLiteral("Books of the New Testament"));
+            for (const QString &item : w->rounds()[0].ordered)
+                w->cb_Click(w->slotOf(item));
+            w->tmrNext_Timer();
+            summary = w->lblSummary->text();
+            QTest::keyClick(w->cmdClose, Qt::Key_Escape);
+        });
+        progress.cmdPractise_Click();
+        QCOMPARE(summary, QStringLiteral("1 of 1 pair right first time. None learned yet; next "
+                                         "practice due tomorrow."));
+        QVERIFY(progress.lblConfusions->text().endsWith("; due tomorrow"));
+        QCOMPARE(progress.shownTopic(), QStringLiteral("NT Books"));
     }
 };
 

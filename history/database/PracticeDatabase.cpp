@@ -21,7 +21,7 @@ Practice::PairState pairFrom(const Statement &row, const QString &topic)
     state.pair = {topic, row.text(0), row.text(1)};
     state.box = int(std::clamp<qint64>(row.number(2), 0, Practice::LearnedBox));
     state.since = QDate::fromString(row.text(3), Qt::ISODate);
-    state.times = std::max<qint64>(1, row.number(4));
+    state.times = std::max<qint64>(0, row.number(4));
     return state;
 }
 
