@@ -18,6 +18,7 @@ void openOrSay(QWidget *owner, const QUrl &url, const QString &byHand)
                                     QStringLiteral(" ") + QLatin1String(Product::Name), byHand,
                                     QMessageBox::Ok, over);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
         // The name or address is there to be copied into another program.
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         // Shown without a loop of its own: the report may arrive in the middle of anything.

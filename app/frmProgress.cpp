@@ -121,8 +121,9 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setWordWrap(false);
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::ResizeToContents);
+    // Every column as wide as its widest text; the last takes what is left.
+    tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblTopics->horizontalHeader()->setStretchLastSection(true);
     tblTopics->horizontalHeader()->setHighlightSections(false);
     tblTopics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

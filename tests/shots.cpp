@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -218,7 +217,10 @@ int main(int argc, char *argv[])
                                                {QStringLiteral("Points"), QStringLiteral("781")}});
     gTopic = QStringLiteral("NT Books");
     onModal<frmProgress>([&](frmProgress *progress) {
+        // It opens on the topic of the latest quiz.
         shoot(QStringLiteral("progress"));
+        progress->showTopicKey(QStringLiteral("NT Books"));
+        shoot(QStringLiteral("progress-nt-books"));
         progress->picChart->setFocus();
         progress->tblTopics->setCurrentCell(2, 0); // Old Testament People: nothing yet
         shoot(QStringLiteral("progress-no-quiz-yet"));

@@ -471,6 +471,8 @@ private Q_SLOTS:
             QVERIFY(History::record(History::QuizRecord{}).ok());
             if (const auto why = makeReadOnly(file))
                 QSKIP(qPrintable(*why));
+            // As a program started with it so finds it.
+            History::close();
             break;
         case HistoryDiskFull:
             QVERIFY(refuse(NoRoomOnTheDisk) == std::nullopt);

@@ -1,5 +1,6 @@
 #include "history/database/HistoryFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -115,6 +116,11 @@ std::optional<Stop> openConnection(const QString &path)
     }
     openFile() = OpenFile();
     openFile()->path = path;
+    // Let go of before the program's end, while Qt's SQL driver is still there to close it.
+    static const bool closedAtTheEnd =
+        QCoreApplication::instance() &&
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, closeFile);
+    Q_UNUSED(closedAtTheEnd);
     struct stat st
     {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -1,0 +1,176 @@
+// The history at 0, 10,000, 100,000 and 1,000,000 quizzes: how long the Progress window takes
+// to open (the first time in a run, with the whole-file check, and again), how long a quiz's
+// record takes (the first in a run, and the next ones), and Save as CSV's time and memory.
+//   bench_history [RUNS]
+#include "history/History.h"
+#include "app/frmProgress.h"
+#include "history/HistoryText.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+const char *const Topics[] = {"OT Books", "OT Events", "OT People",
+                              "NT Books", "NT Events", "Christ Life"};
+
+History::QuizRecord quiz(qint64 i)
+{
+    History::QuizRecord q;
+    q.topic = QLatin1String(Topics[i % 6]);
+    q.ended = QDateTime(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC).addSecs(i * 600);
+    q.items = 27;
+    q.right = 27;
+    q.tries = 27 + int(i % 4);
+    q.seconds = 60 + int(i % 30);
+    q.score = 600 + int(i % 200);
+    q.soundOn = q.timerOn = q.scoreOn = true;
+    for (int w = 0; w < int(i % 4); ++w)
+        q.wrongClicks.append({QStringLiteral("Item %1").arg((i + w) % 27),
+                              QStringLiteral("Item %1").arg((i + w + 1) % 27)});
+    return q;
+}
+
+// Writes `count` quizzes straight into the file History made, in one transaction.
+void fill(const QString &file, qint64 count)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("PRAGMA synchronous = OFF");
+        q.exec("BEGIN");
+        QSqlQuery insert(db), click(db);
+        insert.prepare("INSERT INTO quizzes (topic, ended_utc, items, right_answers, tries, "
+                       "seconds, score, sound_option, timer_option, score_option) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, 1, 1, 1)");
+        click.prepare("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
+                      "VALUES (?, ?, ?, ?)");
+        for (qint64 i = 0; i < count; ++i) {
+            const History::QuizRecord r = quiz(i);
+            insert.bindValue(0, r.topic);
+            insert.bindValue(1, r.ended.toString(Qt::ISODate));
+            insert.bindValue(2, r.items);
+            insert.bindValue(3, r.right);
+            insert.bindValue(4, r.tries);
+            insert.bindValue(5, r.seconds);
+            insert.bindValue(6, r.score);
+            insert.exec();
+            const qint64 id = insert.lastInsertId().toLongLong();
+            for (int w = 0; w < r.wrongClicks.size(); ++w) {
+                click.bindValue(0, id);
+                click.bindValue(1, w + 1);
+                click.bindValue(2, r.wrongClicks[w].expected);
+                click.bindValue(3, r.wrongClicks[w].clicked);
+                click.exec();
+            }
+        }
+        q.exec("DELETE FROM topic_totals");
+        q.exec("INSERT INTO topic_totals SELECT topic, count(*) FROM quizzes GROUP BY topic");
+        q.exec("COMMIT");
+        q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fill");
+}
+
+double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+double openProgress()
+{
+    QElapsedTimer t;
+    t.start();
+    auto *w = new frmProgress;
+    w->Load();
+    const double ms = msSince(t);
+    delete w;
+    return ms;
+}
+
+long peakKiB()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 7;
+    std::printf("| quizzes | file | Progress, first in a run | Progress, again | record, first "
+                "in a run | record, next | CSV | peak memory after CSV |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const qint64 size : {0, 10000, 100000, 1000000}) {
+        QTemporaryDir dir;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+        History::close();
+        const QString file = History::filePath();
+        // The empty history is a file with no quiz, as Clear leaves it.
+        History::record(quiz(0));
+        History::clear();
+        History::close();
+        if (size > 0)
+            fill(file, size);
+        History::close();
+        const double firstOpen = openProgress();
+        QList<double> opens;
+        for (int i = 0; i < runs; ++i)
+            opens << openProgress();
+
+        History::close();
+        QElapsedTimer t;
+        t.start();
+        History::record(quiz(size));
+        const double firstRecord = msSince(t);
+        QList<double> records;
+        for (int i = 0; i < runs * 3; ++i) {
+            t.restart();
+            History::record(quiz(size + 1 + i));
+            records << msSince(t);
+        }
+
+        t.restart();
+        QSaveFile csv(dir.filePath("history.csv"));
+        csv.open(QIODevice::WriteOnly);
+        csv.write(History::csvHeader());
+        qint64 rows = 0;
+        History::eachQuiz([&](const History::QuizRecord &q) {
+            csv.write(History::csvRow(q));
+            ++rows;
+            return true;
+        });
+        csv.commit();
+        const double csvMs = msSince(t);
+        std::printf("| %lld | %.1f MB | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.0f ms (%lld "
+                    "rows) | %.0f MB |\n",
+                    size, double(QFileInfo(file).size()) / 1e6, firstOpen, median(opens),
+                    firstRecord, median(records), csvMs, rows, double(peakKiB()) / 1024.0);
+        std::fflush(stdout);
+        History::close();
+    }
+    return 0;
+}
