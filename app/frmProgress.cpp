@@ -379,8 +379,8 @@ void frmProgress::cmdClear_Click()
         all > 0 ? QStringLiteral("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
                 : QStringLiteral("Clear the history?");
     if (!ask(this, question,
-             QStringLiteral("Every finished quiz and every wrong click is forgotten. The "
-                            "best scores are kept."),
+             QStringLiteral("Every finished quiz, every wrong click and all practice is "
+                            "forgotten. The best scores are kept."),
              QStringLiteral("&Clear")))
         return;
     const History::Result cleared = History::clear();
