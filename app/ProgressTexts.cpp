@@ -2,6 +2,8 @@
 
 #include "history/History.h"
 #include "history/HistoryText.h"
+#include "history/Practice.h"
+#include "platform/Services.h"
 #include "quiz/Rules.h"
 #include "settings/SettingsStore.h"
 
@@ -65,8 +67,14 @@ QString toPractiseText(const History::TopicProgress &progress)
 QString confusionsText(const History::TopicProgress &progress)
 {
     QStringList lines;
-    for (const History::Confusion &c : progress.confusions)
-        lines << History::confusionText(c);
+    const QDate today = Practice::localDay(services().wallClock());
+    for (qsizetype i = 0; i < progress.confusions.size(); ++i) {
+        QString line = History::confusionText(progress.confusions[i]);
+        // Where its practice stands, as far as the history keeps it.
+        if (i < progress.confusionStates.size())
+            line += QStringLiteral("; ") + Practice::stateText(progress.confusionStates[i], today);
+        lines << line;
+    }
     if (progress.moreConfusions > 0)
         lines << QStringLiteral("and %1 more").arg(progress.moreConfusions);
     if (!lines.isEmpty())
@@ -109,8 +117,9 @@ QString emptyChartText(bool historyRead, qint64 quizzesKept)
     if (quizzesKept == 0)
         return QStringLiteral("No quizzes are kept yet.\n\nChoose a topic in the main window, "
                               "click Quiz and find every item in order. Each finished quiz is "
-                              "kept here, with the items you confused.");
-    return QStringLiteral("No finished quiz of this topic yet.");
+                              "kept here, with the items you confused; Practise... then drills "
+                              "them in short rounds, and walks a topic's list until then.");
+    return QStringLiteral("No finished quiz of this topic yet. Practise... walks its list.");
 }
 
 QString readingText(const History::Result &read)

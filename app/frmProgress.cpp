@@ -2,6 +2,7 @@
 
 #include "app/ProgressTexts.h"
 #include "app/ScoreChart.h"
+#include "app/frmPractice.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
 #include "platform/Fonts.h"
@@ -154,7 +155,10 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     topicPane->addSpacing(6);
     topicPane->addWidget(confusionsTitle);
     topicPane->addWidget(lblConfusions);
+    cmdPractise = new QPushButton(QStringLiteral("&Practise..."), area);
+    connect(cmdPractise, &QPushButton::clicked, this, &frmProgress::cmdPractise_Click);
     auto *forgetRow = new QHBoxLayout;
+    forgetRow->addWidget(cmdPractise);
     forgetRow->addWidget(cmdForget);
     forgetRow->addStretch(1);
     topicPane->addLayout(forgetRow);
@@ -167,7 +171,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdClear, &QPushButton::clicked, this, &frmProgress::cmdClear_Click);
     cmdClose = new QPushButton(QStringLiteral("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmProgress::cmdClose_Click);
-    for (QPushButton *b : {cmdForget, cmdCsv, cmdClear, cmdClose})
+    for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose})
         b->setAutoDefault(false);
     // Close is the default and the cancel button: Esc closes from anywhere, and Enter on a
     // button presses that button.
@@ -191,7 +195,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     whole->addLayout(buttons);
 
     setTabOrder(tblTopics, picChart);
-    setTabOrder(picChart, cmdForget);
+    setTabOrder(picChart, cmdPractise);
+    setTabOrder(cmdPractise, cmdForget);
     setTabOrder(cmdForget, cmdCsv);
     setTabOrder(cmdCsv, cmdClear);
     setTabOrder(cmdClear, cmdClose);
@@ -328,6 +333,18 @@ void frmProgress::showTopic()
         tblTopics->setFocus();
 }
 
+void frmProgress::cmdPractise_Click()
+{
+    const QString key = shownTopic();
+    if (key.isEmpty())
+        return;
+    History::PracticeHistory history;
+    frmPractice::practise(this, key, history);
+    // The rounds moved pairs on: the states and the counts due are read again.
+    readHistory();
+    showTopic();
+}
+
 void frmProgress::cmdForget_Click()
 {
     setStatus();
@@ -362,8 +379,8 @@ void frmProgress::cmdClear_Click()
         all > 0 ? QStringLiteral("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
                 : QStringLiteral("Clear the history?");
     if (!ask(this, question,
-             QStringLiteral("Every finished quiz and every wrong click is forgotten. The "
-                            "best scores are kept."),
+             QStringLiteral("Every finished quiz, every wrong click and all practice is "
+                            "forgotten. The best scores are kept."),
              QStringLiteral("&Clear")))
         return;
     const History::Result cleared = History::clear();

@@ -37,12 +37,14 @@ public:
     QLabel *lblChartSummary = nullptr;
     QLabel *lblConfusions = nullptr;
     QLabel *lblStatus = nullptr;
+    QPushButton *cmdPractise = nullptr;
     QPushButton *cmdForget = nullptr;
     QPushButton *cmdCsv = nullptr;
     QPushButton *cmdClear = nullptr;
     QPushButton *cmdClose = nullptr;
 
     void tblTopics_Change();
+    void cmdPractise_Click();
     void cmdForget_Click();
     void cmdCsv_Click();
     void cmdClear_Click();

@@ -2,7 +2,9 @@
 
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
+#include "history/database/PracticeDatabase.h"
 #include "platform/Product.h"
+#include "platform/Services.h"
 
 #include <QStandardPaths>
 
@@ -27,7 +29,32 @@ Result record(const QuizRecord &quiz)
 
 Result progress(const QStringList &topics, QList<TopicProgress> &out)
 {
-    return Database::progress(filePath(), wait(), topics, out);
+    return Database::progress(filePath(), wait(), topics,
+                              Practice::localDay(services().wallClock()), out);
+}
+
+Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
+{
+    return Database::practicePairs(filePath(), wait(), topic, out);
+}
+
+Result recordPractice(const Practice::RoundRecord &round)
+{
+    return Database::recordRound(filePath(), wait(), round);
+}
+
+Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &out)
+{
+    const Result read = practicePairs(topic, out);
+    // A damaged file has been put aside: what it held cannot be practised.
+    if (read.ok() && !read.movedAside.isEmpty())
+        return Outcome::refused(Refusal::Unreadable);
+    return read.outcome;
+}
+
+Outcome PracticeHistory::record(const Practice::RoundRecord &round)
+{
+    return recordPractice(round).outcome;
 }
 
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)

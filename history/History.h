@@ -20,6 +20,21 @@ Result record(const QuizRecord &quiz);
 // a bounded part of the history, however many quizzes it holds.
 Result progress(const QStringList &topics, QList<TopicProgress> &out);
 
+// The pairs a topic's quizzes confused, with where their practice stands.
+Result practicePairs(const QString &topic, QList<Practice::PairState> &out);
+
+// Keeps one finished practice round and moves its pair on a box, or back to the first. A round
+// is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
+Result recordPractice(const Practice::RoundRecord &round);
+
+// The history as a practice window reads and writes it.
+class PracticeHistory : public Practice::Store
+{
+public:
+    Outcome load(const QString &topic, QList<Practice::PairState> &out) override;
+    Outcome record(const Practice::RoundRecord &round) override;
+};
+
 // Every quiz kept, oldest first, with its wrong clicks, handed over one at a time so that
 // nothing holds the whole history at once; `row` returns false to stop early.
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/Practice.h"
 #include "platform/Outcome.h"
 
 #include <QDateTime>
@@ -80,6 +81,8 @@ struct TopicProgress
     qint64 moreConfusions = 0;   // the other confusions of the latest quizzes, not named
     // Confusions due for practice; unknown while nothing keeps them.
     std::optional<qint64> toPractise;
+    // Where the practice of each confusion named stands, in the same order.
+    QList<Practice::PairState> confusionStates;
 };
 
 // What came of a call: the shared outcome, and where a damaged history file was moved aside

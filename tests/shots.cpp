@@ -1,12 +1,14 @@
 // Drives the real windows on an X server and takes screenshots of the screen at the moments
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
-// a new best, its burst as drawn where the screen cannot be read, Support, About, and the
-// Progress window over a few dozen quizzes. Not a test: run
+// a new best, its burst as drawn where the screen cannot be read, Support, About, the Progress
+// window over a few dozen quizzes, and practice of what they confused (alone, with
+// QUORVANE_SHOTS_PRACTICE_ONLY set). Not a test: run
 // it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 #include "app/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "effects/FXCode.h"
@@ -57,6 +59,64 @@ void shoot(const QString &name)
 
 } // namespace
 
+namespace {
+
+// Practice over pairs kept in memory, for pictures of the window alone.
+class ShotStore : public Practice::Store
+{
+public:
+    QList<Practice::PairState> states;
+    Outcome load(const QString &, QList<Practice::PairState> &out) override
+    {
+        out = states;
+        return Outcome::done();
+    }
+    Outcome record(const Practice::RoundRecord &) override { return Outcome::done(); }
+};
+
+// The next practice window that opens: a round with one item found and one wrong click, the
+// next round with one item found, then the summary. Pictures named from `prefix`.
+void shootPractice(const QString &prefix)
+{
+    onModal<frmPractice>([prefix](frmPractice *practice) {
+        const auto click = [practice](const QString &item) {
+            practice->cb_Click(practice->slotOf(item));
+        };
+        click(practice->rounds()[0].ordered[0]);
+        click(practice->rounds()[0].ordered[2]);
+        practice->tmrFlash->setEnabled(false);
+        shoot(prefix + QStringLiteral("-round"));
+        for (const QString &item : practice->rounds()[0].ordered)
+            click(item);
+        practice->tmrNext_Timer();
+        if (practice->rounds().size() > 1) {
+            click(practice->rounds()[1].ordered[0]);
+            shoot(prefix + QStringLiteral("-second-round"));
+        }
+        for (int r = 1; r < practice->rounds().size(); ++r) {
+            for (const QString &item : practice->rounds()[r].ordered)
+                click(item);
+            practice->tmrNext_Timer();
+        }
+        shoot(prefix + QStringLiteral("-summary"));
+        practice->cmdClose_Click();
+    });
+}
+
+// Practice over a few pairs kept in memory, one of them far apart (a round of six).
+void shootPracticeAlone(QWidget *owner)
+{
+    ShotStore store;
+    const QDate today = Practice::localDay(services().wallClock());
+    store.states = {{{"NT Books", "Galations", "Ephesians"}, 1, today.addDays(-1), 4},
+                    {{"NT Books", "Acts", "Jude"}, 0, today, 3},
+                    {{"NT Books", "Titus", "Philemon"}, 0, today, 2}};
+    shootPractice(QStringLiteral("practice"));
+    frmPractice::practise(owner, QStringLiteral("NT Books"), store);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -68,6 +128,11 @@ int main(int argc, char *argv[])
 
     auto *main = new frmMain;
     main->Show();
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_PRACTICE_ONLY")) {
+        shootPracticeAlone(main);
+        main->cmdQuit_Click();
+        return 0;
+    }
     shoot(QStringLiteral("main"));
     onModal<frmNT>([&](frmNT *board) {
         board->cmdStart_Click();
@@ -167,6 +232,10 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("progress"));
         progress->showTopicKey(QStringLiteral("NT Books"));
         shoot(QStringLiteral("progress-nt-books"));
+        // Practice of the pairs those quizzes confused, and the window after it.
+        shootPractice(QStringLiteral("progress-practice"));
+        progress->cmdPractise_Click();
+        shoot(QStringLiteral("progress-after-practice"));
         progress->picChart->setFocus();
         progress->tblTopics->setCurrentCell(2, 0); // Old Testament People: nothing yet
         shoot(QStringLiteral("progress-no-quiz-yet"));

@@ -180,6 +180,9 @@ private Q_SLOTS:
             }
             QVERIFY(w->picChart->accessibleDescription().startsWith("No quizzes are kept yet."));
             QVERIFY(w->picChart->accessibleDescription().contains("click Quiz"));
+            QVERIFY(w->picChart->accessibleDescription().contains("Practise..."));
+            // Practice needs no quiz: the list itself can be practised.
+            QVERIFY(w->cmdPractise->isEnabled());
             QVERIFY(!w->cmdForget->isEnabled());
             QVERIFY(!w->cmdCsv->isEnabled());
             QVERIFY(!w->cmdClear->isEnabled());
@@ -212,8 +215,11 @@ private Q_SLOTS:
             // 270 right in 300 tries.
             QCOMPARE(shown(w, frmProgress::AccuracyColumn), QStringLiteral("90%"));
             QCOMPARE(w->lblConfusions->text(),
-                     QStringLiteral("Galations came next; you clicked Ephesians \u2014 12 times\n"
-                                    "Titus came next; you clicked Philemon \u2014 4 times"));
+                     QStringLiteral("Galations came next; you clicked Ephesians \u2014 12 times; "
+                                    "due today\n"
+                                    "Titus came next; you clicked Philemon \u2014 4 times; due "
+                                    "today"));
+            QCOMPARE(shown(w, frmProgress::PractiseColumn), QStringLiteral("2"));
             QCOMPARE(w->picChart->scores().size(), 12);
             QCOMPARE(w->lblChartSummary->text(),
                      QStringLiteral("Score over 12 quizzes, from 1 Jun 2024 to 12 Jun 2024: first "
@@ -241,7 +247,8 @@ private Q_SLOTS:
                      QStringLiteral("One quiz, on 3 Jun 2024: 1500 points."));
             selectTopic(w, "Old Testament People");
             QCOMPARE(w->picChart->accessibleDescription(),
-                     QStringLiteral("No finished quiz of this topic yet."));
+                     QStringLiteral("No finished quiz of this topic yet. Practise... walks its "
+                                    "list."));
             QCOMPARE(w->lblConfusions->text(), QStringLiteral("None yet."));
             QVERIFY(w->cmdForget->isEnabled());
         });
@@ -258,7 +265,8 @@ private Q_SLOTS:
         throughTheMenu([](frmProgress *w) {
             const QStringList lines = w->lblConfusions->text().split('\n');
             QCOMPARE(lines.size(), 6);
-            QCOMPARE(lines[0], QStringLiteral("John came next; you clicked Acts \u2014 2 times"));
+            QCOMPARE(lines[0],
+                     QStringLiteral("John came next; you clicked Acts \u2014 2 times; due today"));
             QCOMPARE(lines[5], QStringLiteral("and 2 more"));
         });
     }
@@ -434,8 +442,8 @@ private Q_SLOTS:
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Events"));
             QTest::keyClick(w->tblTopics, Qt::Key_Up);
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Books"));
-            const QList<QWidget *> order = {w->picChart, w->cmdForget, w->cmdCsv,
-                                            w->cmdClear, w->cmdClose,  w->tblTopics};
+            const QList<QWidget *> order = {w->picChart, w->cmdPractise, w->cmdForget, w->cmdCsv,
+                                            w->cmdClear, w->cmdClose,    w->tblTopics};
             for (QWidget *next : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);

@@ -12,6 +12,7 @@
 #include "history/database/HistoryDatabase.h"
 
 #include "history/database/HistoryFile.h"
+#include "history/database/PracticeDatabase.h"
 #include "history/database/Schema.h"
 #include "history/database/Sql.h"
 
@@ -64,6 +65,8 @@ std::optional<Stop> insertQuiz(const QSqlDatabase &db, const QuizRecord &quiz)
 
     if (quiz.wrongClicks.isEmpty())
         return std::nullopt;
+    if (auto stop = quizMissed(db, quiz))
+        return stop;
     // One statement for every wrong click, bound as columns.
     QVariantList ids, positions, expected, clicked;
     for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
@@ -151,7 +154,7 @@ Result record(const QString &path, std::chrono::milliseconds wait, const QuizRec
 }
 
 Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
-                QList<TopicProgress> &out)
+                QDate today, QList<TopicProgress> &out)
 {
     const auto empty = [&] {
         out.clear();
@@ -163,6 +166,8 @@ Result progress(const QString &path, std::chrono::milliseconds wait, const QStri
         empty();
         for (TopicProgress &topic : out) {
             if (auto stop = readTopic(db, f, topic))
+                return stop;
+            if (auto stop = readPractice(db, f, today, topic))
                 return stop;
         }
         return std::optional<Stop>();
@@ -237,7 +242,9 @@ Result clear(const QString &path, std::chrono::milliseconds wait)
         return runAll(db, {QStringLiteral("PRAGMA secure_delete = ON"),
                            QStringLiteral("DELETE FROM wrong_clicks"),
                            QStringLiteral("DELETE FROM quizzes"),
-                           QStringLiteral("DELETE FROM topic_totals")});
+                           QStringLiteral("DELETE FROM topic_totals"),
+                           QStringLiteral("DELETE FROM practice_pairs"),
+                           QStringLiteral("DELETE FROM practice_rounds")});
     });
     // The cleared pages leave the journal too.
     if (result.ok())

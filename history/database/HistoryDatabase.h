@@ -11,8 +11,9 @@
 namespace History::Database {
 
 Result record(const QString &path, std::chrono::milliseconds wait, const QuizRecord &quiz);
+// The practice of each topic as it stands on `today`, a local calendar day.
 Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
-                QList<TopicProgress> &out);
+                QDate today, QList<TopicProgress> &out);
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row);
 Result clear(const QString &path, std::chrono::milliseconds wait);

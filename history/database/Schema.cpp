@@ -32,6 +32,18 @@ constexpr char WrongClicks[] =
     "CREATE TABLE wrong_clicks (quiz INTEGER NOT NULL, position INTEGER NOT NULL, expected TEXT "
     "NOT NULL, clicked TEXT NOT NULL)";
 constexpr char WrongClicksByQuiz[] = "CREATE INDEX wrong_clicks_by_quiz ON wrong_clicks (quiz)";
+// Each confusion of a topic and where its practice stands: its box, the local day it entered
+// it, and how often quizzes made it.
+constexpr char PracticePairs[] =
+    "CREATE TABLE practice_pairs (topic TEXT NOT NULL, expected TEXT NOT NULL, clicked TEXT NOT "
+    "NULL, box INTEGER NOT NULL, since TEXT NOT NULL, times INTEGER NOT NULL, PRIMARY KEY "
+    "(topic, expected, clicked))";
+// Every round practised: the items shown and the clicks, one a line, and the pair it practised
+// (none for a stretch of the list).
+constexpr char PracticeRounds[] =
+    "CREATE TABLE practice_rounds (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, practised_utc "
+    "TEXT NOT NULL, shown TEXT NOT NULL, expected TEXT, clicked TEXT, clicks TEXT NOT NULL, "
+    "right_first_time INTEGER NOT NULL)";
 
 // Each version's objects, ordered by name.
 constexpr SchemaObject Version1[] = {
@@ -46,6 +58,15 @@ constexpr SchemaObject Version2[] = {
     {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
 };
 constexpr SchemaObject Version3[] = {
+    {"table", "quizzes", Quizzes},
+    {"index", "quizzes_by_topic", QuizzesByTopic},
+    {"table", "topic_totals", TopicTotals},
+    {"table", "wrong_clicks", WrongClicks},
+    {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
+};
+constexpr SchemaObject Version4[] = {
+    {"table", "practice_pairs", PracticePairs},
+    {"table", "practice_rounds", PracticeRounds},
     {"table", "quizzes", Quizzes},
     {"index", "quizzes_by_topic", QuizzesByTopic},
     {"table", "topic_totals", TopicTotals},
@@ -70,6 +91,17 @@ constexpr const char *From2[] = {
     "INSERT INTO topic_totals (topic, quizzes) SELECT topic, count(*) FROM quizzes GROUP BY topic",
 };
 
+// Version 3 kept no practice: every confusion already made starts in the first box, on the
+// local day of the latest quiz that made it.
+constexpr const char *From3[] = {
+    PracticePairs,
+    PracticeRounds,
+    "INSERT INTO practice_pairs (topic, expected, clicked, box, since, times) "
+    "SELECT q.topic, w.expected, w.clicked, 0, coalesce(date(max(q.ended_utc), 'localtime'), ''), "
+    "count(*) FROM wrong_clicks AS w JOIN quizzes AS q ON q.id = w.quiz "
+    "GROUP BY q.topic, w.expected, w.clicked",
+};
+
 struct Version
 {
     int number;
@@ -82,6 +114,7 @@ constexpr Version Versions[] = {
     {1, Version1, {}},
     {2, Version2, From1},
     {3, Version3, From2},
+    {4, Version4, From3},
 };
 static_assert(std::size(Versions) == CurrentVersion);
 static_assert(Versions[CurrentVersion - 1].number == CurrentVersion);

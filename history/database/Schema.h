@@ -9,7 +9,9 @@
 // versions in Schema.cpp and the statements that bring the one before it up to date.
 namespace History::Database {
 
-inline constexpr int CurrentVersion = 3;
+inline constexpr int CurrentVersion = 4;
+// The first version that keeps practice.
+inline constexpr int PracticeVersion = 4;
 
 enum class Shape
 {

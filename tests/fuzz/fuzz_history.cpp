@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace std::chrono_literals;
 
     QList<History::TopicProgress> all;
-    const History::Result read = History::Database::progress(historyFile(), 0ms, Topics, all);
+    const History::Result read =
+        History::Database::progress(historyFile(), 0ms, Topics, QDate(2024, 6, 7), all);
     checkProgress(all);
     if (!read.movedAside.isEmpty()) {
         Fuzz::check(read.ok(), "a file moved aside reads as an empty history");
@@ -118,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (History::Database::clear(historyFile(), 0ms).ok()) {
         checkProgress(all);
-        Fuzz::check(History::Database::progress(historyFile(), 0ms, Topics, all).ok(),
-                    "a cleared history reads");
+        Fuzz::check(
+            History::Database::progress(historyFile(), 0ms, Topics, QDate(2024, 6, 7), all).ok(),
+            "a cleared history reads");
         for (const History::TopicProgress &p : all)
             Fuzz::check(p.quizzes == 0, "nothing is left after a clear");
     }

@@ -1,0 +1,204 @@
+#include "history/database/PracticeDatabase.h"
+
+#include "history/database/HistoryFile.h"
+
+#include <algorithm>
+
+namespace History::Database {
+
+namespace {
+
+const QChar ListSeparator = QLatin1Char('\n');
+
+QString dayText(QDate day)
+{
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+Practice::PairState pairFrom(const Statement &row, const QString &topic)
+{
+    Practice::PairState state;
+    state.pair = {topic, row.text(0), row.text(1)};
+    state.box = int(std::clamp<qint64>(row.number(2), 0, Practice::LearnedBox));
+    state.since = QDate::fromString(row.text(3), Qt::ISODate);
+    state.times = std::max<qint64>(0, row.number(4));
+    return state;
+}
+
+// A file of a version before practice was kept, read without a change: its confusions are all
+// in the first box, as the upgrade will put them.
+std::optional<Stop> pairsBeforePractice(const QSqlDatabase &db, const QString &topic,
+                                        QList<Practice::PairState> &out)
+{
+    Statement s(db, QStringLiteral("SELECT substr(w.expected, 1, ?), substr(w.clicked, 1, ?), 0, "
+                                   "date(max(q.ended_utc), 'localtime'), count(*) "
+                                   "FROM wrong_clicks AS w JOIN (SELECT id, ended_utc FROM quizzes "
+                                   "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) AS q "
+                                   "ON q.id = w.quiz GROUP BY w.expected, w.clicked LIMIT ?"));
+    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes).bind(PairLimit);
+    if (!s.run())
+        return s.stop();
+    while (s.next())
+        out.append(pairFrom(s, topic));
+    return s.stop();
+}
+
+std::optional<Stop> readPairs(const QSqlDatabase &db, const Found &found, const QString &topic,
+                              QList<Practice::PairState> &out)
+{
+    out.clear();
+    if (found.version < PracticeVersion)
+        return pairsBeforePractice(db, topic, out);
+    Statement s(db, QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), "
+                                   "CAST(box AS INTEGER), substr(since, 1, 10), "
+                                   "CAST(times AS INTEGER) FROM practice_pairs WHERE topic = ? "
+                                   "LIMIT ?"));
+    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(PairLimit);
+    if (!s.run())
+        return s.stop();
+    while (s.next())
+        out.append(pairFrom(s, topic));
+    return s.stop();
+}
+
+QString joined(const QStringList &items)
+{
+    QStringList cut;
+    for (const QString &item : items)
+        cut << item.left(TextLimit);
+    return cut.join(ListSeparator);
+}
+
+std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRecord &round)
+{
+    Statement insert(db, QStringLiteral("INSERT INTO practice_rounds (topic, practised_utc, "
+                                        "shown, expected, clicked, clicks, right_first_time) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    insert.bind(notNull(round.topic))
+        .bind(notNull(endedText(round.at)))
+        .bind(notNull(joined(round.shown)))
+        .bind(round.pair ? QVariant(notNull(round.pair->expected)) : QVariant())
+        .bind(round.pair ? QVariant(notNull(round.pair->clicked)) : QVariant())
+        .bind(notNull(joined(round.clicks)))
+        .bind(round.rightFirstTime ? 1 : 0);
+    if (!insert.run())
+        return insert.stop();
+    if (!round.pair)
+        return std::nullopt;
+
+    // The pair's state as kept, moved on by this round; a pair no longer kept (the history
+    // was cleared meanwhile) starts from the first box.
+    Practice::PairState state;
+    state.pair = *round.pair;
+    state.pair.topic = round.topic;
+    state.times = 0;
+    Statement read(db, QStringLiteral("SELECT expected, clicked, CAST(box AS INTEGER), "
+                                      "substr(since, 1, 10), CAST(times AS INTEGER) "
+                                      "FROM practice_pairs WHERE topic = ? AND expected = ? AND "
+                                      "clicked = ?"));
+    read.bind(notNull(round.topic))
+        .bind(notNull(round.pair->expected))
+        .bind(notNull(round.pair->clicked));
+    if (!read.run())
+        return read.stop();
+    const bool kept = read.next();
+    if (read.stop())
+        return read.stop();
+    if (kept) {
+        state.box = int(std::clamp<qint64>(read.number(2), 0, Practice::LearnedBox));
+        state.since = QDate::fromString(read.text(3), Qt::ISODate);
+        state.times = std::max<qint64>(0, read.number(4));
+    }
+    state = Practice::afterRound(state, round.rightFirstTime, Practice::localDay(round.at));
+    Statement write(db, QStringLiteral("INSERT INTO practice_pairs (topic, expected, clicked, "
+                                       "box, since, times) VALUES (?, ?, ?, ?, ?, ?) "
+                                       "ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
+                                       "box = excluded.box, since = excluded.since"));
+    write.bind(notNull(round.topic))
+        .bind(notNull(round.pair->expected))
+        .bind(notNull(round.pair->clicked))
+        .bind(state.box)
+        .bind(notNull(dayText(state.since)))
+        .bind(state.times);
+    if (!write.run())
+        return write.stop();
+    return std::nullopt;
+}
+
+} // namespace
+
+Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
+                     QList<Practice::PairState> &out)
+{
+    out.clear();
+    Result result =
+        withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
+            return readPairs(db, found, topic, out);
+        });
+    if (!result.ok() || !result.movedAside.isEmpty())
+        out.clear();
+    return result;
+}
+
+Result recordRound(const QString &path, std::chrono::milliseconds wait,
+                   const Practice::RoundRecord &round)
+{
+    return withFile(path, wait, Mode::Write,
+                    [&](const QSqlDatabase &db, const Found &) { return insertRound(db, round); });
+}
+
+std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
+{
+    if (quiz.wrongClicks.isEmpty())
+        return std::nullopt;
+    // Back to the first box, on the later of the day kept and the quiz's day, so that a clock
+    // set back takes nothing from the wait already served.
+    QSqlQuery upsert(db);
+    if (!upsert.prepare(QStringLiteral(
+            "INSERT INTO practice_pairs (topic, expected, clicked, box, since, times) "
+            "VALUES (?, ?, ?, 0, ?, 1) ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
+            "box = 0, since = max(since, excluded.since), times = times + 1")))
+        return stopFor(upsert.lastError());
+    const QString day = dayText(Practice::localDay(quiz.ended));
+    QVariantList topics, expected, clicked, days;
+    for (const WrongClick &click : quiz.wrongClicks) {
+        topics << notNull(quiz.topic);
+        expected << notNull(click.expected);
+        clicked << notNull(click.clicked);
+        days << notNull(day);
+    }
+    upsert.addBindValue(topics);
+    upsert.addBindValue(expected);
+    upsert.addBindValue(clicked);
+    upsert.addBindValue(days);
+    if (!upsert.execBatch())
+        return stopFor(upsert.lastError());
+    return std::nullopt;
+}
+
+std::optional<Stop> readPractice(const QSqlDatabase &db, const Found &found, QDate today,
+                                 TopicProgress &topic)
+{
+    QList<Practice::PairState> pairs;
+    if (auto stop = readPairs(db, found, topic.topic, pairs))
+        return stop;
+    qint64 due = 0;
+    for (const Practice::PairState &state : std::as_const(pairs)) {
+        if (Practice::isDue(state, today))
+            ++due;
+    }
+    topic.toPractise = due;
+    topic.confusionStates.clear();
+    for (const Confusion &confusion : std::as_const(topic.confusions)) {
+        const auto kept = std::find_if(pairs.cbegin(), pairs.cend(), [&](const auto &state) {
+            return state.pair.expected == confusion.expected &&
+                   state.pair.clicked == confusion.clicked;
+        });
+        Practice::PairState state;
+        state.pair = {topic.topic, confusion.expected, confusion.clicked};
+        topic.confusionStates.append(kept != pairs.cend() ? *kept : state);
+    }
+    return std::nullopt;
+}
+
+} // namespace History::Database

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "history/HistoryTypes.h"
+#include "history/Practice.h"
+#include "history/database/Schema.h"
+#include "history/database/Sql.h"
+
+#include <QDate>
+
+#include <chrono>
+
+// Practice in the history file: the state of every pair a learner confused, and every round
+// practised. Rounds are kept apart from the quizzes, so they count as no quiz anywhere.
+namespace History::Database {
+
+// At most this many pairs of a topic are read: more than its list can make, however the file
+// was edited.
+inline constexpr int PairLimit = 4096;
+
+Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
+                     QList<Practice::PairState> &out);
+Result recordRound(const QString &path, std::chrono::milliseconds wait,
+                   const Practice::RoundRecord &round);
+
+// Inside a quiz's record: each wrong click sends its pair back to the first box.
+std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz);
+// Inside a Progress reading: how many of the topic's pairs are due on `today`, and the state of
+// each confusion named.
+std::optional<Stop> readPractice(const QSqlDatabase &db, const Found &found, QDate today,
+                                 TopicProgress &topic);
+
+} // namespace History::Database
