@@ -141,7 +141,8 @@ void Form::CentreOnScreen()
 void Form::setBackColor(quint32 colour)
 {
     m_backColor = colour;
-    m_surface->update();
+    // A system colour is the window's own background, which the surface leaves alone.
+    m_surface->setFill(colour & 0x80000000u ? QColor() : Units::fromVbColor(colour));
 }
 
 double Form::scaleToPixels(double value) const

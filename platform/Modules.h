@@ -2,7 +2,7 @@
 
 #include <QFunctionPointer>
 
-// The program's parts that bring in large libraries (the sound engine, the quiz history) are
+// The program's parts that bring in large libraries (the quiz history's database) are
 // modules of their own, loaded the first time they are needed rather than at start-up.
 namespace Modules {
 

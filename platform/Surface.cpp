@@ -1,8 +1,5 @@
 #include "platform/Surface.h"
 
-#include "platform/Form.h"
-#include "platform/Units.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,6 +20,14 @@ void Surface::ensureImage()
         p.drawImage(QPoint(0, 0), m_image);
     }
     m_image = grown;
+}
+
+void Surface::setFill(const QColor &colour)
+{
+    if (colour == m_fill)
+        return;
+    m_fill = colour;
+    update();
 }
 
 void Surface::drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour)
@@ -58,9 +63,8 @@ void Surface::paintEvent(QPaintEvent *event)
 {
     drawPending();
     QPainter p(this);
-    const auto *form = qobject_cast<const Form *>(window());
-    if (form && !(form->BackColor() & 0x80000000u))
-        p.fillRect(event->rect(), Units::fromVbColor(form->BackColor()));
+    if (m_fill.isValid())
+        p.fillRect(event->rect(), m_fill);
     if (!m_image.isNull())
         p.drawImage(QPoint(0, 0), m_image);
 }
