@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Fonts.h"
 #include "platform/Surface.h"
 #include "platform/Units.h"
 #include "platform/X11Window.h"
@@ -156,7 +157,7 @@ void Form::Print(const QString &text)
                     int(Units::roundHalfEven(scaleToPixels(CurrentY))));
     m_surface->drawText(at, text, printFont(), Units::fromVbColor(m_foreColor));
     // The next print starts on a new line, as printed text does on a window.
-    const double lineHeight = QFontMetricsF(printFont()).height();
+    const double lineHeight = QFontMetricsF(Fonts::installed(printFont())).height();
     CurrentX = 0;
     CurrentY += m_scaleMode == Twips ? lineHeight * Units::twipsPerPixel() : lineHeight;
 }

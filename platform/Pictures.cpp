@@ -17,6 +17,34 @@ QImage png(const QString &file)
     return reader.read();
 }
 
+// The pictures compiled in as pixels, by name, at 1x and 2x.
+struct CompiledPicture
+{
+    const char *name;
+    const Pixels *atOne;
+    const Pixels *atTwo;
+};
+const CompiledPicture compiled[] = {
+    {"splash", &Compiled::splash, &Compiled::splash2x},
+};
+
+// The pixels as an image that shares them: nothing is copied or converted until it is drawn.
+QImage wrap(const Pixels &pixels)
+{
+    return QImage(reinterpret_cast<const uchar *>(pixels.bits), pixels.width, pixels.height,
+                  pixels.bytesPerLine,
+                  pixels.transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+QImage compiledImage(const QString &name, qreal ratio)
+{
+    for (const CompiledPicture &picture : compiled) {
+        if (name == QLatin1String(picture.name))
+            return wrap(ratio > 1.0 ? *picture.atTwo : *picture.atOne);
+    }
+    return {};
+}
+
 class PictureOnFirstPaint : public QObject
 {
 public:
@@ -53,7 +81,9 @@ QPixmap pixmap(const QString &name, QSize size, qreal ratio)
 {
     const QString file = QStringLiteral(":/pictures/") + name +
                          (ratio > 1.0 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-    QImage image = png(file);
+    QImage image = compiledImage(name, ratio);
+    if (image.isNull())
+        image = png(file);
     const QSize device = (QSizeF(size) * ratio).toSize();
     if (!image.isNull() && image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include "platform/Fonts.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -52,7 +54,8 @@ void Surface::drawPending()
     QPainter p(&m_image);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const PendingText &t : std::as_const(m_pending)) {
-        p.setFont(t.font);
+        // Printed in the font the window names, on the installed family that stands for it.
+        p.setFont(Fonts::installed(t.font));
         p.setPen(t.colour);
         p.drawText(QRect(t.topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, t.text);
     }

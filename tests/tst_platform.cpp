@@ -1,4 +1,5 @@
 #include "platform/EndRequest.h"
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Surface.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -75,6 +78,49 @@ class TestPlatform : public QObject
     TestEnvironment env;
 
 private Q_SLOTS:
+    // The families the layouts name are asked for by the name of the installed font that stands
+    // for them, so drawing their text starts no search for a stand-in, and what is drawn is
+    // what was asked for.
+    void namedFontsResolveToInstalledFamilies_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QStringList>("standIns"); // in the order they are preferred
+        QTest::newRow("Arial") << "Arial" << QStringList{"Arial", "Liberation Sans", "Arimo"};
+        QTest::newRow("MS Sans Serif")
+            << "MS Sans Serif" << QStringList{"Liberation Sans", "Arimo", "Arial"};
+    }
+    void namedFontsResolveToInstalledFamilies()
+    {
+        QFETCH(QString, named);
+        QFETCH(QStringList, standIns);
+        const QStringList installed = QFontDatabase::families();
+        QString expected = named;
+        for (const QString &family : standIns) {
+            if (installed.contains(family)) {
+                expected = family;
+                break;
+            }
+        }
+        if (expected == named && !installed.contains(named))
+            QSKIP("none of the fonts that stand for it is installed here");
+        QCOMPARE(Fonts::installedFamily(named), expected);
+        const QFont font = Fonts::font(named.toLatin1().constData(), 12, true);
+        QCOMPARE(font.family(), expected);
+        QCOMPARE(QFontInfo(font).family(), expected);
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QVERIFY(font.bold());
+        // A font that still carries the layout's name is drawn on the same family.
+        QFont printed(named, 24);
+        QCOMPARE(Fonts::installed(printed).family(), expected);
+        QCOMPARE(Fonts::installed(printed).pointSize(), 24);
+    }
+
+    void aFamilyWithNoStandInIsLeftAsNamed()
+    {
+        QCOMPARE(Fonts::installedFamily(QStringLiteral("No Such Family Here")),
+                 QStringLiteral("No Such Family Here"));
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
