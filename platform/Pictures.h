@@ -26,6 +26,8 @@ struct Pixels
 namespace Compiled {
 extern const Pixels splash;
 extern const Pixels splash2x;
+// The program icon, each size drawn for itself.
+extern const Pixels icon16, icon24, icon32, icon48, icon64, icon128, icon256;
 } // namespace Compiled
 
 // The picture `name` for a box of `size` logical pixels on a screen of `ratio` device pixels to
@@ -38,7 +40,8 @@ QPixmap pixmap(const QString &name, QSize size, qreal ratio);
 // still shows it.
 void setWhenPainted(QLabel *label, const QString &name);
 
-// The program icon at every size a title bar, taskbar or switcher asks for.
+// The program icon at every size a title bar, taskbar or switcher asks for, made from the
+// compiled pixels only when one is asked for.
 QIcon programIcon();
 
 } // namespace Pictures

@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Pictures.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
@@ -113,6 +114,27 @@ private Q_SLOTS:
         QFont printed(named, 24);
         QCOMPARE(Fonts::installed(printed).family(), expected);
         QCOMPARE(Fonts::installed(printed).pointSize(), 24);
+    }
+
+    // The icon is made from the size drawn for the size asked, or brought down from the next
+    // larger one; nothing is held before it is asked for.
+    void theProgramIconAtEverySize_data()
+    {
+        QTest::addColumn<int>("side");
+        for (const int side : {16, 20, 24, 32, 48, 64, 100, 128, 256, 512})
+            QTest::addRow("%d", side) << side;
+    }
+    void theProgramIconAtEverySize()
+    {
+        QFETCH(int, side);
+        const QIcon icon = Pictures::programIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{
+                     {16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side).boundedTo(QSize(256, 256)));
+        // Drawn, not blank: the middle of the icon is opaque.
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
     }
 
     void aFamilyWithNoStandInIsLeftAsNamed()
