@@ -150,7 +150,8 @@ QUORVANE_BENCH_SMAPS=$work/minimal.smaps ./bench_mapwatch --wait -- ./bench_mini
 cp "$work/minimal.smaps" "$work/start.splash" "$work/start.main" "$results/"
 # The libraries that come only with the event-sound library, whose one use is the applause: the
 # program loads it, and it its sound-server backend, on the first applause.
-canberra=$(ldconfig -p | awk '/libcanberra\.so\.0 / { print $NF; exit }')
+# (awk reads to the end: leaving early would end ldconfig with SIGPIPE, and the script with it)
+canberra=$(ldconfig -p | awk '!found && /libcanberra\.so\.0 / { print $NF; found = 1 }')
 backends=$(ls "$(dirname "$canberra")"/libcanberra-0.*/libcanberra-*.so 2>/dev/null || true)
 ldd ./bench_minimal | awk '$3 ~ /^\// { print $3 }' | xargs -r readlink -f | sort -u >"$work/libs.minimal"
 {
