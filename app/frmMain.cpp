@@ -6,6 +6,7 @@
 #include "app/frmSupport.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/MenuBar.h"
 #include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
@@ -74,7 +75,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setSkipTaskbar(true);
     setWindowTitle(QStringLiteral(" ") + QLatin1String(Product::Name));
 
-    menuBar = new QMenuBar(this);
+    menuBar = MenuBar::make(this);
     mnuFile = menuBar->addMenu(QStringLiteral("&File"));
     mnuProgress = mnuFile->addAction(QStringLiteral("&Progress..."));
     mnuFileDash = mnuFile->addSeparator();

@@ -2,12 +2,17 @@
 // windows is mapped, and how much memory it held at its peak.
 //
 //   bench_mapwatch [--until-name NAME] [--until-size WxH] [--until-maps N] [--wait]
-//                  [--timeout SECONDS] -- PROGRAM [ARGS...]
+//                  [--timeout SECONDS] [--frame-size WxH --frame-shim LIBRARY]
+//                  -- PROGRAM [ARGS...]
 //
 // Prints one line per map, "map MS WxH NAME", MS counted from the moment before the fork, then
 // "end MS STATUS MAXRSS_KB". Without --wait the program is ended (SIGTERM) as soon as a map
 // matches every --until condition given (or after the first map when none is); with --wait it
 // is left to end by itself. Exits non-zero when the timeout passes first.
+//
+// With --frame-size and --frame-shim (bench_firstframe) preloaded into the program, also prints
+// "frame MS" when the program has sent every pixel of its first window of that size: its first
+// whole frame. The program is then not ended before that frame.
 //
 // There is no window manager on the bench's server, so a window's frame is the window itself and
 // a map request is carried out at once: the MapNotify is the moment the window is on the screen.
@@ -46,6 +51,8 @@ struct Options
     int untilMaps = 0;
     bool wait = false;
     double timeoutMs = 30000;
+    std::string frameSize;
+    std::string frameShim;
     std::vector<char *> program;
 };
 
@@ -75,6 +82,10 @@ Options parse(int argc, char **argv)
             o.untilMaps = std::atoi(argv[++i]);
         } else if (a == "--timeout" && hasValue) {
             o.timeoutMs = std::atof(argv[++i]) * 1e3;
+        } else if (a == "--frame-size" && hasValue) {
+            o.frameSize = argv[++i];
+        } else if (a == "--frame-shim" && hasValue) {
+            o.frameShim = argv[++i];
         } else if (a == "--wait") {
             o.wait = true;
         } else {
@@ -83,7 +94,7 @@ Options parse(int argc, char **argv)
     }
     for (; i < argc; ++i)
         o.program.push_back(argv[i]);
-    if (o.program.empty())
+    if (o.program.empty() || o.frameSize.empty() != o.frameShim.empty())
         usage();
     o.program.push_back(nullptr);
     return o;
@@ -136,6 +147,14 @@ int main(int argc, char **argv)
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
 
+    // The program writes the moment of its first whole frame into this pipe.
+    int framePipe[2] = {-1, -1};
+    const bool watchFrame = !options.frameSize.empty();
+    if (watchFrame && pipe(framePipe) != 0) {
+        std::perror("pipe");
+        return 2;
+    }
+
     const double t0 = nowMs();
     const pid_t child = fork();
     if (child < 0) {
@@ -144,13 +163,24 @@ int main(int argc, char **argv)
     }
     if (child == 0) {
         close(ConnectionNumber(dpy));
+        if (watchFrame) {
+            close(framePipe[0]);
+            setenv("QUORVANE_BENCH_FRAME_SIZE", options.frameSize.c_str(), 1);
+            setenv("QUORVANE_BENCH_FRAME_FD", std::to_string(framePipe[1]).c_str(), 1);
+            setenv("LD_PRELOAD", options.frameShim.c_str(), 1);
+        }
         execvp(options.program[0], options.program.data());
         std::perror("exec");
         _exit(127);
     }
 
+    if (watchFrame)
+        close(framePipe[1]);
+    bool framed = !watchFrame;
+    std::string frameText;
     int maps = 0;
     bool matched = false;
+    bool killed = false;
     bool exited = false;
     int status = 0;
     rusage usage{};
@@ -174,11 +204,28 @@ int main(int argc, char **argv)
                 options.untilWidth == 0 || (attributes.width == options.untilWidth &&
                                             attributes.height == options.untilHeight);
             const bool countOk = maps >= options.untilMaps;
-            if (!matched && nameOk && sizeOk && countOk) {
+            if (!matched && nameOk && sizeOk && countOk)
                 matched = true;
-                if (!options.wait)
-                    kill(child, SIGTERM);
+        }
+        if (watchFrame && !framed) {
+            char buffer[128];
+            pollfd p{framePipe[0], POLLIN, 0};
+            while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+                const ssize_t n = read(framePipe[0], buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                frameText.append(buffer, size_t(n));
             }
+            double at = 0;
+            if (frameText.find('\n') != std::string::npos &&
+                std::sscanf(frameText.c_str(), "frame %lf", &at) == 1) {
+                framed = true;
+                std::printf("frame %.3f\n", at - t0);
+            }
+        }
+        if (matched && framed && !options.wait && !killed) {
+            killed = true;
+            kill(child, SIGTERM);
         }
         std::fflush(stdout);
         const pid_t done = wait4(child, &status, WNOHANG, &usage);

@@ -23,7 +23,7 @@ mkdir -p "$build"
 echo "Building (Release) in $build ..." >&2
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVANE_BENCH=ON >"$build/bench-configure.log" 2>&1 ||
     { cat "$build/bench-configure.log" >&2; exit 1; }
-cmake --build "$build" -j"$(nproc)" --target quorvane applause bench_minimal bench_mapwatch \
+cmake --build "$build" -j"$(nproc)" --target quorvane applause bench_minimal bench_mapwatch bench_firstframe \
     bench_session bench_startcheck bench_effects >"$build/bench-build.log" 2>&1 || { tail -40 "$build/bench-build.log" >&2; exit 1; }
 
 results=$build/bench-results
@@ -77,18 +77,22 @@ mapAt() {
     }' "$1"
 }
 peakKb() { awk '$1 == "end" { print $4 }' "$1"; }
+frameAt() { awk '$1 == "frame" { print $2; exit }' "$1"; }
 
 echo "Start-up and memory, $runs runs after one to warm the caches ..." >&2
+# Each start also notes the first whole frame: the moment the program has sent every pixel of
+# its 450 x 283 window to the server (bench_firstframe, preloaded into it).
+frame=(--frame-size 450x283 --frame-shim "$build/libbench_firstframe.so")
 for run in $(seq 0 "$runs"); do
-    ./bench_mapwatch -- ./bench_minimal >"$work/m" 2>>"$log"
-    ./bench_mapwatch -- ./bench_minimal --text >"$work/mt" 2>>"$log"
-    ./bench_mapwatch --until-name " Quorvane" -- ./quorvane >"$work/q" 2>>"$log"
+    ./bench_mapwatch "${frame[@]}" -- ./bench_minimal >"$work/m" 2>>"$log"
+    ./bench_mapwatch "${frame[@]}" -- ./bench_minimal --text >"$work/mt" 2>>"$log"
+    ./bench_mapwatch "${frame[@]}" --until-name " Quorvane" -- ./quorvane >"$work/q" 2>>"$log"
     ./bench_mapwatch --wait -- ./bench_minimal --leave >"$work/mm" 2>>"$log"
     ./bench_mapwatch --wait -- ./bench_minimal --text --leave >"$work/mmt" 2>>"$log"
     rm -rf "$XDG_CONFIG_HOME"
     ./bench_mapwatch --wait --timeout 120 -- ./bench_session >"$work/s" 2>>"$log" ||
         { echo "bench: the scripted session failed" >&2; cat "$work/s" >&2; exit 1; }
-    # The same session with Options > Sound off: what the sound engine adds to the peak.
+    # The same session with Options > Sound off: what the sound library adds to the peak.
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME/Quorvane"
     printf '[Settings]\nSound%%20Option=False\n' >"$XDG_CONFIG_HOME/Quorvane/Quorvane.ini"
@@ -104,6 +108,9 @@ for run in $(seq 0 "$runs"); do
         echo "start_minimal_text $(mapAt "$work/mt" 450x283)"
         echo "start_splash $splash"
         echo "start_main $main"
+        echo "frame_minimal $(frameAt "$work/m")"
+        echo "frame_minimal_text $(frameAt "$work/mt")"
+        echo "frame_splash $(frameAt "$work/q")"
         echo "peak_minimal $(peakKb "$work/mm")"
         echo "peak_minimal_text $(peakKb "$work/mmt")"
         echo "peak_session $(peakKb "$work/s")"
@@ -112,17 +119,20 @@ for run in $(seq 0 "$runs"); do
     } >>"$results/samples"
 done
 
-# Instructions up to the first map: callgrind counts the same for the same binary whatever else
-# the machine is doing. Each program is stopped (SIGTERM, on which callgrind still writes its
-# count) as soon as its first window is mapped.
+# Instructions up to the first map request: callgrind counts the same for the same binary
+# whatever else the machine is doing. It writes the count so far just before the program first
+# calls xcb_map_window (the part ".1"), so what the program does after asking for the map, until
+# the stop signal lands, is not counted. Each program is then stopped (SIGTERM) once its window
+# is mapped.
 instructions() {
     local out=$work/callgrind.$1
     shift
+    rm -f "$out" "$out".*
     ./bench_mapwatch --timeout 120 -- valgrind --tool=callgrind --callgrind-out-file="$out" \
-        "$@" >/dev/null 2>>"$log" || true
-    awk '/^summary:|^totals:/ { print $2; exit }' "$out"
+        --dump-before=xcb_map_window "$@" >/dev/null 2>>"$log" || true
+    awk '/^summary:|^totals:/ { print $2; exit }' "$out.1"
 }
-echo "Instructions to the first map (callgrind) ..." >&2
+echo "Instructions to the first map request (callgrind) ..." >&2
 for run in 1 2 3; do
     {
         echo "instr_minimal $(instructions minimal ./bench_minimal)"
@@ -138,12 +148,27 @@ echo "What start-up pays for ..." >&2
 QUORVANE_BENCH_SMAPS=$work/minimal.smaps ./bench_mapwatch --wait -- ./bench_minimal --leave >/dev/null 2>>"$log"
 ./bench_startcheck "$work/start" >"$results/late-objects" 2>>"$log"
 cp "$work/minimal.smaps" "$work/start.splash" "$work/start.main" "$results/"
-# The libraries that come only with Qt Multimedia, whose one use is the applause: the program
-# loads them with its sound module, on the first applause.
-multimedia=$(ldd ./libquorvane_sound.so | awk '/libQt6Multimedia/ { print $3 }')
+# The libraries that come only with the event-sound library, whose one use is the applause: the
+# program loads it, and it its sound-server backend, on the first applause.
+# (awk reads to the end: leaving early would end ldconfig with SIGPIPE, and the script with it)
+canberra=$(ldconfig -p | awk '!found && /libcanberra\.so\.0 / { print $NF; found = 1 }')
+backends=$(ls "$(dirname "$canberra")"/libcanberra-0.*/libcanberra-*.so 2>/dev/null || true)
 ldd ./bench_minimal | awk '$3 ~ /^\// { print $3 }' | xargs -r readlink -f | sort -u >"$work/libs.minimal"
-{ echo "$multimedia"; ldd "$multimedia" | awk '$3 ~ /^\// { print $3 }'; } | xargs -r readlink -f | sort -u |
-    comm -23 - "$work/libs.minimal" >"$work/libs.sound"
+{
+    for library in $canberra $backends; do
+        echo "$library"
+        ldd "$library" | awk '$3 ~ /^\// { print $3 }'
+    done
+} | xargs -r readlink -f | sort -u | comm -23 - "$work/libs.minimal" >"$work/libs.sound"
+
+# Where a whole session's megabytes go: its mappings as it ends, against the one-label window's.
+rm -rf "$XDG_CONFIG_HOME"
+QUORVANE_BENCH_SMAPS=$work/session.smaps ./bench_mapwatch --wait --timeout 120 -- ./bench_session \
+    >/dev/null 2>>"$log" || true
+QUORVANE_BENCH_SMAPS=$work/minimal-text.smaps ./bench_mapwatch --wait -- ./bench_minimal --text --leave \
+    >/dev/null 2>>"$log"
+rm -rf "$XDG_CONFIG_HOME"
+cp "$work/session.smaps" "$work/minimal-text.smaps" "$results/" 2>/dev/null || true
 
 # Files and sockets of later moments that start-up must not touch, up to the main window.
 if command -v strace >/dev/null; then
@@ -200,10 +225,16 @@ END {
     r = ratios("start_splash", "start_minimal")
     row("start-up, against an empty window", sprintf("%.1f ms", m("start_splash")),
         sprintf("%.1f ms (empty)", m("start_minimal")), sprintf("%.2f", r), "", "")
+    r = ratios("frame_splash", "frame_minimal_text")
+    row("first whole frame: exec to the splash fully sent", sprintf("%.1f ms", m("frame_splash")),
+        sprintf("%.1f ms (one label)", m("frame_minimal_text")), sprintf("%.2f", r), "<= 1.00", check(r, 1.00))
+    r = ratios("frame_splash", "frame_minimal")
+    row("first whole frame, against an empty window", sprintf("%.1f ms", m("frame_splash")),
+        sprintf("%.1f ms (empty)", m("frame_minimal")), sprintf("%.2f", r), "", "")
     r = ratios("instr_splash", "instr_minimal_text")
-    row("instructions to the first map (callgrind)", sprintf("%.1f M", m("instr_splash") / 1e6),
+    row("instructions to the first map request (callgrind)", sprintf("%.1f M", m("instr_splash") / 1e6),
         sprintf("%.1f M (one label)", m("instr_minimal_text") / 1e6), sprintf("%.2f", r), "<= 1.05", check(r, 1.05))
-    row("instructions to the first map, empty window", "", sprintf("%.1f M (empty)", m("instr_minimal") / 1e6), "", "", "")
+    row("instructions to the first map request, empty window", "", sprintf("%.1f M (empty)", m("instr_minimal") / 1e6), "", "", "")
     d = differences("start_main", "start_splash", 1000)
     n = split(v["start_main"], x, " "); split(v["start_splash"], y, " ")
     lo = 1e9; hi = -1e9; within = 0
@@ -272,11 +303,13 @@ rssByFile "$work/start.splash" >"$work/rss.splash"
     echo
     echo "What start-up has made by the time the splash is on the screen (0 is right):"
     echo
-    awk '$1 == "splash" { printf "- %s objects: %d\n", $2, $3 }' "$results/late-objects"
+    awk '$1 == "splash" { if ($2 ~ /^mapped:/) printf "- %s mapped: %d\n", substr($2, 8), $3
+                          else printf "- %s objects: %d\n", $2, $3 }' "$results/late-objects"
     echo
     echo "Up to the main window on the screen (0 is right):"
     echo
-    awk '$1 == "main" { printf "- %s objects: %d\n", $2, $3 }' "$results/late-objects"
+    awk '$1 == "main" { if ($2 ~ /^mapped:/) printf "- %s mapped: %d\n", substr($2, 8), $3
+                        else printf "- %s objects: %d\n", $2, $3 }' "$results/late-objects"
     cat "$results/late-files"
     echo
     echo "Files mapped when the splash is on the screen that a bare Qt window does not map:"
@@ -288,9 +321,39 @@ rssByFile "$work/start.splash" >"$work/rss.splash"
             END {
                 for (i = 1; i <= NR && i <= 12; ++i) {
                     what = name[i] ~ /bench_startcheck$/ ? "the program'"'"'s own code" : name[i]
-                    printf "- %s: %d KB%s\n", what, kb[i], name[i] in s ? " (sound engine)" : ""
+                    printf "- %s: %d KB%s\n", what, kb[i], name[i] in s ? " (sound library)" : ""
                 }
-                printf "- ... %d files in all, %.1f MB; of them %d come only with Qt Multimedia: %.1f MB\n", NR, total / 1024, soundN, soundKb / 1024
+                printf "- ... %d files in all, %.1f MB; of them %d come only with the sound library: %.1f MB\n", NR, total / 1024, soundN, soundKb / 1024
             }'
 } >"$results/startup"
+
+# Where the session's megabytes go, mapping by mapping, against the one-label window's: resident
+# memory by file, with the heap and the other anonymous memory as lines of their own.
+rssByMapping() {
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = NF >= 6 ? $6 : "[anonymous]"; next }
+         /^Rss:/ { rss[name] += $2 }
+         END { for (n in rss) print n, rss[n] }' "$1" | sort
+}
+if [ -s "$work/session.smaps" ] && [ -s "$work/minimal-text.smaps" ]; then
+    rssByMapping "$work/session.smaps" >"$work/rss.session"
+    rssByMapping "$work/minimal-text.smaps" >"$work/rss.minimal-text"
+    {
+        echo
+        echo "Where a whole session's resident memory goes as it ends, against the one-label window"
+        echo "(KB, largest differences first):"
+        echo
+        join -a1 -e 0 -o 0,1.2,2.2 "$work/rss.session" "$work/rss.minimal-text" |
+            awk -v sound="$work/libs.sound" '
+                BEGIN { while ((getline l < sound) > 0) s[l] = 1 }
+                { d = $2 - $3; if (d > 0) { print d, $1, $2, $3 } ; total += d; if ($1 in s) soundKb += d }
+                END { printf "total %d\n", total > "/dev/stderr"; printf "sound %d\n", soundKb > "/dev/stderr" }' 2>"$work/session.totals" |
+            sort -k1,1nr | head -n 14 |
+            awk -v sound="$work/libs.sound" '
+                BEGIN { while ((getline l < sound) > 0) s[l] = 1 }
+                { what = $2 ~ /bench_session$/ ? "the program'"'"'s own code" : $2
+                  printf "- %s: +%d KB (%d against %d)%s\n", what, $1, $3, $4, $2 in s ? " (sound library)" : "" }'
+        awk '$1 == "total" { t = $2 } $1 == "sound" { s = $2 }
+             END { printf "- in all +%.1f MB, of which the sound library +%.1f MB\n", t / 1024, s / 1024 }' "$work/session.totals"
+    } >>"$results/startup"
+fi
 cat "$results/header" "$results/table" "$results/startup" | tee "$results/table.md"

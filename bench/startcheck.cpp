@@ -1,7 +1,7 @@
 // What the program has paid for by the time its splash is on the screen, and by the time its
-// main window is: the sound engine must not have been started, and every library loaded is
-// listed with the memory its pages take, so that the run script can name those a bare Qt
-// window does without.
+// main window is: the sound library must not have been loaded, nor any image plugin, and every
+// library loaded is listed with the memory its pages take, so that the run script can name
+// those a bare Qt window does without.
 //
 //   bench_startcheck OUT   writes OUT.splash and OUT.main (/proc/self/smaps at each moment)
 //                          and prints the objects of the kinds start-up should not make
@@ -11,6 +11,7 @@
 #include "bench/Smaps.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <QWindow>
 
@@ -18,12 +19,11 @@
 
 namespace {
 
-// Objects of the classes that only a later moment needs, counted by class name so that this
-// check does not itself link the libraries it is looking for.
+// Objects of the classes that only a later moment needs, counted by class name, and the
+// libraries that only a later moment needs, looked for among the process's mappings.
 void reportLateObjects(const char *moment)
 {
-    const char *late[] = {"QSoundEffect", "QMediaPlayer", "QAudioSink", "frmScore",
-                          "frmSupport",   "frmAbout",     "frmOT",      "frmNT"};
+    const char *late[] = {"frmScore", "frmSupport", "frmAbout", "frmOT", "frmNT"};
     QList<QObject *> all = qApp->findChildren<QObject *>();
     for (QWidget *w : QApplication::allWidgets())
         all << w;
@@ -33,6 +33,11 @@ void reportLateObjects(const char *moment)
             count += o->inherits(name) ? 1 : 0;
         std::printf("%s %s %d\n", moment, name, count);
     }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    const char *libraries[] = {"libcanberra", "libpulse", "/imageformats/", "libQt6Svg", "libjpeg"};
+    for (const char *library : libraries)
+        std::printf("%s mapped:%s %d\n", moment, library, mapped.contains(library) ? 1 : 0);
 }
 
 template <class W> W *shownWindow()

@@ -32,7 +32,6 @@ endfunction()
 
 function(check_tree root prefix)
     foreach(file lib/quorvane/quorvane lib/quorvane/Applause.wav lib/quorvane/Quorvane.hlp
-                 lib/quorvane/libquorvane_sound.so
                  share/applications/quorvane.desktop
                  share/metainfo/org.example.quorvane.metainfo.xml
                  share/icons/hicolor/scalable/apps/quorvane.svg)

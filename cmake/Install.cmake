@@ -12,7 +12,7 @@ set(QUORVANE_ICON_SIZES 16 22 24 32 48 64 128 256)
 install(CODE "
     execute_process(
         COMMAND \"${CMAKE_COMMAND}\" --build \"${PROJECT_BINARY_DIR}\"
-                --target quorvane quorvane_sound applause quorvane_icons
+                --target quorvane applause quorvane_icons
         RESULT_VARIABLE quorvane_built)
     if(NOT quorvane_built EQUAL 0)
         message(FATAL_ERROR \"building what is installed failed\")
@@ -20,7 +20,6 @@ install(CODE "
 ")
 
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
-install(TARGETS quorvane_sound LIBRARY DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp
         DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 
@@ -101,5 +100,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVANE_HOME_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, fonts-liberation")
+# The event-sound library is loaded by name at run time, so shlibdeps cannot find it; its
+# sound-server backend is what desktops play through.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, fonts-liberation, libcanberra0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
 include(CPack)

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Fonts.h"
 #include "platform/Surface.h"
 #include "platform/Units.h"
 #include "platform/X11Window.h"
@@ -141,7 +142,8 @@ void Form::CentreOnScreen()
 void Form::setBackColor(quint32 colour)
 {
     m_backColor = colour;
-    m_surface->update();
+    // A system colour is the window's own background, which the surface leaves alone.
+    m_surface->setFill(colour & 0x80000000u ? QColor() : Units::fromVbColor(colour));
 }
 
 double Form::scaleToPixels(double value) const
@@ -155,7 +157,7 @@ void Form::Print(const QString &text)
                     int(Units::roundHalfEven(scaleToPixels(CurrentY))));
     m_surface->drawText(at, text, printFont(), Units::fromVbColor(m_foreColor));
     // The next print starts on a new line, as printed text does on a window.
-    const double lineHeight = QFontMetricsF(printFont()).height();
+    const double lineHeight = QFontMetricsF(Fonts::installed(printFont())).height();
     CurrentX = 0;
     CurrentY += m_scaleMode == Twips ? lineHeight * Units::twipsPerPixel() : lineHeight;
 }

@@ -8,20 +8,21 @@
 
 #include <functional>
 
-// What the program asks of the machine beyond drawing windows. The real services are installed
-// at start; a test swaps in recorders or a hand-moved clock and checks "a beep sounds" or
-// "12 seconds" without real time, sound or desktop.
+// What the program asks of the machine beyond drawing windows, each real service in a file of
+// its own under services/ and sound/. The real services are installed at start; a test swaps in
+// recorders or a hand-moved clock and checks "a beep sounds" or "12 seconds" without real time,
+// sound or desktop. Everything goes through here, so a test sees all of it.
 struct Services
 {
     std::function<void()> beep;
-    // Starts playing a wave file and returns at once; a missing or bad file, or no audio
-    // device, is silently ignored.
+    // Starts playing a wave file and returns at once; a missing, damaged or hostile file, or no
+    // audio device, is silently ignored.
     std::function<void(const QString &path)> playSoundAsync;
     // Hands a file or a web or mailto: address to the program the desktop associates with it.
     // `failed` runs, now or later, when the desktop reports that it could not open it (no program
     // for it, no opener at all); it may outlive whoever asked, so it must check that.
     std::function<void(const QUrl &url, std::function<void()> failed)> openWithDesktop;
-    // The folder that holds the program file.
+    // The folder that holds the program file, where the applause and the help file are.
     std::function<QString()> programFolder;
     std::function<void(int milliseconds)> sleep;
     // Processes the pending events of the event loop, then returns.

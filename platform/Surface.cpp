@@ -1,7 +1,6 @@
 #include "platform/Surface.h"
 
-#include "platform/Form.h"
-#include "platform/Units.h"
+#include "platform/Fonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +22,14 @@ void Surface::ensureImage()
         p.drawImage(QPoint(0, 0), m_image);
     }
     m_image = grown;
+}
+
+void Surface::setFill(const QColor &colour)
+{
+    if (colour == m_fill)
+        return;
+    m_fill = colour;
+    update();
 }
 
 void Surface::drawText(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour)
@@ -47,7 +54,8 @@ void Surface::drawPending()
     QPainter p(&m_image);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const PendingText &t : std::as_const(m_pending)) {
-        p.setFont(t.font);
+        // Printed in the font the window names, on the installed family that stands for it.
+        p.setFont(Fonts::installed(t.font));
         p.setPen(t.colour);
         p.drawText(QRect(t.topLeft, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop, t.text);
     }
@@ -58,9 +66,8 @@ void Surface::paintEvent(QPaintEvent *event)
 {
     drawPending();
     QPainter p(this);
-    const auto *form = qobject_cast<const Form *>(window());
-    if (form && !(form->BackColor() & 0x80000000u))
-        p.fillRect(event->rect(), Units::fromVbColor(form->BackColor()));
+    if (m_fill.isValid())
+        p.fillRect(event->rect(), m_fill);
     if (!m_image.isNull())
         p.drawImage(QPoint(0, 0), m_image);
 }

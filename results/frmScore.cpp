@@ -11,7 +11,6 @@
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -84,8 +83,8 @@ void frmScore::Form_Load()
     lblTime->setLeft(Width());
     lblScore->setTop(Height());
     if (gSoundOn) {
-        services().playSoundAsync(QDir(QCoreApplication::applicationDirPath())
-                                      .filePath(QLatin1String(Product::ApplauseFile)));
+        services().playSoundAsync(
+            QDir(services().programFolder()).filePath(QLatin1String(Product::ApplauseFile)));
     }
     FXCode::ExplodeForm(*this, 500, Units::Blue);
     ScrollTimer->setEnabled(true);

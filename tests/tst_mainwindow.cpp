@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Game;
 
@@ -62,6 +63,32 @@ private Q_SLOTS:
         });
     }
     void cleanup() { setSettingsWriteObserver({}); }
+
+    // Runs first, before anything else could have loaded an image plugin. The menu bar's
+    // overflow button has an icon to show when the window is too narrow for the menus, and it is
+    // drawn, not read: reading the style's own PNG loads every image plugin, Qt Svg's among them.
+    void theMenuBarLoadsNoImagePlugin()
+    {
+        QPointer<frmMain> main = openMain();
+        auto *overflow = main->menuBar->findChild<QToolButton *>();
+        QVERIFY(overflow);
+        const QPixmap icon = overflow->icon().pixmap(QSize(16, 16));
+        QVERIFY(!icon.isNull());
+        // Not blank: the chevrons are there in the button's text colour.
+        const QImage image = icon.toImage();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("/imageformats/"));
+        QVERIFY(!mapped.contains("libQt6Svg"));
+        main->Unload();
+        QTRY_VERIFY(main.isNull());
+    }
 
     void opensCentredBoldWithOptionsOnAndFocusOnNewTestamentBooks()
     {

@@ -1,6 +1,8 @@
 #include "platform/EndRequest.h"
+#include "platform/Fonts.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Pictures.h"
 #include "platform/Surface.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
@@ -8,6 +10,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -75,6 +79,70 @@ class TestPlatform : public QObject
     TestEnvironment env;
 
 private Q_SLOTS:
+    // The families the layouts name are asked for by the name of the installed font that stands
+    // for them, so drawing their text starts no search for a stand-in, and what is drawn is
+    // what was asked for.
+    void namedFontsResolveToInstalledFamilies_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QStringList>("standIns"); // in the order they are preferred
+        QTest::newRow("Arial") << "Arial" << QStringList{"Arial", "Liberation Sans", "Arimo"};
+        QTest::newRow("MS Sans Serif")
+            << "MS Sans Serif" << QStringList{"Liberation Sans", "Arimo", "Arial"};
+    }
+    void namedFontsResolveToInstalledFamilies()
+    {
+        QFETCH(QString, named);
+        QFETCH(QStringList, standIns);
+        const QStringList installed = QFontDatabase::families();
+        QString expected = named;
+        for (const QString &family : standIns) {
+            if (installed.contains(family)) {
+                expected = family;
+                break;
+            }
+        }
+        if (expected == named && !installed.contains(named))
+            QSKIP("none of the fonts that stand for it is installed here");
+        QCOMPARE(Fonts::installedFamily(named), expected);
+        const QFont font = Fonts::font(named.toLatin1().constData(), 12, true);
+        QCOMPARE(font.family(), expected);
+        QCOMPARE(QFontInfo(font).family(), expected);
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QVERIFY(font.bold());
+        // A font that still carries the layout's name is drawn on the same family.
+        QFont printed(named, 24);
+        QCOMPARE(Fonts::installed(printed).family(), expected);
+        QCOMPARE(Fonts::installed(printed).pointSize(), 24);
+    }
+
+    // The icon is made from the size drawn for the size asked, or brought down from the next
+    // larger one; nothing is held before it is asked for.
+    void theProgramIconAtEverySize_data()
+    {
+        QTest::addColumn<int>("side");
+        for (const int side : {16, 20, 24, 32, 48, 64, 100, 128, 256, 512})
+            QTest::addRow("%d", side) << side;
+    }
+    void theProgramIconAtEverySize()
+    {
+        QFETCH(int, side);
+        const QIcon icon = Pictures::programIcon();
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{
+                     {16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        QCOMPARE(image.size(), QSize(side, side).boundedTo(QSize(256, 256)));
+        // Drawn, not blank: the middle of the icon is opaque.
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+
+    void aFamilyWithNoStandInIsLeftAsNamed()
+    {
+        QCOMPARE(Fonts::installedFamily(QStringLiteral("No Such Family Here")),
+                 QStringLiteral("No Such Family Here"));
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");

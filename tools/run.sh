@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 build=${QUORVANE_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target quorvane quorvane_sound applause
+cmake --build "$build" -j"$(nproc)" --target quorvane applause
 cd "$build"
 exec ./quorvane

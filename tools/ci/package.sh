@@ -15,7 +15,7 @@ build=${QUORVANE_PACKAGE_DIR:-build-package}
 # Only what the package holds is built, here and by cpack: tools/test.sh builds and runs the tests.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DQUORVANE_WERROR=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target quorvane quorvane_sound applause quorvane_icons
+cmake --build "$build" -j"$(nproc)" --target quorvane applause quorvane_icons
 rm -f "$build"/quorvane_*.deb
 (cd "$build" && cpack -G DEB)
 shopt -s nullglob
@@ -55,7 +55,7 @@ fail() {
 # What the package says it needs: the libraries found in the program, and what Qt loads by
 # name at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 libqt6multimedia6 libqt6sql6 libqt6sql6-sqlite fonts-liberation; do
+for needed in libqt6widgets6 libqt6svg6 libqt6sql6 libqt6sql6-sqlite fonts-liberation libcanberra0; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
@@ -63,7 +63,6 @@ done
 dpkg-deb --extract "$deb" "$work/root"
 root=$work/root
 for file in usr/lib/quorvane/quorvane usr/lib/quorvane/Applause.wav usr/lib/quorvane/Quorvane.hlp \
-  usr/lib/quorvane/libquorvane_sound.so \
   usr/share/applications/quorvane.desktop usr/share/metainfo/org.example.quorvane.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/quorvane.svg; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
