@@ -4,6 +4,7 @@
 #include "app/ScoreChart.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Product.h"
 #include "quiz/Catalogue.h"
@@ -11,13 +12,11 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -41,20 +40,12 @@ QLabel *valueLabel(QWidget *parent)
 bool confirm(QWidget *parent, const QString &question, const QString &detail,
              const QString &yesText)
 {
-    QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, parent);
-    box.setInformativeText(detail);
-    QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
-    QPushButton *no = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return Dialogs::confirm(parent, Caption, question, detail, yesText);
 }
 
 void tell(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, Caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    Dialogs::tell(parent, Caption, text);
 }
 
 } // namespace
@@ -301,19 +292,15 @@ void frmProgress::cmdClear_Click()
 
 void frmProgress::cmdCsv_Click()
 {
-    QFileDialog dialog(this, QStringLiteral("Save the history as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    dialog.setDirectory(folder);
-    dialog.selectFile(QLatin1String(Product::Name) + QStringLiteral(" history.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path =
+        Dialogs::saveFileName(this, QStringLiteral("Save the history as CSV"), folder,
+                              QLatin1String(Product::Name) + QStringLiteral(" history.csv"),
+                              QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
 
     QList<History::QuizRecord> quizzes;
     const History::Outcome read = History::everything(quizzes);
