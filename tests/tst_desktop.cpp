@@ -702,8 +702,9 @@ private Q_SLOTS:
             if (dialog == QLatin1String("not saved")) {
                 onModal<QFileDialog>([&](QFileDialog *files) {
                     onModal<QMessageBox>(answer);
-                    // No file can be made there, whoever asks.
-                    files->selectFile(QStringLiteral("/proc/Quorvane history.csv"));
+                    // No file can be made there, whoever asks, and the folder holds no file whose
+                    // reading could hold the file window up (as /proc's do).
+                    files->selectFile(QStringLiteral("/sys/Quorvane history.csv"));
                     QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
                 });
             } else if (dialog == QLatin1String("csv")) {
