@@ -5,6 +5,7 @@
 #include "app/frmPractice.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Product.h"
 #include "quiz/Catalogue.h"
@@ -12,12 +13,10 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -42,40 +41,23 @@ QLabel *textLabel(QWidget *parent)
 // nothing.
 bool ask(QWidget *parent, const QString &question, const QString &detail, const QString &yesText)
 {
-    QMessageBox box(QMessageBox::Question, Caption, question, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(detail);
-    QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
-    QPushButton *no = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return Dialogs::confirm(parent, Caption, question, detail, yesText);
 }
 
 void tell(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, Caption, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    Dialogs::tell(parent, Caption, text);
 }
 
 // Where to save the history as CSV, asked of the user; empty when they cancel.
 QString csvTarget(QWidget *parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save the history as CSV"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("CSV files (*.csv)"));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    dialog.setDirectory(folder);
-    dialog.selectFile(QLatin1String(Product::Name) + QStringLiteral(" history.csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return Dialogs::saveFileName(parent, QStringLiteral("Save the history as CSV"), folder,
+                                 QLatin1String(Product::Name) + QStringLiteral(" history.csv"),
+                                 QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
 }
 
 QTableWidgetItem *cell(const QString &text, bool number)

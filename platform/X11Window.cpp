@@ -169,13 +169,15 @@ void offerOnlyClosing(QWidget *window)
     XFlush(dpy);
 }
 
-QMargins frameExtents(QWidget *window)
+QMargins frameExtents(QWidget *window, bool askAgain)
 {
     Display *dpy = display();
     if (!dpy || !window)
         return {};
     const auto id = static_cast<Window>(window->winId());
-    if (std::optional<QMargins> known = readFrameExtents(dpy, id))
+    if (askAgain)
+        XDeleteProperty(dpy, id, atom(dpy, "_NET_FRAME_EXTENTS"));
+    else if (std::optional<QMargins> known = readFrameExtents(dpy, id))
         return *known;
     const Atom request = atom(dpy, "_NET_REQUEST_FRAME_EXTENTS");
     if (!managerSupports(dpy, request))
@@ -198,6 +200,33 @@ QMargins frameExtents(QWidget *window)
         QThread::msleep(2);
     }
     return {};
+}
+
+bool isActive(const QWidget *window)
+{
+    Display *dpy = display();
+    if (!dpy || !window)
+        return true;
+    const Window root = DefaultRootWindow(dpy);
+    if (supportingWindow(dpy, root) == None)
+        return true;
+    const QList<long> active =
+        readProperty(dpy, root, atom(dpy, "_NET_ACTIVE_WINDOW"), XA_WINDOW, 1).longs;
+    if (active.isEmpty())
+        return true;
+    return Window(active.constFirst()) == static_cast<Window>(window->internalWinId());
+}
+
+bool isListed(unsigned long id)
+{
+    Display *dpy = display();
+    if (!dpy)
+        return false;
+    const Window root = DefaultRootWindow(dpy);
+    if (supportingWindow(dpy, root) == None)
+        return false;
+    return readProperty(dpy, root, atom(dpy, "_NET_CLIENT_LIST"), XA_WINDOW, 65536)
+        .longs.contains(long(id));
 }
 
 void setUrgent(QWidget *window, bool urgent)
@@ -227,9 +256,17 @@ bool available()
 }
 void setSkipTaskbar(QWidget *) {}
 void offerOnlyClosing(QWidget *) {}
-QMargins frameExtents(QWidget *)
+QMargins frameExtents(QWidget *, bool)
 {
     return {};
+}
+bool isActive(const QWidget *)
+{
+    return true;
+}
+bool isListed(unsigned long)
+{
+    return false;
 }
 void setUrgent(QWidget *, bool) {}
 

@@ -20,8 +20,17 @@ void offerOnlyClosing(QWidget *window);
 
 // The frame the window manager will put around the window, asked for before the window maps
 // (_NET_REQUEST_FRAME_EXTENTS) and waited for briefly; no margins without a window manager that
-// tells, or off X11.
-QMargins frameExtents(QWidget *window);
+// tells, or off X11. `askAgain` forgets an earlier answer, for a window whose size hints have
+// changed since (a fixed size loses the resize handle).
+QMargins frameExtents(QWidget *window, bool askAgain = false);
+
+// Whether the window manager names `window` as the active window; true where nobody says
+// (off X11, or a window manager that does not follow the desktop conventions).
+bool isActive(const QWidget *window);
+
+// Whether the window manager still lists the window `id` among those it manages; false where
+// no window manager says.
+bool isListed(unsigned long id);
 
 // Sets or clears the urgency hint, which window managers show by flashing the title bar or
 // the taskbar entry.

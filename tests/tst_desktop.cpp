@@ -5,23 +5,30 @@
 // frame stands. It skips itself where no window manager runs.
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
+#include "app/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
+#include "history/History.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
+#include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -139,6 +146,38 @@ public:
         XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &ev);
         XSync(m_dpy, False);
+    }
+
+    // Moves the pointer to `at` (root coordinates) and clicks the left button there, as a hand
+    // on the mouse does.
+    void click(QPoint at)
+    {
+        XTestFakeMotionEvent(m_dpy, DefaultScreen(m_dpy), at.x(), at.y(), CurrentTime);
+        XTestFakeButtonEvent(m_dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_dpy, 1, False, CurrentTime);
+        XSync(m_dpy, False);
+    }
+
+    // Asks the window manager to close the window, as its close box or Alt+F4 does.
+    void closeByManager(Window w)
+    {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = w;
+        ev.xclient.message_type = atom("_NET_CLOSE_WINDOW");
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = CurrentTime;
+        ev.xclient.data.l[1] = 2; // from a pager or taskbar: the user's own request
+        XSendEvent(m_dpy, DefaultRootWindow(m_dpy), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+        XSync(m_dpy, False);
+    }
+
+    // The window the manager was told this one belongs to.
+    Window transientFor(Window w)
+    {
+        Window owner = None;
+        return XGetTransientForHint(m_dpy, w, &owner) ? owner : Window(None);
     }
 
     bool viewable(Window w)
@@ -295,6 +334,52 @@ class TestDesktop : public QObject
                                 .arg(rule.y())));
         QCOMPARE(window->Width(), Units::toTwips(frame.width()));
         QCOMPARE(window->Height(), Units::toTwips(frame.height()));
+    }
+
+    QPoint centreOf(const QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); }
+
+    // Closes `window` as a user would: a click on `button`, the keyboard (`key` on `button`),
+    // or the window manager's close, as its close box and Alt+F4 ask.
+    void closeAs(const QString &how, QWidget *window, QPushButton *button, KeySym key = XK_Return)
+    {
+        if (how == QLatin1String("mouse")) {
+            x.click(centreOf(button));
+        } else if (how == QLatin1String("keyboard")) {
+            QVERIFY(focusOn(button, XK_Tab));
+            x.type(key);
+        } else {
+            x.closeByManager(idOf(window));
+        }
+    }
+
+    // A dialog, message or file window opened from `owner`: the window manager knows it as
+    // `owner`'s, it has no taskbar entry, its title bar offers a close box alone, and its frame
+    // stands over the middle of `owner`'s.
+    void checkOwnedBy(QWidget *dialog, QWidget *owner)
+    {
+        const Window id = idOf(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(x.clients().contains(id) && x.viewable(id), 5000);
+        QCOMPARE(x.transientFor(id), idOf(owner));
+        QVERIFY(x.atomNames(id, "_NET_WM_STATE")
+                    .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+        const QStringList actions = x.atomNames(id, "_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")),
+                 qPrintable(actions.join(' ')));
+        for (const char *offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                    "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            QVERIFY2(!actions.contains(QLatin1String(offered)), qPrintable(actions.join(' ')));
+        const QMargins extents = x.frameExtents(id);
+        QVERIFY2(extents.top() > extents.bottom(), "the window has no title bar");
+        const QRect frame = x.frameRect(id);
+        const QRect over = x.frameRect(idOf(owner));
+        const QPoint middle(over.x() + (over.width() - frame.width()) / 2,
+                            over.y() + (over.height() - frame.height()) / 2);
+        QVERIFY2(qAbs(frame.x() - middle.x()) <= 1 && qAbs(frame.y() - middle.y()) <= 1,
+                 qPrintable(QStringLiteral("frame at %1,%2, the middle of its owner at %3,%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(middle.x())
+                                .arg(middle.y())));
     }
 
 private Q_SLOTS:
@@ -468,6 +553,204 @@ private Q_SLOTS:
         main->cmdNTBooks_Click();
         QVERIFY(checked);
         QTRY_VERIFY_WITH_TIMEOUT(x.activeWindow() == idOf(main), 5000);
+    }
+
+    void theBoardGivesBackTheKeyboardAfterAQuiz_data()
+    {
+        QTest::addColumn<QString>("resultsClosedBy");
+        QTest::addColumn<QString>("boardClosedBy");
+        for (const char *results : {"mouse", "keyboard", "manager"}) {
+            for (const char *board : {"mouse", "keyboard", "manager"}) {
+                QTest::addRow("results by %s, board by %s", results, board)
+                    << QString::fromLatin1(results) << QString::fromLatin1(board);
+            }
+        }
+    }
+    // A whole quiz by the mouse, the results window closed and then the board, each by the mouse,
+    // the keyboard or the window manager: each time the window below is active again at once,
+    // with the keyboard where it was, with no click needed to wake it.
+    void theBoardGivesBackTheKeyboardAfterAQuiz()
+    {
+        QFETCH(QString, resultsClosedBy);
+        QFETCH(QString, boardClosedBy);
+        QVERIFY(main);
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(main), 5000);
+        bool boardDone = false;
+        onModal<frmNT>([&](frmNT *board) {
+            const auto closeAnyway = qScopeGuard([board] { board->Unload(); });
+            QTRY_VERIFY_WITH_TIMEOUT(isActive(board), 5000);
+            x.click(centreOf(board->cmdStart));
+            QTRY_VERIFY_WITH_TIMEOUT(gQuizActive, 5000);
+            bool resultsDone = false;
+            onModal<frmScore>([&](frmScore *results) {
+                const auto closeAnyway = qScopeGuard([results] { results->Unload(); });
+                QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(results, results->cmdOK), 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 20000);
+                closeAs(resultsClosedBy, results, results->cmdOK);
+                QTRY_VERIFY_WITH_TIMEOUT(!results->isVisible(), 5000);
+                resultsDone = true;
+            });
+            while (gQuizActive) {
+                const qint16 right = gRight;
+                x.click(centreOf(board->cb[gItems(gRight + 1).Slot - 1]));
+                QTRY_VERIFY_WITH_TIMEOUT(gRight == right + 1 || !gQuizActive, 5000);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(resultsDone, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(isActive(board), 5000);
+            closeAs(boardClosedBy, board, board->cmdDone);
+            QTRY_VERIFY_WITH_TIMEOUT(!board->isVisible(), 5000);
+            boardDone = true;
+        });
+        // The topic by the mouse too: the button clicked keeps the focus.
+        x.click(centreOf(main->cmdNTEvents));
+        QTRY_VERIFY_WITH_TIMEOUT(boardDone, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(main, main->cmdNTEvents), 5000);
+        // The keyboard works without a click: Tab moves the focus on.
+        QVERIFY(focusOn(main->cmdOTPeople, XK_Tab));
+    }
+
+    void theHelpMessageGivesBackTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("closedBy");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << "keyboard" << int(XK_Return);
+        QTest::newRow("Esc") << "keyboard" << int(XK_Escape);
+        QTest::newRow("a click on OK") << "mouse" << 0;
+        QTest::newRow("the window manager") << "manager" << 0;
+    }
+    // Help > Contents where the desktop has nothing to show the help with: the message that says
+    // where the file is stands over the main window as one of its own, and once it is closed the
+    // main window has the keyboard again, on the button that had it.
+    void theHelpMessageGivesBackTheKeyboard()
+    {
+        QFETCH(QString, closedBy);
+        QFETCH(int, key);
+        QVERIFY(main);
+        QTemporaryDir program;
+        QTemporaryDir cache;
+        QVERIFY(writeFile(program.filePath(QStringLiteral("Quorvane.hlp")), "<html></html>"));
+        env.programFolder = program.path();
+        env.desktopFails = true;
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CACHE_HOME", cacheHome); });
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(main), 5000);
+        QVERIFY(focusOn(main->cmdOTPeople, XK_Tab));
+
+        main->mnuContents->trigger();
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = main->findChild<QMessageBox *>()) && box->isVisible(),
+                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(box), 5000);
+        checkOwnedBy(box, main);
+        QPointer<QMessageBox> message(box);
+        closeAs(closedBy, box, qobject_cast<QPushButton *>(box->button(QMessageBox::Ok)),
+                KeySym(key));
+        QTRY_VERIFY_WITH_TIMEOUT(!message || !message->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(main, main->cmdOTPeople), 5000);
+        QVERIFY(focusOn(main->cmdChrist, XK_Tab));
+    }
+
+    void theProgressWindowsDialogsAreItsOwn_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Forget confirmation") << "forget";
+        QTest::newRow("Clear confirmation") << "clear";
+        QTest::newRow("Save as CSV") << "csv";
+        QTest::newRow("could not be saved") << "not saved";
+    }
+    // The confirmations, the file window and the messages of the Progress window: each is the
+    // Progress window's, centred on it, off the taskbar, with a close box alone; and the
+    // Progress window has the keyboard back, where it was, once it is answered.
+    void theProgressWindowsDialogsAreItsOwn()
+    {
+        QFETCH(QString, dialog);
+        QVERIFY(main);
+        QVERIFY(WriteSetting(QStringLiteral("NT Books"), QStringLiteral("Points"),
+                             QStringLiteral("500")));
+        // One quiz in the history, so that it can be cleared and saved.
+        History::QuizRecord quiz;
+        quiz.topic = QStringLiteral("NT Books");
+        quiz.ended = env.now;
+        quiz.items = quiz.right = quiz.tries = 27;
+        quiz.seconds = 50;
+        quiz.score = 500;
+        QVERIFY(History::record(quiz).ok());
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(main), 5000);
+        QPointer<QWidget> mainFocus = QApplication::focusWidget();
+        bool checked = false;
+        onModal<frmProgress>([&](frmProgress *progress) {
+            const auto closeAnyway = qScopeGuard([progress] { progress->Unload(); });
+            QTRY_VERIFY_WITH_TIMEOUT(isActive(progress), 5000);
+            const QList<QTableWidgetItem *> topic = progress->tblTopics->findItems(
+                QStringLiteral("New Testament Books"), Qt::MatchExactly);
+            QCOMPARE(topic.size(), 1);
+            progress->tblTopics->setCurrentCell(topic.first()->row(), 0);
+            QPushButton *button = dialog == QLatin1String("forget")  ? progress->cmdForget
+                                  : dialog == QLatin1String("clear") ? progress->cmdClear
+                                                                     : progress->cmdCsv;
+            QVERIFY(button->isEnabled());
+            QVERIFY(focusOn(button, XK_Tab));
+            const auto answer = [&](QWidget *opened) {
+                const auto closeAnyway = qScopeGuard([opened] { opened->close(); });
+                QTRY_VERIFY_WITH_TIMEOUT(isActive(opened), 5000);
+                checkOwnedBy(opened, progress);
+                x.type(XK_Escape);
+                QTRY_VERIFY_WITH_TIMEOUT(!opened->isVisible(), 5000);
+                checked = true;
+            };
+            if (dialog == QLatin1String("not saved")) {
+                onModal<QFileDialog>([&](QFileDialog *files) {
+                    onModal<QMessageBox>(answer);
+                    // No file can be made there, whoever asks, and the folder holds no file whose
+                    // reading could hold the file window up (as /proc's do).
+                    files->selectFile(QStringLiteral("/sys/Quorvane history.csv"));
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                });
+            } else if (dialog == QLatin1String("csv")) {
+                onModal<QFileDialog>(answer);
+            } else {
+                onModal<QMessageBox>(answer);
+            }
+            x.type(XK_space);
+            QTRY_VERIFY_WITH_TIMEOUT(checked, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(progress, button), 5000);
+            QVERIFY(ReadSetting(QStringLiteral("NT Books"), QStringLiteral("Points"), {}) ==
+                    QStringLiteral("500"));
+            closeAs(QStringLiteral("manager"), progress, nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 5000);
+        });
+        main->mnuProgress->trigger();
+        QVERIFY(checked);
+        QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(main, mainFocus), 5000);
+    }
+
+    // The message that Support opens when the desktop cannot open its link: Support's own, and
+    // Support has the keyboard back on OK once it is closed.
+    void theSupportMessageIsSupportsOwn()
+    {
+        QVERIFY(main);
+        env.desktopFails = true;
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(main), 5000);
+        bool checked = false;
+        onModal<frmSupport>([&](frmSupport *support) {
+            const auto closeAnyway = qScopeGuard([support] { support->Unload(); });
+            QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(support, support->cmdOK), 5000);
+            x.click(centreOf(support->lblWeb));
+            QMessageBox *box = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (box = support->findChild<QMessageBox *>()) && box->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(isActive(box), 5000);
+            checkOwnedBy(box, support);
+            x.type(XK_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(support, support->cmdOK), 5000);
+            checked = true;
+            x.type(XK_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!support->isVisible(), 5000);
+        });
+        main->mnuSupport->trigger();
+        QVERIFY(checked);
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(main), 5000);
     }
 
     // From the first key to the last, with no mouse: a topic, Learn and Stop, a whole quiz by

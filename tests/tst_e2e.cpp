@@ -1,14 +1,17 @@
 #include "app/frmMain.h"
 #include "history/History.h"
 #include "platform/Label.h"
+#include "platform/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 using namespace Game;
 
@@ -86,6 +89,64 @@ private Q_SLOTS:
         main->cmdQuit_Click();
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(ReadSetting("Settings", "Score Option", "?"), QStringLiteral("True"));
+    }
+
+    // A quiz that is no new best, with the results window's own timers and the slides' real
+    // pauses, as on any desktop (CI runs this on Wayland too): the three lines slide in one
+    // after the other, and only then does the caption name the stored best, at once; the
+    // headline stays as it was.
+    void aQuizThatIsNoNewBestNamesTheStoredBestAfterTheSlides()
+    {
+        QVERIFY(WriteSetting("NT Books", "Points", "5000"));
+        services().sleep = [](int milliseconds) { QThread::msleep(ulong(milliseconds)); };
+        auto *main = new frmMain;
+        main->Show();
+        QPointer<frmMain> alive(main);
+        QStringList captions;
+        QStringList headlines;
+        qint64 shown = -1;
+        qint64 named = -1;
+        qint64 slid = -1;
+        QElapsedTimer clock;
+        onModal<frmNT>([&](frmNT *board) {
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+            onModal<frmScore>([&](frmScore *results) {
+                shown = clock.elapsed();
+                captions << results->windowTitle();
+                connect(results, &QWidget::windowTitleChanged, results, [&](const QString &title) {
+                    captions << title;
+                    named = clock.elapsed();
+                    // The score line comes last: it has arrived when it stands at its place.
+                    if (results->lblScore->Top() <= 1800 && slid < 0)
+                        slid = named;
+                    headlines << results->lblCongrats->Caption();
+                });
+                QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 30000);
+                QTest::mouseClick(results->cmdOK, Qt::LeftButton);
+            });
+            clock.start();
+            while (gQuizActive) {
+                env.clock += 2.0;
+                board->Timer1_Timer();
+                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+            }
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+
+        QCOMPARE(captions, QStringList({QStringLiteral(" Your Results"),
+                                        QStringLiteral(" NT Books - High Score is 5000 points")}));
+        QCOMPARE(headlines, QStringList{QStringLiteral("Congratulations")});
+        QVERIFY2(slid == named, "the caption named the best before the score line was in");
+        // Half a second to the first slide, three slides of a few seconds at most, then the
+        // caption at once.
+        QVERIFY2(named - shown < 8000,
+                 qPrintable(QStringLiteral("the caption changed %1 ms after the window showed")
+                                .arg(named - shown)));
+        qInfo("caption named the best %lld ms after the window showed", named - shown);
+        QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("5000"));
+        main->cmdQuit_Click();
+        QTRY_VERIFY(alive.isNull());
     }
 
     // The history keeps what the results window showed, and every wrong click by name; a quiz

@@ -5,7 +5,9 @@
 #  - with Wayland alone it runs on Wayland: its main window shows and it stays up;
 #  - either way, asked to end as a session ending asks (SIGTERM), it closes its windows, keeps
 #    its options and leaves with status 0;
-#  - the end-to-end suite plays whole quizzes to the results window on the Wayland platform.
+#  - the end-to-end suite plays whole quizzes to the results window on the Wayland platform,
+#    among them one that is no new best, with the window's own timers and real pauses: the caption
+#    names the stored best right after the three lines have slid in, as on X.
 # QUORVANE_BUILD_DIR picks the build folder (tools/test.sh's, built already).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -1,0 +1,145 @@
+#include "platform/Dialogs.h"
+
+#include "platform/X11Window.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace Dialogs {
+
+namespace {
+
+// A dialog that puts itself over the middle of its owner when it is shown, by its outer size,
+// once its own layout has fixed its size and before it is mapped.
+template <class Base> class Owned : public Base
+{
+public:
+    explicit Owned(QWidget *owner) : Base(owner) { makeOurs(); }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        Base::showEvent(event);
+        // The frame depends on what the window is and on whether its size is fixed, which a
+        // message box settles only now.
+        m_frame = X11Window::frameExtents(this, true);
+        placeOverOwner();
+    }
+
+private:
+    void makeOurs()
+    {
+        // A fixed dialog border with a close box alone, as every window of the program has.
+        this->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint);
+        // What the window manager is told before the window maps.
+        this->winId();
+        X11Window::setSkipTaskbar(this);
+        X11Window::offerOnlyClosing(this);
+    }
+
+    void placeOverOwner()
+    {
+        const QWidget *owner = this->parentWidget() ? this->parentWidget()->window() : nullptr;
+        const QScreen *screen = owner ? owner->screen() : this->screen();
+        if (!screen)
+            return;
+        const QRect room = screen->availableGeometry();
+        const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : room;
+        const QSize outer = this->geometry().marginsAdded(m_frame).size();
+        QPoint at(over.x() + (over.width() - outer.width()) / 2,
+                  over.y() + (over.height() - outer.height()) / 2);
+        // Wholly on the screen, title bar first, even over an owner that is partly off it.
+        at.setX(qMax(room.left(), qMin(at.x(), room.right() + 1 - outer.width())));
+        at.setY(qMax(room.top(), qMin(at.y(), room.bottom() + 1 - outer.height())));
+        this->move(at + QPoint(m_frame.left(), m_frame.top()));
+    }
+
+    QMargins m_frame;
+};
+
+// Paths and names from outside are shown as they are written, whatever characters they hold.
+void showAsPlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->text().isEmpty())
+            label->setTextFormat(Qt::PlainText);
+    }
+}
+
+} // namespace
+
+QWidget *ownerOf(QWidget *from)
+{
+    return from ? from->window() : QApplication::activeWindow();
+}
+
+bool confirm(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+             const QString &yesText)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(caption);
+    box.setText(question);
+    box.setInformativeText(detail);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
+    QPushButton *no = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    showAsPlainText(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void tell(QWidget *owner, const QString &caption, const QString &text)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Warning);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    showAsPlainText(box);
+    box.exec();
+}
+
+void say(QWidget *owner, const QString &caption, const QString &text)
+{
+    auto *box = new Owned<QMessageBox>(ownerOf(owner));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(caption);
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    showAsPlainText(*box);
+    // The name or address is there to be copied into another program.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Without a loop of its own: the caller goes on, and the owner waits while it is open.
+    box->open();
+}
+
+QString saveFileName(QWidget *owner, const QString &caption, const QString &folder,
+                     const QString &fileName, const QString &filter, const QString &suffix)
+{
+    Owned<QFileDialog> dialog(ownerOf(owner));
+    // The desktop's own dialog would be a window of another program's making.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(folder);
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace Dialogs

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+// The small windows a window opens to ask, tell or pick a file, made to behave like the
+// program's own windows: owned by the window they come from and centred on it, out of the
+// taskbar, with a close box alone on the title bar, and their texts shown as written (they may
+// name files and paths), never read as markup.
+namespace Dialogs {
+
+// Asks before something that cannot be undone and waits for the answer. No is the default and
+// what Esc and the close box answer, so Enter alone changes nothing; `yesText` names the deed.
+bool confirm(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+             const QString &yesText);
+
+// Says what went wrong and waits until it has been read.
+void tell(QWidget *owner, const QString &caption, const QString &text);
+
+// Says something and returns at once, for reports that may arrive in the middle of anything;
+// the text can be selected and copied. The message closes with its OK button.
+void say(QWidget *owner, const QString &caption, const QString &text);
+
+// Asks for a file to save to, starting in `folder` with `fileName` proposed; `filter` as
+// QFileDialog takes it, `suffix` added to a name typed without one. Empty when cancelled.
+QString saveFileName(QWidget *owner, const QString &caption, const QString &folder,
+                     const QString &fileName, const QString &filter, const QString &suffix);
+
+// The window a dialog opened from `from` belongs to: the top-level window of `from`, or the
+// active window when there is none.
+QWidget *ownerOf(QWidget *from);
+
+} // namespace Dialogs
