@@ -4,6 +4,7 @@
 #include "history/HistoryText.h"
 #include "history/Practice.h"
 #include "platform/Services.h"
+#include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
 #include "settings/SettingsStore.h"
 
@@ -61,7 +62,18 @@ QString accuracyText(const History::TopicProgress &progress)
 
 QString toPractiseText(const History::TopicProgress &progress)
 {
-    return progress.toPractise ? QString::number(*progress.toPractise) : QString();
+    if (!progress.toPractise)
+        return QString();
+    // Only what a session can practise: a pair whose items the list no longer holds (an item
+    // renamed since, a history written by hand) is left out of the session, so out of the count.
+    const QStringList items = Catalogue::itemTexts(progress.topic);
+    const QDate today = Practice::localDay(services().wallClock());
+    const auto due = std::count_if(
+        progress.pairStates.cbegin(), progress.pairStates.cend(), [&](const auto &state) {
+            return Practice::isDue(state, today) && items.contains(state.pair.expected) &&
+                   items.contains(state.pair.clicked);
+        });
+    return QString::number(due);
 }
 
 QString confusionsText(const History::TopicProgress &progress)

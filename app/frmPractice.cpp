@@ -31,16 +31,6 @@ constexpr int StepX = 1800;
 constexpr int StepY = 600;
 constexpr int FirstRowTop = 1080;
 
-QStringList itemsOf(const QString &topic)
-{
-    QStringList items;
-    if (const Catalogue::Topic *found = Catalogue::find(topic)) {
-        for (const char *item : found->items)
-            items << QString::fromLatin1(item);
-    }
-    return items;
-}
-
 QString inDays(int days)
 {
     if (days == 0)
@@ -167,7 +157,8 @@ void frmPractice::Form_Load()
         m_readFailed = true;
         m_readWhy = read.why;
     }
-    m_rounds = session(m_topic, m_states, itemsOf(m_topic), m_today, services().random);
+    m_rounds =
+        session(m_topic, m_states, Catalogue::itemTexts(m_topic), m_today, services().random);
     sayHistory();
     m_round = 0;
     if (m_rounds.isEmpty())
@@ -348,7 +339,7 @@ void frmPractice::showSummary()
                    .arg(m_rightFirstTime)
                    .arg(m_finished)
                    .arg(what);
-        text += standingText(m_states, itemsOf(m_topic), m_today);
+        text += standingText(m_states, Catalogue::itemTexts(m_topic), m_today);
     }
     lblInstruct->setCaption(QStringLiteral("Practice done"));
     lblRound->clear();

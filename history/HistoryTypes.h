@@ -83,6 +83,8 @@ struct TopicProgress
     std::optional<qint64> toPractise;
     // Where the practice of each confusion named stands, in the same order.
     QList<Practice::PairState> confusionStates;
+    // Every pair the history keeps for the topic.
+    QList<Practice::PairState> pairStates;
 };
 
 // What came of a call: the shared outcome, and where a damaged history file was moved aside

@@ -118,4 +118,14 @@ const Topic *find(const QString &key)
     return nullptr;
 }
 
+QStringList itemTexts(const QString &key)
+{
+    QStringList items;
+    if (const Topic *found = find(key)) {
+        for (const char *item : found->items)
+            items << QString::fromLatin1(item);
+    }
+    return items;
+}
+
 } // namespace Catalogue

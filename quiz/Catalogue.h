@@ -47,4 +47,7 @@ const Topic &topic(TopicId id);
 // The topic with exactly this key (case-sensitive), or nullptr.
 const Topic *find(const QString &key);
 
+// The items of the topic with this key, in their correct order; empty for an unknown key.
+QStringList itemTexts(const QString &key);
+
 } // namespace Catalogue

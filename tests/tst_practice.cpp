@@ -1,3 +1,4 @@
+#include "app/ProgressTexts.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "history/History.h"
@@ -876,6 +877,20 @@ private Q_SLOTS:
         window->cb_Click(0);
         window->tmrNext_Timer();
         QCOMPARE(store.records.size(), 1);
+    }
+
+    // A pair whose items the topic's list does not hold (renamed since, or a history written by
+    // hand) cannot be practised, so Progress does not count it as waiting.
+    void theCountDueHoldsOnlyPairsASessionCanPractise()
+    {
+        const History::WrongClick ge{"Galations", "Ephesians"}, foreign{"Galatians", "Hebrew"};
+        QVERIFY(History::record(quiz("NT Books", at(1), {ge, foreign})).ok());
+        const History::TopicProgress read = progressOf("NT Books");
+        QCOMPARE(read.toPractise, std::optional<qint64>(2));
+        QCOMPARE(read.pairStates.size(), 2);
+        QCOMPARE(ProgressTexts::toPractiseText(read), QStringLiteral("1"));
+        // Nothing kept yet: blank, not 0.
+        QCOMPARE(ProgressTexts::toPractiseText(History::noProgress("NT Books")), QString());
     }
 
     // Quizzes confused two pairs; practice from the real history: the first round holds the

@@ -188,6 +188,7 @@ std::optional<Stop> readPractice(const QSqlDatabase &db, const Found &found, QDa
             ++due;
     }
     topic.toPractise = due;
+    topic.pairStates = pairs;
     topic.confusionStates.clear();
     for (const Confusion &confusion : std::as_const(topic.confusions)) {
         const auto kept = std::find_if(pairs.cbegin(), pairs.cend(), [&](const auto &state) {
