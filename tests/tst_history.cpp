@@ -5,6 +5,7 @@
 #include "history/HistoryText.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/Schema.h"
+#include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>
@@ -46,32 +47,6 @@ QuizRecord quiz(const QString &topic, const QDateTime &ended, int score,
     q.wrongClicks = wrong;
     return q;
 }
-
-// A connection of the test's own to look into a history file.
-class Look
-{
-public:
-    explicit Look(const QString &file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~Look()
-    {
-        QSqlDatabase::database(name(), false).close();
-        QSqlDatabase::removeDatabase(name());
-    }
-    QVariant value(const QString &sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(name()));
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    bool run(const QString &sql) { return QSqlQuery(QSqlDatabase::database(name())).exec(sql); }
-
-private:
-    static QString name() { return QStringLiteral("look"); }
-};
 
 // A CSV file's rows as a spreadsheet reads them (RFC 4180).
 QList<QStringList> parseCsv(QByteArray bytes)

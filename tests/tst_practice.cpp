@@ -7,6 +7,7 @@
 #include "platform/Timer.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
+#include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
 #include <QAccessible>
@@ -155,32 +156,6 @@ History::QuizRecord quiz(const QString &topic, const QDateTime &ended,
     q.wrongClicks = wrong;
     return q;
 }
-
-// A connection of the test's own to look into the history file.
-class Look
-{
-public:
-    explicit Look(const QString &file)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
-        db.setDatabaseName(file);
-        db.open();
-    }
-    ~Look()
-    {
-        QSqlDatabase::database(name(), false).close();
-        QSqlDatabase::removeDatabase(name());
-    }
-    QVariant value(const QString &sql)
-    {
-        QSqlQuery q(QSqlDatabase::database(name()));
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    bool run(const QString &sql) { return QSqlQuery(QSqlDatabase::database(name())).exec(sql); }
-
-private:
-    static QString name() { return QStringLiteral("look"); }
-};
 
 // The pairs the history keeps for a topic, by "expected > clicked".
 QMap<QString, PairState> keptPairs(const QString &topic = "NT Books")
