@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+
 #include <sys/stat.h>
 
 namespace {
@@ -272,15 +275,18 @@ private Q_SLOTS:
         const QByteArray whole = bytesOf(Wave{});
         QRandomGenerator random(2026);
         for (int round = 0; round < 2000; ++round) {
-            QByteArray bytes = whole;
+            // The header in a plain array: the model reads it byte by byte.
+            std::array<uchar, 44> header{};
+            std::copy_n(whole.cbegin(), header.size(), header.begin());
             const int at = int(random.bounded(44));
-            bytes[at] = char(random.bounded(256));
+            header[at] = uchar(random.bounded(256));
+            QByteArray bytes = whole;
+            bytes[at] = char(header[at]);
             // The model: the fields read back from the damaged bytes.
-            const auto u16 = [&bytes](int i) {
-                return qFromLittleEndian<quint16>(bytes.constData() + i);
-            };
-            const auto u32 = [&bytes](int i) {
-                return qFromLittleEndian<quint32>(bytes.constData() + i);
+            const auto u16 = [&header](int i) { return quint16(header[i] | header[i + 1] << 8); };
+            const auto u32 = [&header](int i) {
+                return quint32(header[i]) | quint32(header[i + 1]) << 8 |
+                       quint32(header[i + 2]) << 16 | quint32(header[i + 3]) << 24;
             };
             const quint16 channels = u16(22);
             const quint16 bits = u16(34);
