@@ -13,6 +13,19 @@
 
 class Board;
 
+// The real services for one test; the recorders come back however it ends.
+class RealServices
+{
+public:
+    RealServices() : m_saved(services()) { useRealServices(); }
+    ~RealServices() { services() = m_saved; }
+    RealServices(const RealServices &) = delete;
+    RealServices &operator=(const RealServices &) = delete;
+
+private:
+    Services m_saved;
+};
+
 // What each test needs around the code it drives: a private settings folder (never the user's
 // own), services that record instead of beeping or opening things, and a clock moved by hand.
 class TestEnvironment

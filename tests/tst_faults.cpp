@@ -152,17 +152,6 @@ private:
     QStringList m_seen;
 };
 
-// The real services for one test; the recorders come back however it ends.
-class RealServices
-{
-public:
-    RealServices() : m_saved(services()) { useRealServices(); }
-    ~RealServices() { services() = m_saved; }
-
-private:
-    Services m_saved;
-};
-
 // A mono 16-bit PCM wave of `samples` samples of silence; `claimed` is the sample count the
 // header announces.
 QByteArray waveFile(quint32 samples, quint32 claimed)

@@ -75,16 +75,6 @@ QByteArray chunk(const char *id, const QByteArray &content)
     return c;
 }
 
-class RealServices
-{
-public:
-    RealServices() : m_saved(services()) { useRealServices(); }
-    ~RealServices() { services() = m_saved; }
-
-private:
-    Services m_saved;
-};
-
 // A private PulseAudio server with one null sink, its log read for the streams played to it.
 class NullSoundServer
 {
