@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Language.h"
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -140,6 +141,8 @@ void setUp()
     QCoreApplication::setOrganizationName(QLatin1String(Product::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(Product::Version));
     Fonts::installSubstitutes();
+    // English until a language is chosen: its plural forms come from a catalogue too.
+    Language::install(QStringLiteral("en"));
     giveBackTheKeyboard();
 }
 

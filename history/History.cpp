@@ -6,6 +6,7 @@
 #include "platform/Product.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace History {
@@ -88,7 +89,7 @@ QString filePath()
 
 QString fileName()
 {
-    return QStringLiteral("the history file");
+    return QCoreApplication::translate("History", "the history file");
 }
 
 void setWait(std::chrono::milliseconds w)

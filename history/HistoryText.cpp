@@ -1,22 +1,27 @@
 #include "history/HistoryText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace History {
 
-QString confusionText(const Confusion &confusion)
+QString confusionText(const Confusion &confusion,
+                      const std::function<QString(const QString &)> &shown)
 {
-    return QStringLiteral("%1 came next; you clicked %2 \u2014 %3 %4")
-        .arg(confusion.expected, confusion.clicked)
-        .arg(confusion.times)
-        .arg(confusion.times == 1 ? QStringLiteral("time") : QStringLiteral("times"));
+    const auto name = [&](const QString &item) { return shown ? shown(item) : item; };
+    return QCoreApplication::translate("HistoryText",
+                                       "%1 came next; you clicked %2 \u2014 %n time(s)", nullptr,
+                                       int(confusion.times))
+        .arg(name(confusion.expected), name(confusion.clicked));
 }
 
 QString dateText(const QDateTime &ended)
 {
     if (!ended.isValid())
-        return QStringLiteral("an unknown day");
-    return QLocale().toString(ended.toLocalTime().date(), QStringLiteral("d MMM yyyy"));
+        return QCoreApplication::translate("HistoryText", "an unknown day");
+    //: The date format of QLocale::toString (d = day, MMM = month's short name, yyyy = year)
+    return QLocale().toString(ended.toLocalTime().date(),
+                              QCoreApplication::translate("HistoryText", "d MMM yyyy"));
 }
 
 QString csvField(const QString &text)

@@ -44,6 +44,9 @@ public:
     void Timer1_Timer();
     void LabelRandom();
 
+    // An item of the loaded topic (its English text, as gItems keeps it) as its slot shows it.
+    QString shownItem(const QString &item) const;
+
 protected:
     Board(QWidget *owner, const BoardLayout &layout);
 
@@ -56,10 +59,11 @@ protected:
     virtual const Catalogue::Topic *chooseTopic() const = 0;
 
     // Fills the item table with the topic's items in their correct order.
-    static void loadItems(const Catalogue::Topic &topic);
+    void loadItems(const Catalogue::Topic &topic);
 
 private:
-    const Catalogue::Topic *m_topic = nullptr; // chosen once, when the board loads
+    const Catalogue::Topic *m_topic = nullptr;      // chosen once, when the board loads
+    const Catalogue::Topic *m_itemsTopic = nullptr; // whose items gItems holds
 };
 
 // The board of the Old Testament books: 39 slots.

@@ -2,6 +2,7 @@
 
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
+#include "platform/Count.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Product.h"
@@ -21,10 +22,10 @@ namespace {
 
 constexpr quint32 NotSavedGrey = 0x00606060;
 
-Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int width,
+Label *resultLabel(QWidget *parent, const QString &sample, int left, int top, int width,
                    quint32 colour)
 {
-    auto *label = new Label(parent, QString::fromLatin1(sample));
+    auto *label = new Label(parent, sample);
     label->setFontTo(Fonts::font("Arial", 12));
     label->setForeColor(colour);
     label->setBounds(left, top, width, 276);
@@ -38,19 +39,22 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     : Form(owner, Kind::Dialog), m_best(std::move(kept))
 {
     setSkipTaskbar(true);
-    setWindowTitle(QStringLiteral(" Your Results"));
+    setWindowTitle(tr(" Your Results"));
     setClientSize(4488, 3192);
     QWidget *area = client();
 
-    lblCongrats = new Label(area, QStringLiteral("Congratulations"));
+    lblCongrats = new Label(area, tr("Congratulations"));
     lblCongrats->setFontTo(Fonts::font("Arial", 16.2, true));
     lblCongrats->setForeColor(Units::Blue);
     lblCongrats->setBounds(1032, 336, 2544, 384);
     lblCongrats->setAutoSize(true);
 
-    lblAccuracy = resultLabel(area, "Accuracy was 90%", 1320, 924, 2028, Units::Black);
-    lblTime = resultLabel(area, "Time was 64 seconds", 1176, 1362, 2304, Units::Black);
-    lblScore = resultLabel(area, "Score was 682 points", 1176, 1800, 2292, Units::Red);
+    lblAccuracy =
+        resultLabel(area, frmScore::tr("Accuracy was 90%"), 1320, 924, 2028, Units::Black);
+    lblTime =
+        resultLabel(area, frmScore::tr("Time was 64 seconds"), 1176, 1362, 2304, Units::Black);
+    lblScore =
+        resultLabel(area, frmScore::tr("Score was 682 points"), 1176, 1800, 2292, Units::Red);
 
     // Said quietly between the score and OK, only when a new best could not be saved; it ends
     // a little above OK.
@@ -62,7 +66,7 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     lblNotSaved->setWordWrap(true);
     lblNotSaved->hide();
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    cmdOK = new QPushButton(tr("OK"), area);
     Units::place(cmdOK, 1764, 2472, 972, 396);
     connect(cmdOK, &QPushButton::clicked, this, &frmScore::cmdOK_Click);
     // Enter presses OK when it has the focus, as Space does; it is not drawn as a default.
@@ -99,15 +103,14 @@ void frmScore::ScrollTimer_Timer()
         if (self && !IsUnloading())
             Scroll::ScrollLabel(label, text, colour, top, direction, 30);
     };
-    slide(lblAccuracy, QStringLiteral("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924,
-          1);
+    slide(lblAccuracy, tr("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924, 1);
     slide(lblTime,
-          gTimerOn ? QStringLiteral("Your Time was %1 seconds").arg(gSeconds)
-                   : QStringLiteral("The Time option is turned off"),
+          gTimerOn ? withCount(tr("Your Time was %n seconds", nullptr, gSeconds), gSeconds)
+                   : tr("The Time option is turned off"),
           Units::Black, 1362, 2);
     slide(lblScore,
-          gScoreOn ? QStringLiteral("Your Score was %1 points").arg(gScore)
-                   : QStringLiteral("The Score option is turned off"),
+          gScoreOn ? withCount(tr("Your Score was %n points", nullptr, gScore), gScore)
+                   : tr("The Score option is turned off"),
           Units::Red, 1800, 4);
     if (!self)
         return;
@@ -121,18 +124,22 @@ void frmScore::showBestScore()
     // The caption names only a best that is on disk: a refused save is not passed off as kept,
     // and with none stored it stays as it is.
     if (m_best->points) {
+        // The key stays the stored section's name; shown, it reads in the program's language.
+        // The catalogue keeps the keys' translations under its own context.
         setWindowTitle(
-            QStringLiteral(" %1 - High Score is %2 points").arg(gTopic).arg(*m_best->points));
+            withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points),
+                      *m_best->points)
+                .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData())));
     }
     if (m_best->outcome.result == Outcome::NotNeeded)
         return;
     lblCongrats->hide();
-    lblCongrats->setCaption(QStringLiteral("New High Score"));
+    lblCongrats->setCaption(tr("New High Score"));
     lblCongrats->show();
     if (m_best->outcome.refused()) {
         lblNotSaved->setCaption(
-            QStringLiteral("This score could not be saved: %1.")
-                .arg(refusalText(m_best->outcome.why, QStringLiteral("the settings file"))));
+            tr("This score could not be saved: %1.")
+                .arg(refusalText(m_best->outcome.why, tr("the settings file"))));
         lblNotSaved->show();
     }
     if (!IsUnloading())

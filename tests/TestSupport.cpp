@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 
+#include "app/Language.h"
+
 #include "app/Application.h"
 #include "history/History.h"
 #include "quiz/Board.h"
@@ -34,6 +36,8 @@ TestEnvironment::~TestEnvironment()
 void TestEnvironment::reset()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // Every test starts in English, whatever the one before it chose.
+    Language::install(QStringLiteral("en"));
     // The store lives under the configuration folder the desktop names.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
     // The history lives under the data folder, as private as the settings.
