@@ -4,6 +4,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -54,16 +55,22 @@ const QStringList &codes()
 QString nativeName(const QString &code)
 {
     // Each in its own language, never translated: a learner who cannot read the current
-    // language still finds theirs.
-    if (code == QLatin1String("en"))
-        return QStringLiteral("English");
+    // language still finds theirs. Qt's own names say more than a list needs ("español de
+    // España"), so the languages the program ships say it shortly; another takes Qt's.
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Espa\u00f1ol")},
+        {QStringLiteral("pt_BR"), QStringLiteral("Portugu\u00eas (Brasil)")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")},
+    };
+    if (const auto found = names.constFind(code); found != names.constEnd())
+        return *found;
     const QLocale locale(code);
     QString name = locale.nativeLanguageName();
     if (!name.isEmpty())
         name[0] = locale.toUpper(name.left(1)).at(0);
-    if (code.contains(QLatin1Char('_')))
-        name += QStringLiteral(" (") + locale.nativeTerritoryName() + QLatin1Char(')');
-    return name;
+    return name.isEmpty() ? code : name;
 }
 
 QString fromDesktop(const QStringList &uiLanguages)

@@ -12,6 +12,7 @@
 #include "platform/Product.h"
 #include "platform/Services.h"
 #include "platform/Units.h"
+#include "platform/Wrap.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
@@ -25,6 +26,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrl>
 
 #include <tuple>
@@ -154,6 +157,17 @@ void frmMain::Form_Load()
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
+    }
+    // A topic's caption too wide for its button in some language takes two lines: the button
+    // is tall enough for them.
+    for (QPushButton *b :
+         {cmdOTBooks, cmdNTBooks, cmdOTEvents, cmdNTEvents, cmdOTPeople, cmdChrist}) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width() -
+            b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+        b->setText(wrapToTwoLines(b->text(), b->fontMetrics(), room));
     }
     GetRegSettings();
     showChecks();

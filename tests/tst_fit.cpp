@@ -8,6 +8,7 @@
 #include "history/History.h"
 #include "platform/Label.h"
 #include "platform/Outcome.h"
+#include "platform/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
@@ -18,11 +19,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -129,34 +132,105 @@ public:
              l->contentsRect().height() + 1);
     }
 
-    // Every button and label of the window, and every control within its window's client.
-    void window(const QString &where, QWidget *w)
+    // Every button and label of the window (but those in `elsewhere`, measured by name), and
+    // every control within the window: a layout that makes room for a long text by pushing a
+    // control past the window's edge cuts it off there.
+    void window(const QString &where, QWidget *w, const QList<QPushButton *> &elsewhere = {})
     {
         const QList<QPushButton *> buttons = w->findChildren<QPushButton *>();
-        for (const QPushButton *b : buttons)
-            button(where + QStringLiteral(" button"), b);
+        for (const QPushButton *b : buttons) {
+            if (!elsewhere.contains(b))
+                button(where + QStringLiteral(" button"), b);
+        }
+        // A window whose layout grew it past its designed size to make room.
+        if (auto *form = qobject_cast<Form *>(w)) {
+            const QSize designed(Units::toPixels(form->clientSizeTwips().width()),
+                                 Units::toPixels(form->clientSizeTwips().height()));
+            fits(where + QStringLiteral(" window width"), w->windowTitle(), form->client()->width(),
+                 designed.width());
+            fits(where + QStringLiteral(" window height"), w->windowTitle(),
+                 form->client()->height(), designed.height());
+        }
+        const QList<QWidget *> controls = w->findChildren<QWidget *>();
+        for (const QWidget *c : controls) {
+            if (!c->isVisibleTo(w) || c->isWindow())
+                continue;
+            const QRect inWindow(c->mapTo(w, QPoint(0, 0)), c->size());
+            const QString text = qobject_cast<const QAbstractButton *>(c)
+                                     ? qobject_cast<const QAbstractButton *>(c)->text()
+                                 : qobject_cast<const QLabel *>(c)
+                                     ? qobject_cast<const QLabel *>(c)->text()
+                                     : QString::fromLatin1(c->metaObject()->className());
+            fits(where + QStringLiteral(" control's right edge"), text, inWindow.right() + 1,
+                 w->width());
+            fits(where + QStringLiteral(" control's bottom edge"), text, inWindow.bottom() + 1,
+                 w->height());
+        }
+        // A table elides what its column has no room for.
+        const QList<QTableWidget *> tables = w->findChildren<QTableWidget *>();
+        for (const QTableWidget *t : tables) {
+            const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            // Columns that grow to their texts push the table past its width: a scroll bar.
+            int columns = 0;
+            QStringList widest; // the widest text of each column, the heading's included
+            for (int c = 0; c < t->columnCount(); ++c) {
+                columns += t->columnWidth(c);
+                QString text =
+                    t->horizontalHeaderItem(c) ? t->horizontalHeaderItem(c)->text() : QString();
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    if (t->item(r, c) &&
+                        QFontMetrics(t->font()).horizontalAdvance(t->item(r, c)->text()) >
+                            QFontMetrics(t->font()).horizontalAdvance(text))
+                        text = t->item(r, c)->text();
+                }
+                widest << text;
+            }
+            fits(where + QStringLiteral(" table, all columns"), widest.join(QStringLiteral(" | ")),
+                 columns, t->viewport()->width());
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const int room = t->columnWidth(c) - margin;
+                if (const QTableWidgetItem *h = t->horizontalHeaderItem(c)) {
+                    fits(where + QStringLiteral(" table heading"), h->text(),
+                         QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(h->text()),
+                         room);
+                }
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    if (const QTableWidgetItem *i = t->item(r, c)) {
+                        fits(where + QStringLiteral(" table cell"), i->text(),
+                             QFontMetrics(t->font()).horizontalAdvance(i->text()), room);
+                    }
+                }
+            }
+        }
         const QList<QLabel *> labels = w->findChildren<QLabel *>();
         for (const QLabel *l : labels)
             label(where + QStringLiteral(" label"), l);
         caption(where, w);
     }
 
-    // A title bar gives its caption the window's width less its buttons and frame; the
-    // desktops here spend about 100 pixels on those.
+    // A title bar gives its caption the window's width less its frame, icon and buttons. The
+    // windows have a close box alone (the main window has minimise too); openbox's title bar
+    // spends about 50 pixels on those. The title bar's font is the desktop's; the program's
+    // own font stands in for it.
     void caption(const QString &where, const QWidget *w)
     {
         const QFontMetrics metrics(QApplication::font());
         fits(where + QStringLiteral(" caption"), w->windowTitle(),
-             metrics.horizontalAdvance(w->windowTitle()), w->width() - 100);
+             metrics.horizontalAdvance(w->windowTitle()), w->width() - 50);
     }
 
     void menus(const QString &where, QMenuBar *bar, QWidget *w)
     {
         // All titles on the bar: past the window's width they go behind an extension arrow.
-        fits(where + QStringLiteral(" menu bar"), QStringLiteral("(all titles)"),
+        QStringList titles;
+        for (const QAction *a : bar->actions())
+            titles << plain(a->text());
+        fits(where + QStringLiteral(" menu bar"), titles.join(QStringLiteral(" | ")),
              bar->sizeHint().width(), w->width());
         const QList<QMenu *> menus = bar->findChildren<QMenu *>();
         for (QMenu *menu : menus) {
+            if (menu->title().isEmpty())
+                continue;
             // A menu is as wide as its widest item, up to the screen.
             fits(where + QStringLiteral(" menu ") + plain(menu->title()), menu->title(),
                  menu->sizeHint().width(), w->screen()->availableGeometry().width());
@@ -165,6 +239,31 @@ public:
 
 private:
     QString m_language;
+};
+
+// One text made far too wide, as a careless translation would.
+class Stretching : public QTranslator
+{
+public:
+    Stretching(QByteArray context, QByteArray source)
+        : m_context(std::move(context)), m_source(std::move(source))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~Stretching() override { QCoreApplication::removeTranslator(this); }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (m_context != context || m_source != source)
+            return {};
+        const QString text = QString::fromUtf8(source);
+        return text + QStringLiteral(" Wide").repeated(40);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray m_context;
+    QByteArray m_source;
 };
 
 } // namespace
@@ -197,27 +296,8 @@ class TestFit : public QObject
         }
     }
 
-private Q_SLOTS:
-    void init() { env.reset(); }
-    void cleanup()
+    QList<Overflow> measureEverything(const QString &language)
     {
-        if (m_catalogue) {
-            QCoreApplication::removeTranslator(m_catalogue);
-            delete m_catalogue;
-            m_catalogue = nullptr;
-        }
-    }
-
-    void everyTextFits_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const QString &code : Language::codes())
-            QTest::newRow(qPrintable(code)) << code;
-    }
-    void everyTextFits()
-    {
-        QFETCH(QString, language);
-        speak(language);
         Measure measure(language);
 
         {
@@ -235,7 +315,7 @@ private Q_SLOTS:
             auto board = loadedBoard(QLatin1String(topic.key));
             board->show();
             board->cmdLearn_Click();
-            measure.window(where + QStringLiteral(" (Learn)"), board.get());
+            measure.window(where + QStringLiteral(" (Learn)"), board.get(), board->cb);
             for (int i = 0; i < gItemCount; ++i)
                 measure.button(where + QStringLiteral(" slot"), board->cb[i]);
             board->cmdLearn_Click();
@@ -246,7 +326,7 @@ private Q_SLOTS:
             board->lblPcent->setCaption(Rules::percentText(100));
             board->lblTime->setCaption(Rules::secondsText(99999));
             board->lblScore->setCaption(Rules::pointsText(-199999));
-            measure.window(where + QStringLiteral(" (Quiz)"), board.get());
+            measure.window(where + QStringLiteral(" (Quiz)"), board.get(), board->cb);
             board->cmdStart_Click();
         }
 
@@ -260,6 +340,7 @@ private Q_SLOTS:
             gScore = -199999;
             frmScore results(nullptr, Best{Outcome::done(), 1999});
             results.show();
+            measure.caption(QStringLiteral("results"), &results);
             results.ScrollTimer_Timer();
             measure.window(QStringLiteral("results"), &results);
             for (int why = int(Refusal::ReadOnly); why <= int(Refusal::Failed); ++why) {
@@ -301,11 +382,72 @@ private Q_SLOTS:
             measure.window(QLatin1String(name), w.get());
         }
 
-        report(measure.found);
-        QVERIFY2(measure.found.isEmpty(),
+        return measure.found;
+    }
+
+private Q_SLOTS:
+    void init() { env.reset(); }
+    void cleanup()
+    {
+        if (m_catalogue) {
+            QCoreApplication::removeTranslator(m_catalogue);
+            delete m_catalogue;
+            m_catalogue = nullptr;
+        }
+    }
+
+    void everyTextFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : Language::codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyTextFits()
+    {
+        QFETCH(QString, language);
+        speak(language);
+        const QList<Overflow> found = measureEverything(language);
+        report(found);
+        QVERIFY2(found.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts do not fit in %2 (listed above)")
-                                .arg(measure.found.size())
+                                .arg(found.size())
                                 .arg(language)));
+    }
+
+    // The measure finds what is too wide, where it is shown.
+    void aTextTooWideIsFound_data()
+    {
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("slot") << QByteArray("NtBooks") << QByteArray("Revelation")
+                              << "board NT Books slot";
+        QTest::newRow("topic button")
+            << QByteArray("Catalogue") << QByteArray("Life of Christ Events")
+            << "main window button";
+        QTest::newRow("menu bar") << QByteArray("frmMain") << QByteArray("&Options")
+                                  << "main window menu bar";
+        QTest::newRow("Progress button")
+            << QByteArray("frmProgress") << QByteArray("&Forget the best score")
+            << "Progress button";
+        QTest::newRow("Progress table")
+            << QByteArray("Catalogue") << QByteArray("New Testament Events") << "Progress table";
+        QTest::newRow("caption") << QByteArray("frmScore") << QByteArray(" Your Results")
+                                 << "results caption";
+    }
+    void aTextTooWideIsFound()
+    {
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, where);
+        Stretching stretching(context, source);
+        const QList<Overflow> found = measureEverything(QStringLiteral("long"));
+        const bool named = std::any_of(found.begin(), found.end(), [&](const Overflow &o) {
+            return o.where.startsWith(QStringLiteral("long: ") + where) && o.width > o.room &&
+                   o.text.contains(QStringLiteral("Wide"));
+        });
+        report(found);
+        QVERIFY(named);
     }
 };
 
