@@ -5,23 +5,23 @@
     <name>Board</name>
     <message>
         <location filename="../quiz/Game.cpp" line="+98"/>
-        <location filename="../quiz/Board.cpp" line="+108"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+78"/>
+        <location line="+85"/>
         <source>Learn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-83"/>
         <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
@@ -31,9 +31,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
-        <location line="+30"/>
+        <location line="+65"/>
+        <location line="+31"/>
         <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1365,7 +1380,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+81"/>
+        <location filename="../app/frmMain.cpp" line="+84"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1465,7 +1480,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+216"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -1504,7 +1519,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Nothing you confused in a quiz is waiting to be practised.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1545,17 +1560,27 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+101"/>
         <source>Round %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>%1 comes next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
         <source>This topic has no items to practise.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1760,7 +1785,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+42"/>
+        <location filename="../results/frmScore.cpp" line="+43"/>
         <source> Your Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1770,27 +1795,12 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Accuracy was 90%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time was 64 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Score was 682 points</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+20"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your Accuracy was %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1834,7 +1844,7 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>This score could not be saved: %1.</source>
         <translation type="unfinished"></translation>
     </message>
