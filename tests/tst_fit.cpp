@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
+#include "app/frmSplash.h"
 #include "app/frmSupport.h"
 #include "history/History.h"
 #include "platform/Label.h"
@@ -214,6 +215,8 @@ public:
     // own font stands in for it.
     void caption(const QString &where, const QWidget *w)
     {
+        if (w->windowFlags() & Qt::FramelessWindowHint)
+            return;
         const QFontMetrics metrics(QApplication::font());
         fits(where + QStringLiteral(" caption"), w->windowTitle(),
              metrics.horizontalAdvance(w->windowTitle()), w->width() - 50);
@@ -372,6 +375,7 @@ class TestFit : public QObject
 
         for (auto [name, make] :
              std::initializer_list<std::pair<const char *, std::function<Form *()>>>{
+                 {"splash", [] { return new frmSplash; }},
                  {"About", [] { return new frmAbout; }},
                  {"Support", [] { return new frmSupport; }},
                  {"Switch Application Language", [] { return new frmLanguage; }},
