@@ -172,6 +172,44 @@ private Q_SLOTS:
         QCOMPARE(look.value("PRAGMA user_version").toInt(), Database::CurrentVersion);
     }
 
+    // Run as root on a user's files (sudo -E, su -m), the history file, its journals and the
+    // folders made for it keep the user as their owner, so that the user's later runs can
+    // still write them.
+    void aWriteByRootKeepsTheOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root");
+        const uid_t user = 65534; // nobody
+        const gid_t group = 65534;
+        const auto ownerOf = [](const QString &path) {
+            struct stat st
+            {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+                       ? std::pair<uint, uint>(st.st_uid, st.st_gid)
+                       : std::pair<uint, uint>(0, 0);
+        };
+        const std::pair<uint, uint> theUser(user, group);
+        const QString folder = QFileInfo(env.historyFile()).path();
+        const QString data = QFileInfo(folder).path();
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(::chown(QFile::encodeName(data).constData(), user, group) == 0);
+        // Nothing there yet: the folder, the file and its journals are the folder's owner's.
+        QVERIFY(record(quiz("NT Books", at(7), 100, {{"Titus", "Philemon"}})).ok());
+        QCOMPARE(ownerOf(folder), theUser);
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QCOMPARE(ownerOf(env.historyFile() + QLatin1String(suffix)), theUser);
+        // A file of the user's in a folder of root's: its journals, made afresh, are the user's.
+        History::close();
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, 0) == 0);
+        QFile::remove(env.historyFile() + "-wal");
+        QFile::remove(env.historyFile() + "-shm");
+        QVERIFY(record(quiz("NT Books", at(8), 200, {{"Titus", "Philemon"}})).ok());
+        QList<TopicProgress> all;
+        QVERIFY(progress({"NT Books"}, all).ok());
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QCOMPARE(ownerOf(env.historyFile() + QLatin1String(suffix)), theUser);
+    }
+
     void readingAMissingHistoryCreatesNothing()
     {
         QList<TopicProgress> all;
