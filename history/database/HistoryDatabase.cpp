@@ -63,10 +63,10 @@ std::optional<Stop> insertQuiz(const QSqlDatabase &db, const QuizRecord &quiz)
     if (!total.run())
         return total.stop();
 
-    if (quiz.wrongClicks.isEmpty())
-        return std::nullopt;
     if (auto stop = quizMissed(db, quiz))
         return stop;
+    if (quiz.wrongClicks.isEmpty())
+        return std::nullopt;
     // One statement for every wrong click, bound as columns.
     QVariantList ids, positions, expected, clicked;
     for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {

@@ -61,6 +61,19 @@ std::optional<Stop> readPairs(const QSqlDatabase &db, const Found &found, const 
     return s.stop();
 }
 
+// Days kept after `today` were kept while the clock was ahead: they count as `today`, and are
+// stored so, so that every wait runs from a day the calendar reaches.
+std::optional<Stop> keepToCalendar(const QSqlDatabase &db, QDate today)
+{
+    if (!today.isValid())
+        return std::nullopt;
+    Statement s(db, QStringLiteral("UPDATE practice_pairs SET since = ? WHERE since > ?"));
+    s.bind(dayText(today)).bind(dayText(today));
+    if (!s.run())
+        return s.stop();
+    return std::nullopt;
+}
+
 QString joined(const QStringList &items)
 {
     QStringList cut;
@@ -83,6 +96,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
         .bind(round.rightFirstTime ? 1 : 0);
     if (!insert.run())
         return insert.stop();
+    if (auto stop = keepToCalendar(db, Practice::localDay(round.at)))
+        return stop;
     if (!round.pair)
         return std::nullopt;
 
@@ -128,15 +143,28 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
 } // namespace
 
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
-                     QList<Practice::PairState> &out)
+                     QDate today, QList<Practice::PairState> &out)
 {
     out.clear();
     Result result =
         withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
             return readPairs(db, found, topic, out);
         });
-    if (!result.ok() || !result.movedAside.isEmpty())
+    if (!result.ok() || !result.movedAside.isEmpty()) {
         out.clear();
+        return result;
+    }
+    const bool ahead = today.isValid() && std::any_of(out.cbegin(), out.cend(), [&](const auto &s) {
+                           return s.since.isValid() && s.since > today;
+                       });
+    // Written only when there is something to bring back; a file that refuses it still
+    // practises, each such day counting as today.
+    if (ahead && withFile(path, wait, Mode::Write, [&](const QSqlDatabase &db, const Found &) {
+                     return keepToCalendar(db, today);
+                 }).ok()) {
+        for (Practice::PairState &s : out)
+            s.since = s.since.isValid() && s.since > today ? today : s.since;
+    }
     return result;
 }
 
@@ -149,15 +177,16 @@ Result recordRound(const QString &path, std::chrono::milliseconds wait,
 
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
 {
+    if (auto stop = keepToCalendar(db, Practice::localDay(quiz.ended)))
+        return stop;
     if (quiz.wrongClicks.isEmpty())
         return std::nullopt;
-    // Back to the first box, on the later of the day kept and the quiz's day, so that a clock
-    // set back takes nothing from the wait already served.
+    // Back to the first box on the quiz's day.
     QSqlQuery upsert(db);
     if (!upsert.prepare(QStringLiteral(
             "INSERT INTO practice_pairs (topic, expected, clicked, box, since, times) "
             "VALUES (?, ?, ?, 0, ?, 1) ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
-            "box = 0, since = max(since, excluded.since), times = times + 1")))
+            "box = 0, since = excluded.since, times = times + 1")))
         return stopFor(upsert.lastError());
     const QString day = dayText(Practice::localDay(quiz.ended));
     QVariantList topics, expected, clicked, days;

@@ -17,12 +17,16 @@ namespace History::Database {
 // was edited.
 inline constexpr int PairLimit = 4096;
 
+// The topic's pairs as a practice on `today` starts from them. A day kept that lies after
+// `today` (the clock was ahead when it was kept) is stored as `today`, so that the pair's wait
+// runs from a day the calendar reaches.
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
-                     QList<Practice::PairState> &out);
+                     QDate today, QList<Practice::PairState> &out);
 Result recordRound(const QString &path, std::chrono::milliseconds wait,
                    const Practice::RoundRecord &round);
 
-// Inside a quiz's record: each wrong click sends its pair back to the first box.
+// Inside a quiz's record: each wrong click sends its pair back to the first box, and a day kept
+// after the quiz's day is brought back to it.
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz);
 // Inside a Progress reading: how many of the topic's pairs are due on `today`, and the state of
 // each confusion named.
