@@ -113,6 +113,9 @@ struct RoundRecord
     std::optional<Pair> pair;
     QStringList clicks; // every click, in the order made
     bool rightFirstTime = false;
+    // The pair's state as the round found it. When the history holds another by the time the
+    // round is kept (another copy practised the pair meanwhile), the round is not applied.
+    std::optional<PairState> found = std::nullopt;
 
     bool operator==(const RoundRecord &) const = default;
 };

@@ -1009,6 +1009,31 @@ private Q_SLOTS:
         QCOMPARE(keptPairs()["Mark > Luke"].times, 0);
     }
 
+    // Two copies practise the same due pair on the same day: the first round moves it up a
+    // box, the second finds it no longer as it was and is told, so the pair moves once.
+    void twoCopiesPractisingOnePairMoveItOnce()
+    {
+        env.now = at(1, 18);
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Mark", "Luke"}})).ok());
+        const PairState found = keptPairs()["Mark > Luke"];
+        QCOMPARE(found.box, 0);
+        RoundRecord r;
+        r.topic = "NT Books";
+        r.at = at(1, 19);
+        r.pair = Pair{"NT Books", "Mark", "Luke"};
+        r.shown = {"Luke", "Matthew", "John", "Mark"};
+        r.rightFirstTime = true;
+        r.found = found;
+        QVERIFY(History::recordPractice(r).ok());
+        QCOMPARE(History::recordPractice(r).outcome, Outcome::refused(Refusal::Changed));
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
+        // Found afresh, the next round applies.
+        r.found = keptPairs()["Mark > Luke"];
+        r.at = at(2);
+        QVERIFY(History::recordPractice(r).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 2);
+    }
+
     // A history from before practice was kept: read as it is, every confusion due; the first
     // write brings it up to date in place, its confusions in the first box.
     void aHistoryWithoutPracticeIsUpgraded()

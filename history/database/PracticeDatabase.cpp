@@ -96,10 +96,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
         .bind(round.rightFirstTime ? 1 : 0);
     if (!insert.run())
         return insert.stop();
-    if (auto stop = keepToCalendar(db, Practice::localDay(round.at)))
-        return stop;
     if (!round.pair)
-        return std::nullopt;
+        return keepToCalendar(db, Practice::localDay(round.at));
 
     // The pair's state as kept, moved on by this round; a pair no longer kept (the history
     // was cleared meanwhile) starts from the first box.
@@ -124,6 +122,12 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
         state.since = QDate::fromString(read.text(3), Qt::ISODate);
         state.times = std::max<qint64>(0, read.number(4));
     }
+    // Applied only to the pair as the round found it: two copies practising the same pair on
+    // the same day move it once, and the second is told.
+    if (round.found && kept && (state.box != round.found->box || state.since != round.found->since))
+        return refused(Refusal::Changed);
+    if (auto stop = keepToCalendar(db, Practice::localDay(round.at)))
+        return stop;
     state = Practice::afterRound(state, round.rightFirstTime, Practice::localDay(round.at));
     Statement write(db, QStringLiteral("INSERT INTO practice_pairs (topic, expected, clicked, "
                                        "box, since, times) VALUES (?, ?, ?, ?, ?, ?) "
