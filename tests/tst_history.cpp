@@ -5,6 +5,7 @@
 #include "history/HistoryText.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/Schema.h"
+#include "history/database/Sql.h"
 #include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
@@ -208,6 +209,42 @@ private Q_SLOTS:
         QVERIFY(progress({"NT Books"}, all).ok());
         for (const char *suffix : {"", "-wal", "-shm"})
             QCOMPARE(ownerOf(env.historyFile() + QLatin1String(suffix)), theUser);
+    }
+
+    // Item texts are bounded when kept and when read, whatever the file holds: two long wrong
+    // clicks, written into the file by another program, read as short texts and grouped by
+    // those.
+    void itemTextsAreBoundedWhenKeptAndRead()
+    {
+        const QString huge(1 << 20, QLatin1Char('x'));
+        QVERIFY(record(quiz("NT Books", at(7), 100, {{"Titus" + huge, "Philemon" + huge}})).ok());
+        History::close();
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("SELECT max(length(expected) + length(clicked)) FROM wrong_clicks")
+                         .toInt(),
+                     2 * Database::TextLimit);
+            QCOMPARE(look.value("SELECT max(length(expected)) FROM practice_pairs").toInt(),
+                     Database::TextLimit);
+            for (int position : {2, 3}) {
+                QVERIFY(look.run(
+                    QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
+                                   "VALUES (1, %1, 'Jude' || hex(zeroblob(1000000)) || '%1', "
+                                   "'3 John' || hex(zeroblob(1000000)))")
+                        .arg(position)));
+            }
+        }
+        const TopicProgress read = progressOf("NT Books");
+        QCOMPARE(read.confusions.size(), 2);
+        for (const Confusion &c : read.confusions) {
+            QVERIFY(c.expected.size() <= Database::TextLimit);
+            QVERIFY(c.clicked.size() <= Database::TextLimit);
+        }
+        // The two differ only past the bound: one confusion, twice.
+        QVERIFY(read.confusions.first().expected.startsWith("Jude0000"));
+        QCOMPARE(read.confusions.first().times, 2);
+        History::close();
+        Look(env.historyFile()).run("DELETE FROM wrong_clicks WHERE position > 1");
     }
 
     void readingAMissingHistoryCreatesNothing()

@@ -34,7 +34,7 @@ std::optional<Stop> pairsBeforePractice(const QSqlDatabase &db, const QString &t
                                    "date(max(q.ended_utc), 'localtime'), count(*) "
                                    "FROM wrong_clicks AS w JOIN (SELECT id, ended_utc FROM quizzes "
                                    "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) AS q "
-                                   "ON q.id = w.quiz GROUP BY w.expected, w.clicked LIMIT ?"));
+                                   "ON q.id = w.quiz GROUP BY 1, 2 LIMIT ?"));
     s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes).bind(PairLimit);
     if (!s.run())
         return s.stop();
@@ -90,8 +90,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
     insert.bind(notNull(round.topic))
         .bind(notNull(endedText(round.at)))
         .bind(notNull(joined(round.shown)))
-        .bind(round.pair ? QVariant(notNull(round.pair->expected)) : QVariant())
-        .bind(round.pair ? QVariant(notNull(round.pair->clicked)) : QVariant())
+        .bind(round.pair ? QVariant(notNull(round.pair->expected.left(TextLimit))) : QVariant())
+        .bind(round.pair ? QVariant(notNull(round.pair->clicked.left(TextLimit))) : QVariant())
         .bind(notNull(joined(round.clicks)))
         .bind(round.rightFirstTime ? 1 : 0);
     if (!insert.run())
@@ -110,8 +110,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
                                       "FROM practice_pairs WHERE topic = ? AND expected = ? AND "
                                       "clicked = ?"));
     read.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected))
-        .bind(notNull(round.pair->clicked));
+        .bind(notNull(round.pair->expected.left(TextLimit)))
+        .bind(notNull(round.pair->clicked.left(TextLimit)));
     if (!read.run())
         return read.stop();
     const bool kept = read.next();
@@ -134,8 +134,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
                                        "ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
                                        "box = excluded.box, since = excluded.since"));
     write.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected))
-        .bind(notNull(round.pair->clicked))
+        .bind(notNull(round.pair->expected.left(TextLimit)))
+        .bind(notNull(round.pair->clicked.left(TextLimit)))
         .bind(state.box)
         .bind(notNull(dayText(state.since)))
         .bind(state.times);
@@ -196,8 +196,8 @@ std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
     QVariantList topics, expected, clicked, days;
     for (const WrongClick &click : quiz.wrongClicks) {
         topics << notNull(quiz.topic);
-        expected << notNull(click.expected);
-        clicked << notNull(click.clicked);
+        expected << notNull(click.expected.left(TextLimit));
+        clicked << notNull(click.clicked.left(TextLimit));
         days << notNull(day);
     }
     upsert.addBindValue(topics);
