@@ -97,6 +97,11 @@ void setWait(std::chrono::milliseconds w)
     wait() = w;
 }
 
+void setTopicItems(std::function<QStringList(const QString &topic)> items)
+{
+    Database::setTopicItems(std::move(items));
+}
+
 void close()
 {
     Database::closeFile();

@@ -883,8 +883,8 @@ private Q_SLOTS:
         const History::WrongClick ge{"Galations", "Ephesians"}, foreign{"Galatians", "Hebrew"};
         QVERIFY(History::record(quiz("NT Books", at(1), {ge, foreign})).ok());
         const History::TopicProgress read = progressOf("NT Books");
-        QCOMPARE(read.toPractise, std::optional<qint64>(2));
-        QCOMPARE(read.pairStates.size(), 2);
+        QCOMPARE(read.toPractise, std::optional<qint64>(1));
+        QCOMPARE(read.pairStates.size(), 1);
         QCOMPARE(ProgressTexts::toPractiseText(read), QStringLiteral("1"));
         // Nothing kept yet: blank, not 0.
         QCOMPARE(ProgressTexts::toPractiseText(History::noProgress("NT Books")), QString());
@@ -1007,6 +1007,36 @@ private Q_SLOTS:
         QVERIFY(round(at(21), true).ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
         QCOMPARE(keptPairs()["Mark > Luke"].times, 0);
+    }
+
+    // However many pairs the file holds for a topic (written by another program, or items since
+    // renamed), every pair a session can drill is read and counted: none is hidden behind the
+    // others.
+    void everyPairASessionCanDrillIsCounted()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Mark", "Luke"}})).ok());
+        History::close();
+        {
+            Look look(env.historyFile());
+            QVERIFY(look.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 5000) INSERT INTO practice_pairs (topic, expected, "
+                             "clicked, box, since, times) SELECT 'NT Books', 'Book ' || i, "
+                             "'Other ' || i, 0, '2024-06-01', 1000 FROM n"));
+        }
+        const QMap<QString, PairState> pairs = keptPairs();
+        QCOMPARE(pairs.size(), 1);
+        QVERIFY(pairs.contains("Mark > Luke"));
+        const History::TopicProgress read = progressOf("NT Books");
+        QCOMPARE(ProgressTexts::toPractiseText(read), QStringLiteral("1"));
+        QCOMPARE(read.confusionStates.size(), 1);
+        QCOMPARE(stateText(read.confusionStates.first(), localDay(env.now)), "due today");
+        QList<PairState> states;
+        History::PracticeHistory history;
+        QCOMPARE(history.load("NT Books", states), Outcome::done());
+        const QList<Round> rounds = session("NT Books", states, Catalogue::itemTexts("NT Books"),
+                                            localDay(env.now), [] { return 0.5; });
+        QCOMPARE(rounds.size(), 1);
+        QCOMPARE(rounds.first().pair, std::optional(Pair{"NT Books", "Mark", "Luke"}));
     }
 
     // Two copies practise the same due pair on the same day: the first round moves it up a

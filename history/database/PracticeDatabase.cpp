@@ -2,6 +2,9 @@
 
 #include "history/database/HistoryFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace History::Database {
@@ -9,6 +12,21 @@ namespace History::Database {
 namespace {
 
 const QChar ListSeparator = QLatin1Char('\n');
+
+std::function<QStringList(const QString &)> &topicItems()
+{
+    static std::function<QStringList(const QString &)> items;
+    return items;
+}
+
+// The topic's list as one JSON array, for SQLite's json_each; nothing when it is not known.
+std::optional<QString> itemsJson(const QString &topic)
+{
+    if (!topicItems())
+        return std::nullopt;
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(topicItems()(topic)))
+                                 .toJson(QJsonDocument::Compact));
+}
 
 QString dayText(QDate day)
 {
@@ -30,12 +48,21 @@ Practice::PairState pairFrom(const Statement &row, const QString &topic)
 std::optional<Stop> pairsBeforePractice(const QSqlDatabase &db, const QString &topic,
                                         QList<Practice::PairState> &out)
 {
+    const std::optional<QString> items = itemsJson(topic);
     Statement s(db, QStringLiteral("SELECT substr(w.expected, 1, ?), substr(w.clicked, 1, ?), 0, "
-                                   "date(max(q.ended_utc), 'localtime'), count(*) "
+                                   "date(max(q.ended_utc), 'localtime'), count(*) AS times "
                                    "FROM wrong_clicks AS w JOIN (SELECT id, ended_utc FROM quizzes "
                                    "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) AS q "
-                                   "ON q.id = w.quiz GROUP BY 1, 2 LIMIT ?"));
-    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes).bind(PairLimit);
+                                   "ON q.id = w.quiz %1 GROUP BY 1, 2 "
+                                   "ORDER BY times DESC, 1, 2 %2")
+                        .arg(items ? QStringLiteral("WHERE w.expected IN (SELECT value FROM "
+                                                    "json_each(?)) AND w.clicked IN (SELECT "
+                                                    "value FROM json_each(?))")
+                                   : QString(),
+                             items ? QString() : QStringLiteral("LIMIT %1").arg(PairLimit)));
+    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes);
+    if (items)
+        s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
     while (s.next())
@@ -49,11 +76,22 @@ std::optional<Stop> readPairs(const QSqlDatabase &db, const Found &found, const 
     out.clear();
     if (found.version < PracticeVersion)
         return pairsBeforePractice(db, topic, out);
-    Statement s(db, QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), "
-                                   "CAST(box AS INTEGER), substr(since, 1, 10), "
-                                   "CAST(times AS INTEGER) FROM practice_pairs WHERE topic = ? "
-                                   "LIMIT ?"));
-    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(PairLimit);
+    // Every pair a session can drill, however many the file holds besides: with both items
+    // in the list there are at most as many as the list makes. The most often confused first.
+    const std::optional<QString> items = itemsJson(topic);
+    Statement s(db,
+                QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), "
+                               "CAST(box AS INTEGER), substr(since, 1, 10), "
+                               "CAST(times AS INTEGER) AS t FROM practice_pairs WHERE topic = ? "
+                               "%1 ORDER BY t DESC, since, expected, clicked %2")
+                    .arg(items ? QStringLiteral("AND expected IN (SELECT value FROM "
+                                                "json_each(?)) AND clicked IN (SELECT value "
+                                                "FROM json_each(?))")
+                               : QString(),
+                         items ? QString() : QStringLiteral("LIMIT %1").arg(PairLimit)));
+    s.bind(TextLimit).bind(TextLimit).bind(topic);
+    if (items)
+        s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
     while (s.next())
@@ -145,6 +183,11 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
 }
 
 } // namespace
+
+void setTopicItems(std::function<QStringList(const QString &topic)> items)
+{
+    topicItems() = std::move(items);
+}
 
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
                      QDate today, QList<Practice::PairState> &out)

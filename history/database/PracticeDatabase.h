@@ -8,14 +8,18 @@
 #include <QDate>
 
 #include <chrono>
+#include <functional>
 
 // Practice in the history file: the state of every pair a learner confused, and every round
 // practised. Rounds are kept apart from the quizzes, so they count as no quiz anywhere.
 namespace History::Database {
 
-// At most this many pairs of a topic are read: more than its list can make, however the file
-// was edited.
+// Without the topic's list, at most this many pairs of a topic are read: more than its list can
+// make, however the file was edited.
 inline constexpr int PairLimit = 4096;
+
+// The items of each topic's list: with them, the pairs read are those a session can drill.
+void setTopicItems(std::function<QStringList(const QString &topic)> items);
 
 // The topic's pairs as a practice on `today` starts from them. A day kept that lies after
 // `today` (the clock was ahead when it was kept) is stored as `today`, so that the pair's wait
