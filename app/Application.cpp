@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
 #include "app/Language.h"
+#include "history/History.h"
+#include "quiz/Catalogue.h"
+
 #include "platform/EndRequest.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -137,6 +140,8 @@ void giveBackTheKeyboard()
 
 void setUp()
 {
+    // Practice and Progress read the pairs a session can drill: both items in the list.
+    History::setTopicItems(Catalogue::itemTexts);
     QCoreApplication::setApplicationName(QLatin1String(Product::Name));
     QCoreApplication::setOrganizationName(QLatin1String(Product::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(Product::Version));

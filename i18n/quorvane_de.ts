@@ -322,7 +322,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+92"/>
+        <location filename="../history/History.cpp" line="+93"/>
         <source>the history file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1155,7 +1155,7 @@
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../history/Practice.cpp" line="+76"/>
+        <location filename="../history/Practice.cpp" line="+82"/>
         <source>learned</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1580,7 +1580,7 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>This topic has no items to practise.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1785,7 +1785,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+43"/>
+        <location filename="../results/frmScore.cpp" line="+45"/>
         <source> Your Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1851,6 +1851,11 @@ Open this file with a web browser:
     <message>
         <location line="+1"/>
         <source>the settings file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
