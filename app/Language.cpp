@@ -15,6 +15,10 @@ namespace {
 
 QString installed = QStringLiteral("en");
 
+// English is the source language; its catalogue holds only the plural forms, and stays
+// installed under every other language, so that a plural that language has not translated yet
+// still reads as English does ("1 quiz", not "1 quiz(zes)").
+QTranslator *englishCatalogue = nullptr;
 // Replaced, never stacked: a second install must not leave the first language's texts behind.
 QTranslator *ownCatalogue = nullptr;
 QTranslator *qtCatalogue = nullptr;
@@ -131,14 +135,16 @@ bool store(const QString &code)
 
 void install(const QString &code)
 {
-    if (code == installed && ownCatalogue)
+    if (!englishCatalogue)
+        englishCatalogue = load(QStringLiteral("quorvane_en"), QStringLiteral(":/i18n"));
+    const QString language = codes().contains(code) ? code : QStringLiteral("en");
+    if (language == installed && (ownCatalogue || language == QLatin1String("en")))
         return;
     remove(ownCatalogue);
     remove(qtCatalogue);
-    const QString language = codes().contains(code) ? code : QStringLiteral("en");
-    // English is the source language; its catalogue holds only the plural forms.
-    ownCatalogue = load(QStringLiteral("quorvane_") + language, QStringLiteral(":/i18n"));
     if (language != QLatin1String("en")) {
+        // Installed after English, so looked in first.
+        ownCatalogue = load(QStringLiteral("quorvane_") + language, QStringLiteral(":/i18n"));
         qtCatalogue = load(QStringLiteral("qtbase_") + language,
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QLocale::setDefault(QLocale(language));

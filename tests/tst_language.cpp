@@ -220,6 +220,16 @@ private Q_SLOTS:
         QCOMPARE(Rules::secondsText(-3), QStringLiteral("-3 seconds"));
     }
 
+    // A plural a catalogue has not translated yet reads as English does, not as its source.
+    void anUntranslatedPluralReadsAsEnglish()
+    {
+        Language::install(QStringLiteral("de"));
+        const QString german = ProgressTexts::quizzesText(3);
+        QVERIFY2(!german.contains(QLatin1Char('(')), qPrintable(german));
+        Language::install(QStringLiteral("en"));
+        QCOMPARE(ProgressTexts::quizzesText(1), QStringLiteral("1 quiz"));
+    }
+
     void theChoiceIsKeptBesideTheOptions()
     {
         QVERIFY(!Language::stored());
