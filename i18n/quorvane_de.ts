@@ -67,7 +67,7 @@
     <message>
         <location filename="../quiz/Catalogue.h" line="+33"/>
         <source>Order is Left to Right, Top to Bottom</source>
-        <translation>Reihenfolge: von links nach rechts, von oben nach unten</translation>
+        <translation>Reihenfolge: links nach rechts, oben nach unten</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1659,7 +1659,7 @@ Open this file with a web browser:
     <message>
         <location line="+0"/>
         <source>Quizzes</source>
-        <translation>Quiz</translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -1283,7 +1283,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location filename="../quiz/Rules.cpp" line="+51"/>
         <source>%1 Right out of %2 Tries</source>
-        <translation>%1 aciertos de %2 intentos</translation>
+        <translation>%1 aciertos, %2 intentos</translation>
     </message>
     <message>
         <location line="+5"/>

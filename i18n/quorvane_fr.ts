@@ -72,17 +72,17 @@
     <message>
         <location line="+3"/>
         <source>Select the Books in their Correct Order</source>
-        <translation>Sélectionnez les livres dans le bon ordre</translation>
+        <translation>Cliquez les livres dans le bon ordre</translation>
     </message>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="+158"/>
         <source>Select the Events in Chronological Order</source>
-        <translation>Sélectionnez les événements dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the People in Chronological Order</source>
-        <translation>Sélectionnez les personnages dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez les personnages dans l&apos;ordre chronologique</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1659,7 +1659,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
     <message>
         <location line="+0"/>
         <source>Quizzes</source>
-        <translation>Quiz</translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1874,7 +1874,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
     <message>
         <location line="+9"/>
         <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
-        <translation>L&apos;homme ne vivra pas de pain seulement, mais de toute parole qui sort de la bouche de Dieu - Matthieu 4:4</translation>
+        <translation>L&apos;homme ne vivra pas de pain seulement, mais de toute parole qui sort de la bouche de Dieu - Mt 4:4</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1897,7 +1897,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
     <message>
         <location line="+14"/>
         <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
-        <translation>Pour l&apos;assistance technique, vos commentaires, vos suggestions ou pour signaler un défaut, écrivez à l&apos;adresse suivante&#xa0;:</translation>
+        <translation>Pour une aide technique, une remarque, une idée ou un défaut, écrivez à cette adresse&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -67,7 +67,7 @@
     <message>
         <location filename="../quiz/Catalogue.h" line="+33"/>
         <source>Order is Left to Right, Top to Bottom</source>
-        <translation>A Ordem é da Esquerda para a Direita, de Cima para Baixo</translation>
+        <translation>Ordem: da esquerda à direita, de cima a baixo</translation>
     </message>
     <message>
         <location line="+3"/>
