@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/HistoryTypes.h"
-#include "platform/Form.h"
+#include "kit/Form.h"
 
 class QLabel;
 class QPushButton;

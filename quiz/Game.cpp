@@ -1,8 +1,8 @@
 #include "quiz/Game.h"
 
 #include "history/History.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Rules.h"

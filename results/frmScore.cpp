@@ -1,13 +1,13 @@
 #include "results/frmScore.h"
 
+#include "base/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 

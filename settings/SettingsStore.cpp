@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Outcome.h"
+#include "base/Outcome.h"
 
 #include <QHash>
 #include <QList>
@@ -18,15 +18,10 @@
 // program at a time. Every save answers with an Outcome; refusalText(why, "the settings file")
 // says a refusal's reason.
 
-// The stored text, or `fallback` when the section or key does not exist or the store cannot be
-// read. Never creates anything.
-QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
 // Every value of one section in one read: empty when there is none, nothing at all when the
 // store cannot be read (something not a file in its place, a file that may not be read).
 std::optional<QHash<QString, QString>> ReadSettings(const QString &section);
 
-// Creates or replaces the value and saves it at once: true only once the value is on disk.
-bool WriteSetting(const QString &section, const QString &key, const QString &value);
 // Several values of one section in one save.
 Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
 

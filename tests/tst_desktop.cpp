@@ -9,13 +9,14 @@
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
 #include "history/History.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -25,9 +26,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>

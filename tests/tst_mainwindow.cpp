@@ -1,12 +1,13 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
-#include "platform/Label.h"
-#include "platform/Units.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

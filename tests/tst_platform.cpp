@@ -1,11 +1,11 @@
+#include "kit/Fonts.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Pictures.h"
+#include "kit/Surface.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "platform/EndRequest.h"
-#include "platform/Fonts.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Pictures.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(qint64, expected);
-        QCOMPARE(Units::roundHalfEven(value), expected);
+        QCOMPARE(::roundHalfEven(value), expected);
     }
 
     void centreOffset_data()

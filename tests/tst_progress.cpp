@@ -8,11 +8,13 @@
 #include "app/frmMain.h"
 #include "app/frmProgress.h"
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
-#include "platform/Units.h"
+#include "kit/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

@@ -1,13 +1,14 @@
 #include "effects/FXCode.h"
+#include "effects/ScreenOverlay.h"
 #include "effects/WindowBurst.h"
-#include "platform/Label.h"
-#include "platform/ScreenOverlay.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QCoreApplication>

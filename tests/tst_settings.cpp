@@ -1,6 +1,7 @@
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/SettingsProperty.h"
 #include "tests/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Outcome.h"
+#include "base/Outcome.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
 
 QString refusalText(Refusal why, const QString &file)
 {
@@ -24,7 +24,8 @@ QString refusalText(Refusal why, const QString &file)
     case Refusal::Newer:
         return QStringLiteral("a newer version of %1 wrote %2").arg(Product::Name, file);
     case Refusal::Missing:
-        return QStringLiteral("a part of %1 that %2 needs is not installed").arg(Product::Name, file);
+        return QStringLiteral("a part of %1 that %2 needs is not installed")
+            .arg(Product::Name, file);
     case Refusal::Failed:
         break;
     }
