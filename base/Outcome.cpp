@@ -2,6 +2,8 @@
 
 #include "base/Product.h"
 
+#include <cerrno>
+
 QString refusalText(Refusal why, const QString &file)
 {
     switch (why) {
@@ -30,4 +32,27 @@ QString refusalText(Refusal why, const QString &file)
         break;
     }
     return QStringLiteral("the system refused to write %1").arg(file);
+}
+
+Refusal refusalFor(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return Refusal::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EEXIST:
+    case ENXIO:
+        return Refusal::NotAFile;
+    default:
+        return Refusal::Failed;
+    }
 }

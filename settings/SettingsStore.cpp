@@ -36,29 +36,6 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
-Refusal refusalFor(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return Refusal::ReadOnly;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Refusal::DiskFull;
-    case EISDIR:
-    case ENOTDIR:
-    case ELOOP:
-    case EEXIST:
-    case ENXIO:
-        return Refusal::NotAFile;
-    default:
-        return Refusal::Failed;
-    }
-}
-
 // Whether the permission bits of `st` let this user `what` (S_IROTH or S_IWOTH) it. Root, whom
 // the system lets through anyway, is held to the bits of any class, so that a file or folder
 // made read-only for everybody stays so for root too.
@@ -348,6 +325,18 @@ std::optional<qint32> ReadBest(const QString &topic)
 {
     const std::optional<Ini::Document> doc = readDocument();
     return doc ? bestIn(*doc, topic) : std::nullopt;
+}
+
+QHash<QString, qint32> ReadBests(const QStringList &topics)
+{
+    QHash<QString, qint32> bests;
+    if (const std::optional<Ini::Document> doc = readDocument()) {
+        for (const QString &topic : topics) {
+            if (const std::optional<qint32> best = bestIn(*doc, topic))
+                bests.insert(topic, *best);
+        }
+    }
+    return bests;
 }
 
 Best KeepBest(const QString &topic, qint32 score)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -27,6 +28,9 @@ Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QSt
 
 // A topic's best score as stored, if one is.
 std::optional<qint32> ReadBest(const QString &topic);
+// The best scores of several topics in one read: a topic without one is left out, and so is
+// every topic when the store cannot be read.
+QHash<QString, qint32> ReadBests(const QStringList &topics);
 
 // Keeping a topic's best score: one step, under the lock, that reads the stored best afresh and
 // saves "Name" (empty) and "Points" when the score beats it. Done: the score is the stored best
