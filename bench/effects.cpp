@@ -444,7 +444,7 @@ int main(int argc, char *argv[])
     }
 
     if (wanted("slide")) {
-        auto *results = new frmScore;
+        auto *results = new frmScore(nullptr, std::nullopt);
         results->CentreOnScreen();
         results->show();
         waitExposed(results);

@@ -134,6 +134,13 @@ void CheckAnswer(Board &board, int index)
         EndRound(board);
 }
 
+std::optional<Best> KeepRoundBest()
+{
+    if (!gScoreOn)
+        return std::nullopt;
+    return KeepBest(gTopic, gScore);
+}
+
 void EndRound(Board &board)
 {
     StopQuiz(board);
@@ -143,9 +150,7 @@ void EndRound(Board &board)
     board.repaint();
     // The best is kept now, before the results window shows anything: whatever then happens to
     // the window (the display going away, a request to end) cannot lose it.
-    std::optional<Best> kept;
-    if (gScoreOn)
-        kept = KeepBest(gTopic, gScore);
+    const std::optional<Best> kept = KeepRoundBest();
     recordQuiz();
     QPointer<frmScore> results = new frmScore(&board, kept);
     results->ShowModal();

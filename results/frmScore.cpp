@@ -76,8 +76,6 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
 
 void frmScore::Form_Load()
 {
-    if (gScoreOn && !m_best)
-        m_best = KeepBest(gTopic, gScore);
     CentreOnScreen();
     lblAccuracy->setLeft(-Width());
     lblTime->setLeft(Width());

@@ -192,7 +192,7 @@ private Q_SLOTS:
         else if (window == QLatin1String("about"))
             form = std::make_unique<frmAbout>();
         else if (window == QLatin1String("results"))
-            form = std::make_unique<frmScore>();
+            form = std::make_unique<frmScore>(nullptr, std::nullopt);
         else if (window == QLatin1String("splash"))
             form = std::make_unique<frmSplash>();
         else

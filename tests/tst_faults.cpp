@@ -337,7 +337,7 @@ class TestFaults : public QObject
         gSeconds = 30;
         gScore = score;
         gScoreOn = true;
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         results.cmdOK_Click();
@@ -734,7 +734,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         {
-            frmScore results;
+            frmScore results(nullptr, Game::KeepRoundBest());
             results.Load();
             QVERIFY(results.ScrollTimer->Enabled());
             results.cmdOK_Click();
