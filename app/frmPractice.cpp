@@ -40,8 +40,11 @@ QString inDays(int days)
     return QStringLiteral("in %1 days").arg(days);
 }
 
-// What the pairs' states come to: how many are learned and when the next is due.
-QString standingText(const QList<PairState> &states, const QStringList &list, QDate today)
+// What the pairs' states come to: how many are learned and when the next is due. A pair
+// practised today has had its practice for the day, whatever its result: it counts as due
+// tomorrow at the soonest, so that the line never sends the learner straight back.
+QString standingText(const QList<PairState> &states, const QStringList &list, QDate today,
+                     const QList<Pair> &practisedToday)
 {
     int learned = 0;
     int practisable = 0;
@@ -50,7 +53,9 @@ QString standingText(const QList<PairState> &states, const QStringList &list, QD
         if (itemsAround(state.pair, list).isEmpty())
             continue;
         ++practisable;
-        const std::optional<int> days = daysUntilDue(state, today);
+        std::optional<int> days = daysUntilDue(state, today);
+        if (days && *days == 0 && practisedToday.contains(state.pair))
+            days = 1;
         if (!days)
             ++learned;
         else if (!next || *days < *next)
@@ -114,7 +119,7 @@ frmPractice::frmPractice(QWidget *owner, const QString &topic, Practice::Store &
     lblRound = new QLabel(area);
     lblRound->setTextFormat(Qt::PlainText);
     lblRound->setFont(Fonts::font("MS Sans Serif", 7.8, true));
-    Units::place(lblRound, 348, 2400, 3000, 252);
+    Units::place(lblRound, 348, 2400, ClientWidth - 2 * 348, 252);
 
     lblStatus = new QLabel(area);
     lblStatus->setTextFormat(Qt::PlainText);
@@ -198,7 +203,7 @@ void frmPractice::showRound()
     m_missed = false;
     m_clicks.clear();
     lblInstruct->setCaption(Instruction);
-    lblRound->setText(QStringLiteral("Round %1 of %2").arg(m_round + 1).arg(m_rounds.size()));
+    lblRound->setText(roundText());
     const auto count = int(round.shown.size());
     for (int k = 0; k < cb.size(); ++k) {
         QPushButton *slot = cb[k];
@@ -217,6 +222,19 @@ void frmPractice::showRound()
     }
     if (count > 0)
         cb.first()->setFocus(Qt::TabFocusReason);
+}
+
+QString frmPractice::roundText() const
+{
+    const int shown = m_round + 1;
+    const auto count = int(m_rounds.size());
+    if (m_rounds[m_round].pair)
+        return tr("Round %1 of %2").arg(shown).arg(count);
+    // The walk is practice beyond what is due; with the history unread, whether anything is
+    // due is not known.
+    if (m_readFailed)
+        return tr("Round %1 of %2 over the list").arg(shown).arg(count);
+    return tr("Nothing is due: extra round %1 of %2 over the list").arg(shown).arg(count);
 }
 
 void frmPractice::cb_Click(int index)
@@ -274,8 +292,10 @@ void frmPractice::finishRound()
         const QDate day = localDay(record.at);
         for (PairState &state : m_states) {
             if (state.pair.expected == round.pair->expected &&
-                state.pair.clicked == round.pair->clicked)
+                state.pair.clicked == round.pair->clicked) {
                 state = afterRound(state, !m_missed, day);
+                m_practised.append(state.pair);
+            }
         }
     }
     sayHistory();
@@ -339,7 +359,7 @@ void frmPractice::showSummary()
                    .arg(m_rightFirstTime)
                    .arg(m_finished)
                    .arg(what);
-        text += standingText(m_states, Catalogue::itemTexts(m_topic), m_today);
+        text += standingText(m_states, Catalogue::itemTexts(m_topic), m_today, m_practised);
     }
     lblInstruct->setCaption(QStringLiteral("Practice done"));
     lblRound->clear();

@@ -57,6 +57,7 @@ protected:
 
 private:
     void showRound();
+    QString roundText() const;
     void finishRound();
     void showSummary();
     void stopFlash();
@@ -71,6 +72,7 @@ private:
     int m_next = 0; // in the round's order, the item to click next
     bool m_missed = false;
     QStringList m_clicks;
+    QList<Practice::Pair> m_practised; // pairs whose round today the history kept
     int m_rightFirstTime = 0;
     int m_finished = 0;
     bool m_readFailed = false;

@@ -14,6 +14,7 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -111,13 +112,20 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     connect(cmdStart, &QPushButton::clicked, this, &Board::cmdStart_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Board::cmdDone_Click);
     // Keyboard play: Enter presses the focused slot or button, as Space does. No button is the
-    // default or the cancel one, so Enter elsewhere and Esc do nothing.
+    // default, so Enter elsewhere does nothing; Esc presses Exit, and so closes only an idle
+    // board, as Exit is off while a quiz runs or the answers show.
     setEnterPressesFocusedButton(true);
+    setCancelButton(cmdDone);
 
     picRight =
         facePicture(area, layout.face, QStringLiteral("face-right"), QStringLiteral("Right"));
     picWrong =
         facePicture(area, layout.face, QStringLiteral("face-wrong"), QStringLiteral("Wrong"));
+
+    lblSpoken = new QLabel(area);
+    lblSpoken->setTextFormat(Qt::PlainText);
+    // In the window, so that a reader finds it, but of no size, so that nothing is drawn.
+    lblSpoken->setGeometry(0, 0, 0, 0);
 
     Timer1 = new Timer(this, 500, [this] { Timer1_Timer(); });
 }
@@ -206,6 +214,7 @@ void Board::cmdStart_Click()
     gWrongClicks.clear();
     lblNum->setCaption(QString());
     lblPcent->setCaption(QString());
+    say(QString());
     cmdStart->setText(QStringLiteral("Stop"));
     cmdLearn->setEnabled(false);
     cmdDone->setEnabled(false);
@@ -231,6 +240,33 @@ void Board::LabelRandom()
             if (gItems(j).Slot == p)
                 cb[p - 1]->setText(gItems(j).Name);
         }
+    }
+}
+
+void Board::sayAnswer(bool right, const QString &item)
+{
+    if (right && gRight >= gItemCount)
+        say(tr("Right: %1. Quiz finished, all %2 found in %3 tries.")
+                .arg(item)
+                .arg(gItemCount)
+                .arg(gTries));
+    else if (right)
+        say(tr("Right: %1. %2 of %3 found.").arg(item).arg(gRight).arg(gItemCount));
+    else
+        say(tr("Wrong: %1 is not next. %2 right out of %3 tries.")
+                .arg(item)
+                .arg(gRight)
+                .arg(gTries));
+}
+
+void Board::say(const QString &text)
+{
+    const bool again = text == lblSpoken->text();
+    lblSpoken->setText(text);
+    // The same words twice are still news: the label tells of a change of its text only.
+    if (again && !text.isEmpty()) {
+        QAccessibleEvent changed(lblSpoken, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -35,6 +35,9 @@ public:
     QPushButton *cmdDone = nullptr;
     QLabel *picRight = nullptr;
     QLabel *picWrong = nullptr;
+    // What a screen reader is told of each answer and of the end of a quiz; never drawn, as
+    // the faces and the status lines show the same to the eye.
+    QLabel *lblSpoken = nullptr;
     Timer *Timer1 = nullptr;
 
     void cmdLearn_Click();
@@ -43,6 +46,10 @@ public:
     void cb_Click(int index);
     void Timer1_Timer();
     void LabelRandom();
+
+    // Tells a screen reader how a click on the slot captioned `item` went, from the quiz
+    // state it left: right or wrong, the count so far, and the end of the quiz after the last.
+    void sayAnswer(bool right, const QString &item);
 
 protected:
     Board(QWidget *owner, const BoardLayout &layout);
@@ -59,6 +66,8 @@ protected:
     static void loadItems(const Catalogue::Topic &topic);
 
 private:
+    void say(const QString &text);
+
     const Catalogue::Topic *m_topic = nullptr; // chosen once, when the board loads
 };
 

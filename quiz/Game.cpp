@@ -117,6 +117,7 @@ void CheckAnswer(Board &board, int index)
     const bool right = isNextItem(index);
     if (!right && counted)
         gWrongClicks.append({qint16(gRight + 1), orderOnSlot(index)});
+    const QString clicked = board.cb[index]->text();
     if (right) {
         ++gRight;
         board.cb[index]->setText(QString());
@@ -130,6 +131,7 @@ void CheckAnswer(Board &board, int index)
     gAccuracy = Rules::accuracyPercent(gRight, gTries);
     board.lblNum->setCaption(Rules::triesText(gRight, gTries));
     board.lblPcent->setCaption(Rules::percentText(gAccuracy));
+    board.sayAnswer(right, clicked);
     if (right && gRight == gItemCount)
         EndRound(board);
 }

@@ -1,8 +1,12 @@
 #include "quiz/SlotNavigation.h"
 
+#include "platform/Services.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +26,12 @@ bool isPlainArrow(const QKeyEvent &key)
     }
 }
 
+// Letters with Ctrl, Alt or Meta are shortcuts, not a search.
+bool mayType(const QKeyEvent &key)
+{
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 } // namespace
 
 SlotNavigation::SlotNavigation(QWidget *board, const QVector<QPushButton *> &slots, int columns)
@@ -29,6 +39,9 @@ SlotNavigation::SlotNavigation(QWidget *board, const QVector<QPushButton *> &slo
 {
     for (QPushButton *slot : m_slots)
         slot->installEventFilter(this);
+    // A letter that no control of the board takes reaches the window itself: typed on a slot,
+    // on Quiz or Exit alike, it searches the slots.
+    m_board->installEventFilter(this);
 }
 
 bool SlotNavigation::canTakeFocus(int slot) const
@@ -38,6 +51,11 @@ bool SlotNavigation::canTakeFocus(int slot) const
 
 bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_board) {
+        if (event->type() == QEvent::KeyPress && typeAhead(*static_cast<QKeyEvent *>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
     auto *button = qobject_cast<QPushButton *>(watched);
     const int slot = int(m_slots.indexOf(button));
     if (slot < 0)
@@ -71,6 +89,33 @@ bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool SlotNavigation::typeAhead(const QKeyEvent &key)
+{
+    if (!mayType(key))
+        return false;
+    const QString typed = searchKey(key.text());
+    if (typed.isEmpty())
+        return false;
+    const double now = services().quizClock();
+    if (!m_lastTyped || now - *m_lastTyped > TypeAheadPause || now < *m_lastTyped)
+        m_typed.clear();
+    m_lastTyped = now;
+    m_typed += typed;
+
+    QStringList captions;
+    captions.reserve(m_slots.size());
+    for (const QPushButton *slot : std::as_const(m_slots))
+        captions.append(slot->text());
+    const int from = int(m_slots.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
+    const int to =
+        slotForTypedText(captions, from, m_typed, [this](int i) { return canTakeFocus(i); });
+    // Moved by the keyboard, so the style shows where the focus went. A search that fits
+    // nothing leaves the focus where it is.
+    if (to >= 0 && to != from)
+        m_slots[to]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void SlotNavigation::keepFocusAmongSlots(int blanked)
@@ -115,6 +160,37 @@ int slotAfterArrow(int from, int key, int count, int columns,
         return -1;
     for (int i = from + step; i >= 0 && i < count; i += step) {
         if (canTakeFocus(i))
+            return i;
+    }
+    return -1;
+}
+
+QString searchKey(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.isLetterOrNumber())
+            key.append(c);
+    }
+    return key.toCaseFolded();
+}
+
+int slotForTypedText(const QStringList &captions, int from, const QString &typed,
+                     const std::function<bool(int)> &canTakeFocus)
+{
+    const auto count = int(captions.size());
+    if (typed.isEmpty() || count == 0)
+        return -1;
+    const bool oneLetterAgain =
+        std::all_of(typed.begin(), typed.end(), [&](QChar c) { return c == typed.front(); });
+    const QString wanted = oneLetterAgain ? typed.left(1) : typed;
+    // One letter moves on; a longer search keeps the slot it found while that still fits.
+    const int first = oneLetterAgain ? from + 1 : qMax(from, 0);
+    for (int k = 0; k < count; ++k) {
+        const int i = ((first + k) % count + count) % count;
+        if (canTakeFocus(i) && searchKey(captions[i]).startsWith(wanted))
             return i;
     }
     return -1;

@@ -21,10 +21,11 @@ namespace {
 
 constexpr quint32 NotSavedGrey = 0x00606060;
 
-Label *resultLabel(QWidget *parent, const char *sample, int left, int top, int width,
-                   quint32 colour)
+// A result line starts empty: it is out of view until its slide brings its text, and a screen
+// reader must not hear a result the learner never had meanwhile.
+Label *resultLabel(QWidget *parent, int left, int top, int width, quint32 colour)
 {
-    auto *label = new Label(parent, QString::fromLatin1(sample));
+    auto *label = new Label(parent);
     label->setFontTo(Fonts::font("Arial", 12));
     label->setForeColor(colour);
     label->setBounds(left, top, width, 276);
@@ -48,9 +49,9 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     lblCongrats->setBounds(1032, 336, 2544, 384);
     lblCongrats->setAutoSize(true);
 
-    lblAccuracy = resultLabel(area, "Accuracy was 90%", 1320, 924, 2028, Units::Black);
-    lblTime = resultLabel(area, "Time was 64 seconds", 1176, 1362, 2304, Units::Black);
-    lblScore = resultLabel(area, "Score was 682 points", 1176, 1800, 2292, Units::Red);
+    lblAccuracy = resultLabel(area, 1320, 924, 2028, Units::Black);
+    lblTime = resultLabel(area, 1176, 1362, 2304, Units::Black);
+    lblScore = resultLabel(area, 1176, 1800, 2292, Units::Red);
 
     // Said quietly between the score and OK, only when a new best could not be saved; it ends
     // a little above OK.
@@ -91,11 +92,18 @@ void frmScore::Form_Load()
 void frmScore::ScrollTimer_Timer()
 {
     QPointer<frmScore> self(this);
+    QStringList arrived;
     const auto slide = [&](Label *label, const QString &text, quint32 colour, qint16 top,
                            qint16 direction) {
         // Once the window is closing the remaining lines are not worth sliding in.
-        if (self && !IsUnloading())
-            Scroll::ScrollLabel(label, text, colour, top, direction, 30);
+        if (!self || IsUnloading())
+            return;
+        Scroll::ScrollLabel(label, text, colour, top, direction, 30);
+        // OK has the focus all along: a screen reader hears each result on it as it lands.
+        if (self && !IsUnloading()) {
+            arrived << text;
+            cmdOK->setAccessibleDescription(arrived.join(QStringLiteral(". ")) + QLatin1Char('.'));
+        }
     };
     slide(lblAccuracy, QStringLiteral("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924,
           1);
@@ -127,6 +135,8 @@ void frmScore::showBestScore()
     lblCongrats->hide();
     lblCongrats->setCaption(QStringLiteral("New High Score"));
     lblCongrats->show();
+    cmdOK->setAccessibleDescription(lblCongrats->Caption() + QStringLiteral(". ") +
+                                    cmdOK->accessibleDescription());
     if (m_best->outcome.refused()) {
         lblNotSaved->setCaption(
             QStringLiteral("This score could not be saved: %1.")

@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 using namespace Game;
 
@@ -75,6 +77,86 @@ void tabTo(QWidget *target)
         press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), target);
 }
+
+// The fewest arrow keys from slot `from` to slot `to` over the slots still open.
+int arrowKeysBetween(const Board &board, int from, int to, int columns)
+{
+    const auto count = int(board.cb.size());
+    const auto open = [&](int i) { return board.cb[i]->isEnabled(); };
+    QVector<int> keys(count, -1);
+    QVector<int> queue{from};
+    keys[from] = 0;
+    for (qsizetype head = 0; head < queue.size(); ++head) {
+        const int at = queue[head];
+        if (at == to)
+            return keys[at];
+        for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            const int next = slotAfterArrow(at, key, count, columns, open);
+            if (next >= 0 && keys[next] < 0) {
+                keys[next] = keys[at] + 1;
+                queue.append(next);
+            }
+        }
+    }
+    return -1;
+}
+
+void type(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, "nothing has the keyboard focus");
+        QTest::keyClick(focus, c.toLatin1());
+    }
+}
+
+// Every text the accessibility interface of `w` and everything in it gives out, by object.
+void collectSpoken(QAccessibleInterface *a11y, QList<QPair<QObject *, QString>> &out, int depth = 0)
+{
+    if (!a11y || depth > 20)
+        return;
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        out.append({a11y->object(), a11y->text(t)});
+    for (int i = 0; i < a11y->childCount(); ++i)
+        collectSpoken(a11y->child(i), out, depth + 1);
+}
+
+// Runs `then` when `window` paints its first frame: the first paint of the window or of
+// anything in it.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget *window, std::function<void()> then) : m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+        for (QWidget *inside : window->findChildren<QWidget *>())
+            inside->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then)
+            std::exchange(m_then, {})();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+// The services as they were, back when this goes out of scope, however the test ends.
+class RestoredServices
+{
+public:
+    RestoredServices() : m_saved(services()) {}
+    ~RestoredServices() { services() = m_saved; }
+    RestoredServices(const RestoredServices &) = delete;
+    RestoredServices &operator=(const RestoredServices &) = delete;
+
+private:
+    Services m_saved;
+};
 
 } // namespace
 
@@ -375,6 +457,330 @@ private Q_SLOTS:
         // Back on the board, the keyboard is on Quiz, ready for another round.
         QCOMPARE(board->focusWidget(), board->cmdStart);
         QCOMPARE(spokenName(board->cmdStart), QStringLiteral("Quiz"));
+    }
+
+    void searchKeysFoldCaseAccentsAndBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("plain") << "Genesis"
+                               << "genesis";
+        QTest::newRow("a number and a blank") << "1 Kings"
+                                              << "1kings";
+        QTest::newRow("several words") << "Song of Solomon"
+                                       << "songofsolomon";
+        QTest::newRow("accents") << QString::fromUtf8("Ésaïe") << "esaie";
+        QTest::newRow("accents typed in capitals") << QString::fromUtf8("ÉSAÏE") << "esaie";
+        QTest::newRow("an apostrophe and a hyphen") << "Christ's Walk-on"
+                                                    << "christswalkon";
+        QTest::newRow("a ligature") << QString::fromUtf8("\uFB01re") << "fire";
+        QTest::newRow("nothing to search by") << " ,.-'"
+                                              << "";
+    }
+    void searchKeysFoldCaseAccentsAndBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QCOMPARE(searchKey(text), key);
+    }
+
+    void typeAheadPicksTheSlot_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("found");
+        QTest::addColumn<int>("to");
+        // Slots: 0 Matthew, 1 Mark, 2 Luke, 3 John, 4 Acts, 5 1 Corinthians, 6 2 Corinthians,
+        // 7 Ephesians, 8 Émile, 9 (blank).
+        QTest::newRow("one letter, nothing focused") << -1 << "m" << QList<int>{} << 0;
+        QTest::newRow("one letter moves on from a slot that fits") << 0 << "m" << QList<int>{} << 1;
+        QTest::newRow("one letter goes round past the last") << 1 << "m" << QList<int>{} << 0;
+        QTest::newRow("the same letter again goes on") << 0 << "mm" << QList<int>{} << 1;
+        QTest::newRow("a longer search stays while it fits") << 0 << "ma" << QList<int>{} << 0;
+        QTest::newRow("a longer search moves on once it does not")
+            << 0 << "mar" << QList<int>{} << 1;
+        QTest::newRow("a number, the blank left out") << -1 << "2c" << QList<int>{} << 6;
+        QTest::newRow("an accent typed without it") << 7 << "e" << QList<int>{} << 8;
+        QTest::newRow("the second letter picks the accented one")
+            << -1 << "em" << QList<int>{} << 8;
+        QTest::newRow("found slots are passed over") << -1 << "m" << QList<int>{0} << 1;
+        QTest::newRow("found slots are passed over going round") << 1 << "m" << QList<int>{0} << 1;
+        QTest::newRow("nothing starts so") << 3 << "x" << QList<int>{} << -1;
+        QTest::newRow("the only slot that fits already found") << -1 << "j" << QList<int>{3} << -1;
+        QTest::newRow("not in the middle of a name") << -1 << "ark" << QList<int>{} << -1;
+        QTest::newRow("an empty search") << 2 << "" << QList<int>{} << -1;
+    }
+    void typeAheadPicksTheSlot()
+    {
+        QFETCH(int, from);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, found);
+        QFETCH(int, to);
+        const QStringList captions{"Matthew",       "Mark",      "Luke",
+                                   "John",          "Acts",      "1 Corinthians",
+                                   "2 Corinthians", "Ephesians", QString::fromUtf8("Émile"),
+                                   QString()};
+        const QSet<int> blanked(found.begin(), found.end());
+        QCOMPARE(
+            slotForTypedText(captions, from, typed, [&](int i) { return !blanked.contains(i); }),
+            to);
+    }
+
+    void typingFindsTheSlotFromAnywhereOnTheBoard()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cmdStart);
+        press(Qt::Key_Return);
+        QVERIFY(gQuizActive);
+        const auto slotShowing = [&](const char *name) {
+            for (int k = 0; k < board->cb.size(); ++k) {
+                if (board->cb[k]->text() == QLatin1String(name))
+                    return k;
+            }
+            return -2;
+        };
+        // From Stop, below the grid, the letters reach the slots all the same.
+        type(QStringLiteral("mat"));
+        QCOMPARE(focusedSlot(*board), slotShowing("Matthew"));
+        // Letters within the pause add up; after it, a letter starts a new search.
+        env.clock += SlotNavigation::TypeAheadPause * 0.9;
+        type(QStringLiteral("t"));
+        QCOMPARE(focusedSlot(*board), slotShowing("Matthew"));
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("MAR"));
+        QCOMPARE(focusedSlot(*board), slotShowing("Mark"));
+        // Typing searches only: nothing is pressed.
+        QCOMPARE(int(gTries), 0);
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("lu"));
+        QCOMPARE(focusedSlot(*board), slotShowing("Luke"));
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("1th"));
+        QCOMPARE(focusedSlot(*board), slotShowing("1 Thessalonians"));
+        // A letter with Ctrl is a shortcut, not a search.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(focusedSlot(*board), slotShowing("1 Thessalonians"));
+        // What fits nothing leaves the focus where it is.
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("q"));
+        QCOMPARE(focusedSlot(*board), slotShowing("1 Thessalonians"));
+        board->cmdStart_Click();
+    }
+
+    void escClosesOnlyAnIdleBoard()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        board->cmdStart_Click();
+        board->cb[3]->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(gQuizActive);
+        QVERIFY(!board->IsUnloading());
+        board->cmdStart_Click();
+        board->cmdLearn_Click();
+        press(Qt::Key_Escape);
+        QVERIFY(learning());
+        QVERIFY(!board->IsUnloading());
+        board->cmdLearn_Click();
+        // Idle, Esc is Exit, wherever the focus is on the board.
+        board->cb[3]->setFocus();
+        press(Qt::Key_Escape);
+        QVERIFY(board->IsUnloading());
+        QVERIFY(!board->isVisible());
+    }
+
+    // The whole quiz with the keyboard alone, typing the first letters of each item until the
+    // focus is on it, then Enter. The same quiz by the shortest arrow paths is counted along.
+    void aWholeQuizByTypeAhead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("mostKeysAnItem");
+        QTest::newRow("Old Testament books") << "OT Books" << 2.5;
+        QTest::newRow("New Testament books") << "NT Books" << 2.5;
+        QTest::newRow("people of the Old Testament") << "OT People" << 2.5;
+        QTest::newRow("life of Christ") << "Christ Life" << 2.5;
+    }
+    void aWholeQuizByTypeAhead()
+    {
+        QFETCH(QString, key);
+        QFETCH(double, mostKeysAnItem);
+        auto board = loadedBoard(key);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cmdStart);
+        press(Qt::Key_Return);
+        QVERIFY(gQuizActive);
+        onModal<frmScore>([](frmScore *results) { results->cmdOK_Click(); });
+
+        const int items = gItemCount;
+        const int columns = columnsOf(key);
+        int typeAheadKeys = 0;
+        // By arrows the grid is first reached with Tab, from Stop to the first slot.
+        int arrowKeys = 1;
+        for (int n = 1; n <= items; ++n) {
+            const int target = slotOfNextItem();
+            const int from = n == 1 ? 0 : focusedSlot(*board);
+            QVERIFY2(from >= 0, "the focus left the slots");
+            arrowKeys += arrowKeysBetween(*board, from, target, columns) + 1;
+
+            env.clock += SlotNavigation::TypeAheadPause * 1.5; // a new search for each item
+            const QString letters = searchKey(gItems(n).Name);
+            qsizetype used = 0;
+            while (focusedSlot(*board) != target && used < letters.size())
+                type(letters.mid(used++, 1));
+            QCOMPARE(focusedSlot(*board), target);
+            press(Qt::Key_Return);
+            typeAheadKeys += int(used) + 1;
+        }
+        QVERIFY(!gQuizActive);
+        QCOMPARE(int(gRight), items);
+        QCOMPARE(int(gTries), items);
+        const double perItem = double(typeAheadKeys) / items;
+        qInfo("%s: %d items; type-ahead %d keys (%.2f an item); shortest arrow paths %d keys "
+              "(%.2f an item)",
+              qPrintable(key), items, typeAheadKeys, perItem, arrowKeys, double(arrowKeys) / items);
+        QVERIFY2(perItem <= mostKeysAnItem, qPrintable(QString::number(perItem)));
+        QVERIFY(typeAheadKeys < arrowKeys);
+    }
+
+    // Each answer is told on the board's spoken line, read here as a screen reader reads it
+    // when the line tells of its change.
+    void answersAreAnnounced()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->cmdStart_Click();
+        QCOMPARE(spokenName(board->lblSpoken), QString());
+        const int wrong = gItems(2).Slot - 1;
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(spokenName(board->lblSpoken),
+                 QStringLiteral("Wrong: Mark is not next. 0 right out of 1 tries."));
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(spokenName(board->lblSpoken),
+                 QStringLiteral("Wrong: Mark is not next. 0 right out of 2 tries."));
+        QTest::mouseClick(board->cb[slotOfNextItem()], Qt::LeftButton);
+        QCOMPARE(spokenName(board->lblSpoken), QStringLiteral("Right: Matthew. 1 of 27 found."));
+        // A slot pressed while no quiz runs is no answer, and nothing is told.
+        board->cmdStart_Click();
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(spokenName(board->lblSpoken), QStringLiteral("Right: Matthew. 1 of 27 found."));
+        // A new quiz starts with nothing to tell.
+        board->cmdStart_Click();
+        QCOMPARE(spokenName(board->lblSpoken), QString());
+        // For the reader only: the faces and the status lines show the same to the eye.
+        board->show();
+        QVERIFY(board->lblSpoken->isVisible());
+        QVERIFY(board->lblSpoken->size().isEmpty());
+        QCOMPARE(board->lblSpoken->textFormat(), Qt::PlainText);
+        board->cmdStart_Click();
+    }
+
+    void theEndOfAQuizIsAnnounced()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        board->cmdStart_Click();
+        QString boardSaid;
+        QString okSaidAtFirst;
+        QString okSaidAtTheEnd;
+        onModal<frmScore>([&](frmScore *results) {
+            boardSaid = spokenName(board->lblSpoken);
+            QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(results->cmdOK);
+            okSaidAtFirst = ok->text(QAccessible::Description);
+            QVERIFY(QTest::qWaitFor([&] { return !results->ScrollTimer->Enabled(); }, 10000));
+            okSaidAtTheEnd = ok->text(QAccessible::Description);
+            results->cmdOK_Click();
+        });
+        const int items = gItemCount;
+        for (int n = 1; n <= items; ++n)
+            board->cb_Click(slotOfNextItem());
+        QVERIFY(!gQuizActive);
+        QCOMPARE(boardSaid,
+                 QStringLiteral("Right: Revelation. Quiz finished, all 27 found in 27 tries."));
+        QCOMPARE(okSaidAtFirst, QString());
+        QCOMPARE(okSaidAtTheEnd,
+                 QStringLiteral("New High Score. Your Accuracy was 100%. Your Time was 0 seconds. "
+                                "Your Score was 0 points."));
+    }
+
+    // From the first frame of the results window to the end of its slides, read through the
+    // accessibility interface at every step: a result line says nothing until its slide
+    // brings the real result, and no sample result is ever there to be heard.
+    void theResultsWindowSpeaksOnlyWhatItShowed_data()
+    {
+        QTest::addColumn<bool>("timerOn");
+        QTest::addColumn<bool>("scoreOn");
+        QTest::newRow("all on") << true << true;
+        QTest::newRow("time and score off") << false << false;
+    }
+    void theResultsWindowSpeaksOnlyWhatItShowed()
+    {
+        QFETCH(bool, timerOn);
+        QFETCH(bool, scoreOn);
+        gTimerOn = timerOn;
+        gScoreOn = scoreOn;
+        gTopic = QStringLiteral("NT Books");
+        gAccuracy = 75;
+        gSeconds = 41;
+        gScore = 523;
+        const QString accuracy = QStringLiteral(" Your Accuracy was 75% ");
+        const QString time = timerOn ? QStringLiteral(" Your Time was 41 seconds ")
+                                     : QStringLiteral(" The Time option is turned off ");
+        const QString score = scoreOn ? QStringLiteral(" Your Score was 523 points ")
+                                      : QStringLiteral(" The Score option is turned off ");
+
+        QPointer<frmScore> results = new frmScore;
+        const QList<Label *> lines{results->lblAccuracy, results->lblTime, results->lblScore};
+        const QStringList texts{accuracy, time, score};
+        std::optional<double> firstFrame;
+        QList<std::optional<double>> heardFrom(lines.size());
+        int looks = 0;
+        const auto look = [&] {
+            ++looks;
+            QList<QPair<QObject *, QString>> spoken;
+            collectSpoken(QAccessible::queryAccessibleInterface(results.data()), spoken);
+            for (const auto &[object, text] : std::as_const(spoken)) {
+                for (const char *sample : {"was 90%", "was 64 seconds", "was 682 points"})
+                    QVERIFY2(!text.contains(QLatin1String(sample)), qPrintable(text));
+                const auto line = lines.indexOf(qobject_cast<Label *>(object));
+                if (line < 0 || text.isEmpty())
+                    continue;
+                QCOMPARE(text, texts[line]);
+                if (!heardFrom[line])
+                    heardFrom[line] = env.clock;
+            }
+        };
+        // The quiz clock tells the time: every step of a slide waits 5 ms on it.
+        const RestoredServices restored;
+        services().sleep = [&](int ms) {
+            env.clock += ms / 1000.0;
+            look();
+        };
+        FirstPaint first(results.data(), [&] {
+            firstFrame = env.clock;
+            look();
+        });
+        onModal<frmScore>([&](frmScore *shown) {
+            QVERIFY(QTest::qWaitFor([&] { return !shown->ScrollTimer->Enabled(); }, 10000));
+            look();
+            shown->cmdOK_Click();
+        });
+        results->ShowModal();
+        QVERIFY(results);
+        delete results.data();
+
+        QVERIFY(firstFrame);
+        QVERIFY(looks > 10);
+        // Each line is heard only once its slide has begun, after the first frame, and in the
+        // order they slide in.
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(heardFrom[i], qPrintable(texts[i]));
+            QVERIFY(*heardFrom[i] > *firstFrame);
+            if (i > 0)
+                QVERIFY(*heardFrom[i] > *heardFrom[i - 1]);
+        }
     }
 
     void supportLinksOpenFromTheKeyboard()

@@ -641,9 +641,10 @@ private Q_SLOTS:
 
         QVERIFY(window->summaryShown());
         QCOMPARE(visibleItems(*window), QStringList());
+        // Both pairs had their practice today: the missed one, back in the first box, too.
         QCOMPARE(window->lblSummary->text(),
                  QStringLiteral("1 of 2 pairs right first time. None learned yet; next practice "
-                                "due today."));
+                                "due tomorrow."));
         QCOMPARE(window->lblStatus->text(), QString());
         QCOMPARE(window->cmdClose->text(), QStringLiteral("Close"));
         QCOMPARE(window->cmdClose->accessibleDescription(), window->lblSummary->text());
@@ -665,6 +666,76 @@ private Q_SLOTS:
         QCOMPARE(window->lblSummary->text(),
                  QStringLiteral("1 of 1 pair right first time. 2 learned; next practice due in "
                                 "3 days."));
+    }
+
+    // The due line after practising counts from the day's result: what was practised today
+    // has had its practice, while a pair due and not reached is still due today.
+    void theDueLineCountsFromTheDaysResult_data()
+    {
+        QTest::addColumn<int>("duePairs");
+        QTest::addColumn<bool>("missEach");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one pair, missed") << 1 << true
+                                          << "0 of 1 pair right first time. None learned yet; "
+                                             "next practice due tomorrow.";
+        QTest::newRow("one pair, right first time")
+            << 1 << false
+            << "1 of 1 pair right first time. None learned yet; next practice due tomorrow.";
+        QTest::newRow("more due than a session takes")
+            << RoundsPerSession + 1 << true
+            << "0 of 10 pairs right first time. None learned yet; next practice due today.";
+    }
+    void theDueLineCountsFromTheDaysResult()
+    {
+        QFETCH(int, duePairs);
+        QFETCH(bool, missEach);
+        QFETCH(QString, line);
+        const QStringList list = ntBooks();
+        MemoryStore store;
+        for (int i = 0; i < duePairs; ++i)
+            store.states << state(list[i + 1], list[i + 2], 0, Day, 2);
+        auto window = openPractice(store);
+        for (int r = 0; r < window->rounds().size(); ++r) {
+            const Round &round = window->rounds()[r];
+            if (missEach)
+                QTest::mouseClick(window->cb[window->slotOf(round.ordered.last())], Qt::LeftButton);
+            clickInOrder(*window);
+            window->tmrNext_Timer();
+        }
+        QVERIFY(window->summaryShown());
+        QCOMPARE(window->lblSummary->text(), line);
+    }
+
+    // What the round line calls the rounds: pairs due, extra rounds over the list when nothing
+    // is due, and plain rounds over the list when the history could not say.
+    void theRoundLineSaysWhatTheRoundsAre_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a pair due") << 0 << true << "Round 1 of 1";
+        QTest::newRow("nothing due")
+            << 3 << true << "Nothing is due: extra round 1 of 7 over the list";
+        QTest::newRow("no history yet")
+            << -1 << true << "Nothing is due: extra round 1 of 7 over the list";
+        QTest::newRow("the history unread") << 0 << false << "Round 1 of 7 over the list";
+    }
+    void theRoundLineSaysWhatTheRoundsAre()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, readable);
+        QFETCH(QString, line);
+        MemoryStore store;
+        if (box >= 0)
+            store.states = {state("Titus", "Philemon", box, Day, 4)};
+        if (!readable)
+            store.reading = Outcome::refused(Refusal::Unreadable);
+        auto window = openPractice(store);
+        QCOMPARE(window->lblRound->text(), line);
+        // The whole line shows.
+        QVERIFY(window->lblRound->fontMetrics().horizontalAdvance(line) <=
+                window->lblRound->width());
+        QCOMPARE(window->lblRound->textFormat(), Qt::PlainText);
     }
 
     // With nothing due, the rounds walk the list from where quizzes go wrong most.
@@ -901,7 +972,7 @@ private Q_SLOTS:
         w.tmrNext_Timer();
         QCOMPARE(w.lblSummary->text(),
                  QStringLiteral("1 of 2 pairs right first time. None learned yet; next practice "
-                                "due today."));
+                                "due tomorrow."));
         QCOMPARE(w.lblStatus->text(), QString());
         w.cmdClose_Click();
 
