@@ -731,7 +731,7 @@ private Q_SLOTS:
         const QString score = scoreOn ? QStringLiteral(" Your Score was 523 points ")
                                       : QStringLiteral(" The Score option is turned off ");
 
-        QPointer<frmScore> results = new frmScore;
+        QPointer<frmScore> results = new frmScore(nullptr, Game::KeepRoundBest());
         const QList<Label *> lines{results->lblAccuracy, results->lblTime, results->lblScore};
         const QStringList texts{accuracy, time, score};
         std::optional<double> firstFrame;
