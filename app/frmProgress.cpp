@@ -364,7 +364,7 @@ void frmProgress::cmdForget_Click()
     // Only the best the dialog named: one kept by another copy meanwhile stays.
     const Outcome forgotten = ForgetBest(key, *best);
     if (forgotten.refused()) {
-        const QString why = refusalText(forgotten.why, QStringLiteral("the settings file"));
+        const QString why = refusalText(forgotten.why, settingsFileName());
         tell(this,
              QStringLiteral("The best score of %1 could not be forgotten: %2.").arg(caption, why));
     }

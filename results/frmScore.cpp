@@ -138,9 +138,8 @@ void frmScore::showBestScore()
     cmdOK->setAccessibleDescription(lblCongrats->Caption() + QStringLiteral(". ") +
                                     cmdOK->accessibleDescription());
     if (m_best->outcome.refused()) {
-        lblNotSaved->setCaption(
-            QStringLiteral("This score could not be saved: %1.")
-                .arg(refusalText(m_best->outcome.why, QStringLiteral("the settings file"))));
+        lblNotSaved->setCaption(QStringLiteral("This score could not be saved: %1.")
+                                    .arg(refusalText(m_best->outcome.why, settingsFileName())));
         lblNotSaved->show();
     }
     if (!IsUnloading())

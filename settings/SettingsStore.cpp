@@ -380,6 +380,11 @@ Outcome ForgetBest(const QString &topic, qint32 confirmed)
     });
 }
 
+QString settingsFileName()
+{
+    return QStringLiteral("the settings file");
+}
+
 QString settingsFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +

@@ -16,7 +16,7 @@
 //
 // Reads never trust the file, and saves never hurt it: the whole file is written anew beside
 // it and renamed over it, keeping every section and key it held, one running copy of the
-// program at a time. Every save answers with an Outcome; refusalText(why, "the settings file")
+// program at a time. Every save answers with an Outcome; refusalText(why, settingsFileName())
 // says a refusal's reason.
 
 // Every value of one section in one read: empty when there is none, nothing at all when the
@@ -45,6 +45,9 @@ Best KeepBest(const QString &topic, qint32 score);
 // Forgets a topic's best score, but only while it is still `confirmed`, the one the user was
 // shown: otherwise it is refused as Changed and nothing is written.
 Outcome ForgetBest(const QString &topic, qint32 confirmed);
+
+// The settings file as refusals name it.
+QString settingsFileName();
 
 // An option's text form: "True" or "False".
 QString optionText(bool on);
