@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
 #include "base/Product.h"
+#include "history/History.h"
 #include "kit/Fonts.h"
 #include "kit/Pictures.h"
 #include "platform/EndRequest.h"
 #include "platform/KeyboardReturn.h"
+#include "quiz/Catalogue.h"
 
 #include <QApplication>
 
@@ -38,6 +40,8 @@ bool xDisplayOpens()
 
 void setUp()
 {
+    // Practice and Progress read the pairs a session can drill: both items in the list.
+    History::setTopicItems(Catalogue::itemTexts);
     QCoreApplication::setApplicationName(QLatin1String(Product::Name));
     QCoreApplication::setOrganizationName(QLatin1String(Product::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(Product::Version));

@@ -283,6 +283,11 @@ void frmPractice::finishRound()
     record.pair = round.pair;
     record.clicks = m_clicks;
     record.rightFirstTime = !m_missed;
+    for (const PairState &state : std::as_const(m_states)) {
+        if (round.pair && state.pair.expected == round.pair->expected &&
+            state.pair.clicked == round.pair->clicked)
+            record.found = state;
+    }
     const Outcome kept = m_store.record(record);
     if (kept.refused()) {
         ++m_unrecorded;

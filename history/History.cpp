@@ -36,7 +36,8 @@ Result progress(const QStringList &topics, QList<TopicProgress> &out)
 
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 {
-    return Database::practicePairs(filePath(), wait(), topic, out);
+    return Database::practicePairs(filePath(), wait(), topic,
+                                   Practice::localDay(services().wallClock()), out);
 }
 
 Result recordPractice(const Practice::RoundRecord &round)
@@ -95,6 +96,11 @@ QString fileName()
 void setWait(std::chrono::milliseconds w)
 {
     wait() = w;
+}
+
+void setTopicItems(std::function<QStringList(const QString &topic)> items)
+{
+    Database::setTopicItems(std::move(items));
 }
 
 void close()

@@ -22,6 +22,11 @@ Result progress(const QStringList &topics, QList<TopicProgress> &out);
 // The pairs a topic's quizzes confused, with where their practice stands.
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out);
 
+// The items of a topic's list, as the program knows them: the pairs read for practice and
+// Progress are those a session can drill (both items in the list), every one of them, the most
+// often confused first. Without it, a bounded number of a topic's pairs is read.
+void setTopicItems(std::function<QStringList(const QString &topic)> items);
+
 // Keeps one finished practice round and moves its pair on a box, or back to the first. A round
 // is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
 Result recordPractice(const Practice::RoundRecord &round);

@@ -11,12 +11,17 @@ int boxOf(const PairState &state)
     return std::clamp(state.box, 0, LearnedBox);
 }
 
-// A day the clock gives that lies before the one kept is taken as the one kept.
-QDate laterOf(QDate kept, QDate today)
+// The day a pair's wait runs from: a day kept after `today` (kept while the clock was ahead)
+// counts as today, so the wait always runs from a day the calendar reaches.
+QDate waitsFrom(QDate kept, QDate today)
 {
-    if (!kept.isValid())
-        return today;
-    return today.isValid() && today > kept ? today : kept;
+    return kept.isValid() && today.isValid() && kept > today ? today : kept;
+}
+
+// The day a round or quiz keeps: its own, as the clock gives it.
+QDate keptDay(QDate kept, QDate today)
+{
+    return today.isValid() ? today : kept;
 }
 
 // When the pair falls due, for ordering the longest waiting first; a pair without a day has
@@ -44,7 +49,8 @@ std::optional<int> daysUntilDue(const PairState &state, QDate today)
     const int wait = BoxWaits[size_t(box)];
     if (!state.since.isValid() || !today.isValid())
         return 0;
-    return int(std::clamp<qint64>(today.daysTo(state.since.addDays(wait)), 0, wait));
+    return int(
+        std::clamp<qint64>(today.daysTo(waitsFrom(state.since, today).addDays(wait)), 0, wait));
 }
 
 bool isDue(const PairState &state, QDate today)
@@ -55,14 +61,14 @@ bool isDue(const PairState &state, QDate today)
 PairState afterRound(PairState state, bool rightFirstTime, QDate today)
 {
     state.box = rightFirstTime ? std::min(boxOf(state) + 1, LearnedBox) : 0;
-    state.since = laterOf(state.since, today);
+    state.since = keptDay(state.since, today);
     return state;
 }
 
 PairState afterQuizMiss(PairState state, QDate today)
 {
     state.box = 0;
-    state.since = laterOf(state.since, today);
+    state.since = keptDay(state.since, today);
     ++state.times;
     return state;
 }

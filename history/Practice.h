@@ -56,15 +56,14 @@ struct PairState
 // The calendar day of `when` in local time.
 QDate localDay(const QDateTime &when);
 
-// The days from `today` until the pair is due: 0 when it is due. Never more than its box's
-// whole wait, so a clock set back does not hold a pair back for longer than that; nothing for
-// a learned pair.
+// The days from `today` until the pair is due: 0 when it is due; nothing for a learned pair.
+// A day kept after `today` (kept while the clock was ahead) counts as today, so the wait is
+// never more than the box's whole wait.
 std::optional<int> daysUntilDue(const PairState &state, QDate today);
 bool isDue(const PairState &state, QDate today);
 
 // The state after a round on `today`: right first time moves the pair up a box, missed sends
-// it back to the first. The day it entered its box never goes back: a clock set back neither
-// makes it due sooner than its wait nor takes its box.
+// it back to the first; the pair's wait runs from `today`.
 PairState afterRound(PairState state, bool rightFirstTime, QDate today);
 // The state after a quiz on `today` confused the pair once more: back to the first box.
 PairState afterQuizMiss(PairState state, QDate today);
@@ -114,6 +113,9 @@ struct RoundRecord
     std::optional<Pair> pair;
     QStringList clicks; // every click, in the order made
     bool rightFirstTime = false;
+    // The pair's state as the round found it. When the history holds another by the time the
+    // round is kept (another copy practised the pair meanwhile), the round is not applied.
+    std::optional<PairState> found = std::nullopt;
 
     bool operator==(const RoundRecord &) const = default;
 };

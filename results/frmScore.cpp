@@ -11,7 +11,9 @@
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 
@@ -140,6 +142,14 @@ void frmScore::showBestScore()
     if (m_best->outcome.refused()) {
         lblNotSaved->setCaption(QStringLiteral("This score could not be saved: %1.")
                                     .arg(refusalText(m_best->outcome.why, settingsFileName())));
+        lblNotSaved->show();
+    } else if (!m_best->keptCopy.isEmpty()) {
+        // Said once: the file this save wrote holds nothing it could not read.
+        lblNotSaved->setCaption(
+            QCoreApplication::translate("frmScore",
+                                        "The settings file held text this program could not "
+                                        "read; the old file is kept as %1.")
+                .arg(QFileInfo(m_best->keptCopy).fileName()));
         lblNotSaved->show();
     }
     if (!IsUnloading())

@@ -90,6 +90,9 @@ bool valueNeedsQuotes(const QString &value)
     const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     if (blank(value.front()) || value.front() == QChar(0xfeff) || blank(value.back()))
         return true;
+    // Unquoted, it would read as a section header glued after the key.
+    if (value.back() == QLatin1Char(']') && value.contains(QLatin1Char('[')))
+        return true;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t u = value[i].unicode();
         if (u < 0x20 || u == 0x7f || u == '"' || u == '\\' || u == ',' || u == ';' ||
@@ -201,6 +204,38 @@ QString unescapedValue(QByteArrayView escaped)
 
 Document::Document() : m_sections{{QString(), {}}} {}
 
+namespace {
+
+// Text that UTF-8 cannot carry as it stands reads with replacement characters: the bytes it
+// held would not come back when written.
+bool isCleanUtf8(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }) ||
+           QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// Where a section header glued after other text on the same line begins: the last `[` outside
+// quotes of a line that ends in `]`. The writer quotes a value of that shape, so a line this
+// program wrote never has one. -1 when there is none.
+qsizetype gluedHeaderAt(QByteArrayView line)
+{
+    if (!line.endsWith(']'))
+        return -1;
+    qsizetype at = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\')
+            ++i;
+        else if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == '[' && !quoted && i > 0)
+            at = i;
+    }
+    return at;
+}
+
+} // namespace
+
 Document Document::parse(QByteArrayView text)
 {
     if (text.startsWith(ByteOrderMark))
@@ -212,43 +247,77 @@ Document Document::parse(QByteArrayView text)
     qsizetype current = 0;
     QHash<QString, qsizetype> sectionAt{{QString(), 0}};
     QHash<std::pair<qsizetype, QString>, qsizetype> entryAt;
+    // A header starts its section, one with damage inside closes the section above.
+    const auto readHeader = [&](QByteArrayView line) {
+        const QByteArrayView header = withoutLeadingJunk(line);
+        // A header cut short before its bracket still names its section.
+        const qsizetype close = header.lastIndexOf(']');
+        const std::optional<QString> name =
+            isDamaged(header)
+                ? std::nullopt
+                : unescapedName(header.sliced(1, (close < 0 ? header.size() : close) - 1));
+        if (header.size() != line.size() || close != header.size() - 1 || !name ||
+            !isCleanUtf8(header))
+            doc.m_whole = false;
+        current = name ? sectionAt.value(*name, doc.m_sections.size()) : -1;
+        if (current == doc.m_sections.size()) {
+            sectionAt.insert(*name, current);
+            doc.m_sections.append({*name, {}});
+        }
+    };
+    const auto readEntry = [&](QByteArrayView line) {
+        const qsizetype equals = line.indexOf('=');
+        if (current < 0 || equals < 0 || line.front() == ';' || line.front() == '#' ||
+            isDamaged(line)) {
+            doc.m_whole = false;
+            return;
+        }
+        if (!isCleanUtf8(line))
+            doc.m_whole = false;
+        const std::optional<QString> key = unescapedName(line.first(equals));
+        if (!key) {
+            doc.m_whole = false;
+            return;
+        }
+        // The last word of the file on a key counts, where it first stood; an earlier, other
+        // word is not read.
+        QList<Entry> &entries = doc.m_sections[current].entries;
+        const qsizetype at = entryAt.value({current, *key}, entries.size());
+        const QString value = unescapedValue(line.sliced(equals + 1));
+        if (at == entries.size()) {
+            entryAt.insert({current, *key}, at);
+            entries.append({*key, value});
+        } else {
+            if (entries[at].value != value)
+                doc.m_whole = false;
+            entries[at].value = value;
+        }
+    };
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start;
         while (end < text.size() && text[end] != '\n' && text[end] != '\r')
             ++end;
         const QByteArrayView line = text.sliced(start, end - start).trimmed();
         start = end + (text.sliced(end).startsWith("\r\n") ? 2 : 1);
-
-        const QByteArrayView header = withoutLeadingJunk(line);
-        if (header.startsWith('[')) {
-            // A header cut short before its bracket still names its section.
-            const qsizetype close = header.lastIndexOf(']');
-            const std::optional<QString> name =
-                isDamaged(header)
-                    ? std::nullopt
-                    : unescapedName(header.sliced(1, (close < 0 ? header.size() : close) - 1));
-            current = name ? sectionAt.value(*name, doc.m_sections.size()) : -1;
-            if (current == doc.m_sections.size()) {
-                sectionAt.insert(*name, current);
-                doc.m_sections.append({*name, {}});
-            }
+        if (line.isEmpty())
+            continue;
+        if (withoutLeadingJunk(line).startsWith('[')) {
+            readHeader(line);
             continue;
         }
-        const qsizetype equals = line.indexOf('=');
-        if (current < 0 || equals < 0 || line.front() == ';' || line.front() == '#' ||
-            isDamaged(line))
+        // A header glued after text (two files pasted together, the first without its last
+        // line end; text typed before a header) is ambiguous: it may be a value that ends in
+        // brackets, written by hand or by an earlier version. The text before it reads as the
+        // line it would be on its own, and the header closes the section above, as a damaged
+        // one does: the keys under it are not read, so none moves into another section.
+        if (const qsizetype glued = gluedHeaderAt(line); glued > 0) {
+            doc.m_whole = false;
+            if (const QByteArrayView before = line.first(glued).trimmed(); !before.isEmpty())
+                readEntry(before);
+            current = -1;
             continue;
-        const std::optional<QString> key = unescapedName(line.first(equals));
-        if (!key)
-            continue;
-        // The last word of the file on a key counts, where it first stood.
-        QList<Entry> &entries = doc.m_sections[current].entries;
-        const qsizetype at = entryAt.value({current, *key}, entries.size());
-        if (at == entries.size()) {
-            entryAt.insert({current, *key}, at);
-            entries.append({*key, QString()});
         }
-        entries[at].value = unescapedValue(line.sliced(equals + 1));
+        readEntry(line);
     }
     return doc;
 }

@@ -34,8 +34,15 @@ public:
     // Reads what can be read: a line that does not parse is skipped. A line that is a section
     // header once the junk before it (NULs, a byte-order mark, other control bytes, blanks) is
     // set aside starts that section; a header with damage inside it closes the section above
-    // and its keys are not read. Lines may end in LF, CRLF or CR.
+    // and its keys are not read, and so does a header glued after other text on its line (the
+    // text before it reads as a line of its own). Of a key written twice in a section the last
+    // value counts. Lines may end in LF, CRLF or CR.
     static Document parse(QByteArrayView text);
+
+    // Whether the text parsed held nothing the document leaves out: no skipped or damaged line,
+    // no junk before a header, no glued header, no key given two different values, no bytes
+    // that are not UTF-8. Blanks, line ends and the quoting of values are the only freedom.
+    bool readWhole() const { return m_whole; }
 
     // The whole file, every section and key in the order they came.
     QByteArray text() const;
@@ -55,6 +62,7 @@ private:
     qsizetype indexOf(const QString &name) const;
 
     QList<Section> m_sections; // the first is always the one without a header
+    bool m_whole = true;
 };
 
 // A section or key name as the file writes it, and back.

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 // The settings file on the disk as the store reads it; private to the store and its tests.
 namespace SettingsFile {
@@ -25,14 +26,22 @@ struct Text
         Unreadable,
     };
     State state = Missing;
-    QByteArray bytes;
+    QByteArray bytes = QByteArray();
     uint mode = 0;
+    uint owner = 0;
+    uint group = 0;
     bool writable = false; // by its permission bits
+    bool cut = false;      // the file holds more than the cap: `bytes` are not all of it
 };
 
 // The file's first MiB, up to its last whole line, read only when it is a regular file that its
 // permission bits let this user read (root included).
 Text read(const QString &path);
+
+// Keeps the file at `path` whole beside it as `<path>.damaged-<UTC date and time>`, under a name
+// no other file has, with its owner and permission bits: the name, or nothing when it could
+// not be kept (and then `why` says why).
+std::optional<QString> keepCopy(const QString &path, Refusal &why);
 
 } // namespace SettingsFile
 
@@ -41,6 +50,8 @@ Text read(const QString &path);
 // fails, and how many times the file has been read.
 QString settingsFilePath();
 int settingsFileReads();
+// The copy of the old file the last save of this run kept beside it, if any.
+QString lastSettingsCopy();
 void setSettingsLockWait(std::chrono::milliseconds wait);
 void setSettingsWriteObserver(
     std::function<void(const QString &section, const QString &key, const QString &value)> observer);

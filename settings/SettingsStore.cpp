@@ -1,11 +1,13 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTestHooks.h"
 
+#include "base/FileOwner.h"
 #include "base/Product.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -105,11 +107,13 @@ Text read(const QString &path)
         return file;
     }
     file.mode = st.st_mode & 07777;
+    file.owner = st.st_uid;
+    file.group = st.st_gid;
     file.writable = permits(st, S_IWOTH);
     QFile in;
     if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {Text::Unreadable, {}, 0};
+        return {Text::Unreadable};
     }
     // Sized by what the file says it holds, and grown should it hold more: the usual file is a
     // few hundred bytes, and it is read on every look-up.
@@ -121,11 +125,12 @@ Text read(const QString &path)
         if (got == file.bytes.size())
             file.bytes.resize(std::min<qsizetype>(MaxBytes + 1, got * 2));
         if ((n = in.read(file.bytes.data() + got, file.bytes.size() - got)) < 0)
-            return {Text::Unreadable, {}, 0};
+            return {Text::Unreadable};
     }
     file.bytes.truncate(got);
     if (got > MaxBytes) {
         // Too large to be ours: what the first MiB holds counts, up to its last whole line.
+        file.cut = true;
         file.bytes.truncate(MaxBytes);
         file.bytes.truncate(std::max(file.bytes.lastIndexOf('\n'), file.bytes.lastIndexOf('\r')) +
                             1);
@@ -133,6 +138,58 @@ Text read(const QString &path)
     file.bytes.squeeze();
     file.state = Text::Read;
     return file;
+}
+
+std::optional<QString> keepCopy(const QString &path, Refusal &why)
+{
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    // A second name for the file as it is: whole whatever its size, at once, with its owner
+    // and bits; the save then puts a new file under the first name.
+    if (::link(native(path).constData(), native(copy).constData()) == 0)
+        return copy;
+    if (errno == EEXIST || errno == ENOSPC || errno == EDQUOT || errno == EROFS) {
+        why = refusalFor(errno);
+        return std::nullopt;
+    }
+    // A file system without links for it: the bytes copied, flushed to the disk.
+    const int in = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st
+    {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = in < 0 ? refusalFor(errno) : Refusal::NotAFile;
+        if (in >= 0)
+            ::close(in);
+        return std::nullopt;
+    }
+    const int out = ::open(native(copy).constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    bool copied = out >= 0;
+    if (copied)
+        FileOwner::give(out, st);
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (ssize_t n = 1; copied && n > 0;) {
+        n = ::read(in, chunk.data(), size_t(chunk.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        copied = n >= 0 && writeAll(out, QByteArray::fromRawData(chunk.constData(), n));
+    }
+    copied = copied && ::fsync(out) == 0;
+    why = copied ? Refusal::None : refusalFor(errno);
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0)
+        copied = false;
+    if (!copied) {
+        if (out >= 0)
+            ::unlink(native(copy).constData());
+        if (why == Refusal::None)
+            why = Refusal::Failed;
+        return std::nullopt;
+    }
+    return copy;
 }
 
 } // namespace SettingsFile
@@ -190,7 +247,7 @@ Refusal lock(const QString &folder, int &held)
 
 // A new file beside the target, flushed to the disk, renamed over it, and the folder flushed so
 // that the rename survives a power cut.
-Outcome replace(const QString &target, const QByteArray &text, std::optional<uint> mode)
+Outcome replace(const QString &target, const QByteArray &text, const Text &now)
 {
     static int saves = 0;
     removeLeftovers(target);
@@ -199,8 +256,17 @@ Outcome replace(const QString &target, const QByteArray &text, std::optional<uin
         ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return Outcome::refused(refusalFor(errno));
-    const bool written =
-        (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, text) && ::fsync(fd) == 0;
+    struct stat owner
+    {};
+    if (now.state == Text::Read) {
+        owner.st_uid = now.owner;
+        owner.st_gid = now.group;
+        FileOwner::give(fd, owner);
+    } else if (::stat(native(QFileInfo(target).path()).constData(), &owner) == 0) {
+        FileOwner::give(fd, owner);
+    }
+    const bool written = (now.state != Text::Read || ::fchmod(fd, now.mode) == 0) &&
+                         writeAll(fd, text) && ::fsync(fd) == 0;
     const int error = errno;
     if (::close(fd) != 0 || !written ||
         ::rename(name.constData(), native(target).constData()) != 0) {
@@ -245,13 +311,18 @@ std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
     return points ? std::optional(bestFromText(*points)) : std::nullopt;
 }
 
+QString lastCopy;
+
 // A save of the whole file under the lock: `change` sees what the file holds now and says
-// whether there is anything to write (Done), nothing (NotNeeded), or why not (Refused).
-Outcome save(const std::function<Outcome(Ini::Document &)> &change)
+// whether there is anything to write (Done), nothing (NotNeeded), or why not (Refused). What
+// the file held that the save would not write back (past the read cap, a line that could not
+// be read or was ambiguous, an earlier value of a key) is kept first, the old file whole
+// beside it; `kept` names that copy.
+Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
 {
     const QString path = settingsFilePath();
     const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder)) {
+    if (!FileOwner::makePath(folder)) {
         const QFileInfo there(folder);
         return Outcome::refused(there.exists() && !there.isDir() ? Refusal::NotAFile
                                                                  : Refusal::ReadOnly);
@@ -279,7 +350,16 @@ Outcome save(const std::function<Outcome(Ini::Document &)> &change)
     const QByteArray text = doc.text();
     if (text.size() > SettingsFile::MaxBytes)
         return Outcome::refused(Refusal::TooLarge);
-    return replace(target, text, now.state == Text::Read ? std::optional(now.mode) : std::nullopt);
+    if (now.state == Text::Read && (now.cut || !doc.readWhole())) {
+        Refusal why = Refusal::None;
+        const std::optional<QString> copy = SettingsFile::keepCopy(target, why);
+        if (!copy)
+            return Outcome::refused(why);
+        lastCopy = *copy;
+        if (kept)
+            *kept = *copy;
+    }
+    return replace(target, text, now);
 }
 
 } // namespace
@@ -343,19 +423,22 @@ Best KeepBest(const QString &topic, qint32 score)
 {
     bool looked = false;
     std::optional<qint32> stored;
-    const Outcome outcome = save([&](Ini::Document &doc) {
-        looked = true;
-        stored = bestIn(doc, topic);
-        if (score <= stored.value_or(NoBest))
-            return Outcome::notNeeded();
-        observe(topic, Name, QString());
-        observe(topic, Points, QString::number(score));
-        doc.set(topic, Name, QString());
-        doc.set(topic, Points, QString::number(score));
-        return Outcome::done();
-    });
+    QString kept;
+    const Outcome outcome = save(
+        [&](Ini::Document &doc) {
+            looked = true;
+            stored = bestIn(doc, topic);
+            if (score <= stored.value_or(NoBest))
+                return Outcome::notNeeded();
+            observe(topic, Name, QString());
+            observe(topic, Points, QString::number(score));
+            doc.set(topic, Name, QString());
+            doc.set(topic, Points, QString::number(score));
+            return Outcome::done();
+        },
+        &kept);
     if (outcome.result == Outcome::Done)
-        return {outcome, score};
+        return {outcome, score, kept};
     if (outcome.result == Outcome::NotNeeded)
         return {outcome, stored};
     // Refused: the best is what the file holds now, as any reader sees it. Refused before the
@@ -419,6 +502,11 @@ std::optional<bool> parseOptionText(const QString &text)
     if (ok)
         return number != 0;
     return std::nullopt;
+}
+
+QString lastSettingsCopy()
+{
+    return lastCopy;
 }
 
 int settingsFileReads()

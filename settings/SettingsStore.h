@@ -39,6 +39,10 @@ struct Best
 {
     Outcome outcome;
     std::optional<qint32> points; // the best that is stored after the step, if any
+    // Where the old settings file was kept whole before this save, when it held what the save
+    // could not write back (past the read cap, lines that could not be read, a key given two
+    // values); empty when nothing had to be kept.
+    QString keptCopy = QString();
 };
 Best KeepBest(const QString &topic, qint32 score);
 

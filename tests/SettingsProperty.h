@@ -9,7 +9,11 @@
 //    reads back, and every section and key that was not touched reads the same);
 //  - a best is never lower than before unless it was forgotten as confirmed;
 //  - a refusal, and a step with nothing to do, leave the file byte for byte;
-//  - the text a save would write reads back as the same document: parse(write(x)) == x.
+//  - the text a save would write reads back as the same document: parse(write(x)) == x;
+//  - every byte of the old file is in the new file or in a kept copy: a save that did not keep
+//    the old file whole beside it wrote back every line of it (each header, and each key with
+//    the value it read, where the step did not change that key), and a file the store wrote
+//    itself is never copied.
 
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
@@ -111,7 +115,18 @@ inline QByteArray file(QRandomGenerator &rng, bool nearCap = true)
     if (rng.bounded(8) == 0)
         out += "\xEF\xBB\xBF";
     for (int lines = int(rng.bounded(40)); lines > 0; --lines) {
-        switch (rng.bounded(10)) {
+        switch (rng.bounded(13)) {
+        case 10: // two files glued, the first without its last line end
+            out += name(rng) + "=" + value(rng) + "[" + name(rng) + "]";
+            break;
+        case 11: // text typed before a header on its line
+            out += pick(rng, {"junk", "x=1 ", "\"a\"", "k=v;"}) + "[" + name(rng) + "]";
+            break;
+        case 12: { // a key given twice, perhaps two different values
+            const QByteArray key = name(rng);
+            out += key + "=" + value(rng) + lineEnd(rng) + key + "=" + value(rng);
+            break;
+        }
         case 0:
             out += junk(rng) + "[" + name(rng) + "]";
             break;
@@ -135,6 +150,10 @@ inline QByteArray file(QRandomGenerator &rng, bool nearCap = true)
     }
     if (rng.bounded(10) == 0)
         out += junk(rng) + file(rng, nearCap); // a second file glued on, with whatever a crash left
+    if (nearCap && rng.bounded(240) == 0) {
+        // Past the cap: a long value first, so that what comes after it is not read.
+        return "[Notes]\nlong=" + QByteArray(SettingsFile::MaxBytes, 'n') + "\n" + out;
+    }
     if (nearCap && rng.bounded(120) == 0) {
         // Near the cap: a long hand-written section, some of it growing when written escaped.
         const qsizetype target = SettingsFile::MaxBytes - 2048 + qsizetype(rng.bounded(4096));
@@ -191,6 +210,57 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The copies the store has kept beside the file.
+    QStringList copies() const
+    {
+        return QDir(m_folder).entryList(
+            {QFileInfo(settingsFilePath()).fileName() + QStringLiteral(".damaged-*")},
+            QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+
+    // Whether `after` holds every line of `before`: each key with the value read from its line
+    // (unless the step changed it, `touched`), and nothing else the file held (a line that does
+    // not read as a header or a key, a key given two values, bytes that are not UTF-8, past
+    // the cap). Written from the file's rules, apart from the store's reader.
+    static bool holdsEveryLine(QByteArray before, const Ini::Document &after,
+                               const QList<std::pair<QString, QString>> &touched)
+    {
+        if (before.size() > SettingsFile::MaxBytes)
+            return false;
+        if (before.startsWith("\xEF\xBB\xBF"))
+            before = before.mid(3);
+        QString section;
+        before.replace("\r\n", "\n").replace('\r', '\n');
+        for (const QByteArray &raw : before.split('\n')) {
+            const QByteArray line = raw.trimmed();
+            if (line.isEmpty())
+                continue;
+            if (std::any_of(line.begin(), line.end(),
+                            [](char c) { return (uchar(c) < 0x20 && c != '\t') || c == 0x7f; }) ||
+                QString::fromUtf8(line).toUtf8() != line)
+                return false;
+            if (line.startsWith('[')) {
+                const std::optional<QString> name =
+                    line.endsWith(']') ? Ini::unescapedName(line.mid(1, line.size() - 2))
+                                       : std::nullopt;
+                if (!name)
+                    return false;
+                section = *name;
+                continue;
+            }
+            const qsizetype equals = line.indexOf('=');
+            const std::optional<QString> key =
+                equals > 0 ? Ini::unescapedName(line.first(equals)) : std::nullopt;
+            if (!key || line.startsWith(';') || line.startsWith('#'))
+                return false;
+            if (touched.contains(std::pair(section, *key)))
+                continue;
+            if (after.value(section, *key) != Ini::unescapedValue(line.sliced(equals + 1)))
+                return false;
+        }
+        return true;
+    }
+
     static std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
     {
         const std::optional<QString> points = doc.value(topic, QStringLiteral("Points"));
@@ -226,6 +296,7 @@ private:
     QString step()
     {
         const QByteArray before = onDisk();
+        const QStringList copiesBefore = copies();
         const QString topic = Topics[m_rng.bounded(Topics.size())];
         // Sometimes the store is out of reach: another copy holds it, or it is read-only.
         const int fault = int(m_rng.bounded(10));
@@ -248,7 +319,8 @@ private:
                                               : Refusal::None;
         QString what;
         Outcome outcome;
-        bool changes = false;          // whether the model says the step writes
+        QList<std::pair<QString, QString>> touched; // the keys the step changes
+        bool changes = false;                       // whether the model says the step writes
         bool refusedAsChanged = false; // a forget of a best that is no longer the confirmed one
         std::function<void(Ini::Document &)> change;
         switch (m_rng.bounded(5)) {
@@ -258,6 +330,7 @@ private:
                 qint64(best.value_or(0)) + m_rng.bounded(-50, 51), INT32_MIN, INT32_MAX));
             what = QStringLiteral("keep %1 on %2").arg(score).arg(topic);
             changes = score > best.value_or(-99999);
+            touched = {{topic, QStringLiteral("Name")}, {topic, QStringLiteral("Points")}};
             change = [=](Ini::Document &d) {
                 d.set(topic, QStringLiteral("Name"), QString());
                 d.set(topic, QStringLiteral("Points"), QString::number(score));
@@ -274,6 +347,7 @@ private:
             what = QStringLiteral("forget %1 on %2").arg(confirmed).arg(topic);
             changes = best == confirmed;
             refusedAsChanged = best && best != confirmed;
+            touched = {{topic, QStringLiteral("Name")}, {topic, QStringLiteral("Points")}};
             change = [=](Ini::Document &d) {
                 d.remove(topic, QStringLiteral("Points"));
                 d.remove(topic, QStringLiteral("Name"));
@@ -286,6 +360,8 @@ private:
             const QString path = QString(int(m_rng.bounded(3) * 100), QLatin1Char('/'));
             what = QStringLiteral("write the options");
             changes = true;
+            touched = {{QStringLiteral("Settings"), QStringLiteral("App Path")},
+                       {QStringLiteral("Settings"), QStringLiteral("Sound Option")}};
             change = [=](Ini::Document &d) {
                 d.set(QStringLiteral("Settings"), QStringLiteral("App Path"), path);
                 d.set(QStringLiteral("Settings"), QStringLiteral("Sound Option"), sound);
@@ -342,6 +418,26 @@ private:
                               .arg(want.result)
                               .arg(int(want.why));
         }
+        QStringList kept = copies();
+        for (const QString &old : copiesBefore)
+            kept.removeOne(old);
+        if (outcome.result == Outcome::Done) {
+            bool whole = false;
+            for (const QString &copy : std::as_const(kept)) {
+                QFile f(QDir(m_folder).filePath(copy));
+                whole = whole || (f.open(QIODevice::ReadOnly) && f.readAll() == before);
+            }
+            if (!kept.isEmpty() && m_written)
+                return what + QStringLiteral(": a copy kept of a file the store wrote");
+            if (!whole &&
+                !holdsEveryLine(before,
+                                Ini::Document::parse(SettingsFile::read(settingsFilePath()).bytes),
+                                touched))
+                return what + QStringLiteral(": the old file is neither written back nor kept");
+        }
+        // Out of the way of the next step's count; the folder stays small.
+        for (const QString &copy : std::as_const(kept))
+            QFile::remove(QDir(m_folder).filePath(copy));
         if (outcome.result == Outcome::Done) {
             const Ini::Document was = m_model;
             // As the file reads after the save (a section left without keys is not written).

@@ -1,5 +1,7 @@
 #include "tests/TestSupport.h"
 
+#include "quiz/Catalogue.h"
+
 #include "app/Application.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
@@ -40,6 +42,7 @@ void TestEnvironment::reset()
     // The history lives under the data folder, as private as the settings.
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/data")));
     History::setWait(std::chrono::milliseconds(1000));
+    History::setTopicItems(Catalogue::itemTexts);
     setSettingsLockWait(std::chrono::milliseconds(2000));
     setSettingsWriteObserver({});
     beeps = 0;

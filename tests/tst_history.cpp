@@ -6,6 +6,7 @@
 #include "history/HistoryText.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/Schema.h"
+#include "history/database/Sql.h"
 #include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
@@ -171,6 +172,80 @@ private Q_SLOTS:
         Look look(env.historyFile());
         QCOMPARE(look.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
         QCOMPARE(look.value("PRAGMA user_version").toInt(), Database::CurrentVersion);
+    }
+
+    // Run as root on a user's files (sudo -E, su -m), the history file, its journals and the
+    // folders made for it keep the user as their owner, so that the user's later runs can
+    // still write them.
+    void aWriteByRootKeepsTheOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root");
+        const uid_t user = 65534; // nobody
+        const gid_t group = 65534;
+        const auto ownerOf = [](const QString &path) {
+            struct stat st
+            {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+                       ? std::pair<uint, uint>(st.st_uid, st.st_gid)
+                       : std::pair<uint, uint>(0, 0);
+        };
+        const std::pair<uint, uint> theUser(user, group);
+        const QString folder = QFileInfo(env.historyFile()).path();
+        const QString data = QFileInfo(folder).path();
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(::chown(QFile::encodeName(data).constData(), user, group) == 0);
+        // Nothing there yet: the folder, the file and its journals are the folder's owner's.
+        QVERIFY(record(quiz("NT Books", at(7), 100, {{"Titus", "Philemon"}})).ok());
+        QCOMPARE(ownerOf(folder), theUser);
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QCOMPARE(ownerOf(env.historyFile() + QLatin1String(suffix)), theUser);
+        // A file of the user's in a folder of root's: its journals, made afresh, are the user's.
+        History::close();
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 0, 0) == 0);
+        QFile::remove(env.historyFile() + "-wal");
+        QFile::remove(env.historyFile() + "-shm");
+        QVERIFY(record(quiz("NT Books", at(8), 200, {{"Titus", "Philemon"}})).ok());
+        QList<TopicProgress> all;
+        QVERIFY(progress({"NT Books"}, all).ok());
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QCOMPARE(ownerOf(env.historyFile() + QLatin1String(suffix)), theUser);
+    }
+
+    // Item texts are bounded when kept and when read, whatever the file holds: two long wrong
+    // clicks, written into the file by another program, read as short texts and grouped by
+    // those.
+    void itemTextsAreBoundedWhenKeptAndRead()
+    {
+        const QString huge(1 << 20, QLatin1Char('x'));
+        QVERIFY(record(quiz("NT Books", at(7), 100, {{"Titus" + huge, "Philemon" + huge}})).ok());
+        History::close();
+        {
+            Look look(env.historyFile());
+            QCOMPARE(look.value("SELECT max(length(expected) + length(clicked)) FROM wrong_clicks")
+                         .toInt(),
+                     2 * Database::TextLimit);
+            QCOMPARE(look.value("SELECT max(length(expected)) FROM practice_pairs").toInt(),
+                     Database::TextLimit);
+            for (int position : {2, 3}) {
+                QVERIFY(look.run(
+                    QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
+                                   "VALUES (1, %1, 'Jude' || hex(zeroblob(1000000)) || '%1', "
+                                   "'3 John' || hex(zeroblob(1000000)))")
+                        .arg(position)));
+            }
+        }
+        const TopicProgress read = progressOf("NT Books");
+        QCOMPARE(read.confusions.size(), 2);
+        for (const Confusion &c : read.confusions) {
+            QVERIFY(c.expected.size() <= Database::TextLimit);
+            QVERIFY(c.clicked.size() <= Database::TextLimit);
+        }
+        // The two differ only past the bound: one confusion, twice.
+        QVERIFY(read.confusions.first().expected.startsWith("Jude0000"));
+        QCOMPARE(read.confusions.first().times, 2);
+        History::close();
+        Look(env.historyFile()).run("DELETE FROM wrong_clicks WHERE position > 1");
     }
 
     void readingAMissingHistoryCreatesNothing()

@@ -236,14 +236,16 @@ private Q_SLOTS:
         QTest::newRow("missed after being learned goes back to the first")
             << LearnedBox << -40 << false << 0 << 0 << 0 << 0;
         QTest::newRow("practised long after it fell due") << 1 << -60 << true << 0 << 2 << 0 << 3;
-        // The clock says a day before the pair's last practice: the pair keeps that day, so it
-        // is not due again any sooner than its new box's wait after it.
-        QTest::newRow("clock set back a day keeps the later day")
-            << 1 << 0 << true << -1 << 2 << 0 << 3;
-        QTest::newRow("clock set back a month: not longer than the box's wait")
-            << 2 << 0 << true << -30 << 3 << 0 << 7;
-        QTest::newRow("clock set back, missed: still the first box, due today")
-            << 3 << 0 << false << -10 << 0 << 0 << 0;
+        // The clock says a day before the pair's last practice: that day lies ahead, so it
+        // counts as today, and the new box's wait runs from the day the clock gives.
+        QTest::newRow("clock set back a day: the wait runs from the clock's day")
+            << 1 << 0 << true << -1 << 2 << -1 << 3;
+        QTest::newRow("clock set back a month: the box's wait, no more")
+            << 2 << 0 << true << -30 << 3 << -30 << 7;
+        QTest::newRow("clock set back, missed: the first box, due today")
+            << 3 << 0 << false << -10 << 0 << -10 << 0;
+        QTest::newRow("a day kept 400 days ahead: the wait runs from today")
+            << 1 << 400 << true << 0 << 2 << 0 << 3;
     }
     void afterRound()
     {
@@ -310,10 +312,10 @@ private Q_SLOTS:
         QCOMPARE(s.since, Day);
         QCOMPARE(s.times, 6);
         QVERIFY(isDue(s, Day));
-        // A quiz on a day the clock set back keeps the later day and the first box.
+        // A quiz on a day the clock set back: the first box, on the quiz's day.
         s = afterQuizMiss(state("Titus", "Philemon", LearnedBox, Day), Day.addDays(-4));
         QCOMPARE(s.box, 0);
-        QCOMPARE(s.since, Day);
+        QCOMPARE(s.since, Day.addDays(-4));
         QVERIFY(isDue(s, Day.addDays(-4)));
     }
 
@@ -334,52 +336,72 @@ private Q_SLOTS:
         tzset();
     }
 
-    // Random days of practice and quizzes, the clock now and then set back by up to a month:
-    // checked after every step against a model of the boxes that knows the true day. A pair is
-    // never due before its box's wait has passed in true days since its last round or quiz,
-    // its box is always the model's, and it is never held back for longer than that wait.
-    void clockSetBackNeverHastensNorTakesTheBox()
+    // Random days of practice and quizzes through the history, the clock now and then a year
+    // ahead, a month behind or put right: checked after every step against a model of the
+    // calendar. A day kept ahead of the clock counts as the clock's day; the pair is due
+    // exactly when its box's wait has passed since the day its wait runs from, so it comes due
+    // after its wait whatever the clock did, and is never held back longer.
+    void practiceKeepsToTheCalendar()
     {
-        for (quint32 seed = 1; seed <= 300; ++seed) {
+        const History::WrongClick jude{"Jude", "3 John"};
+        const QString pairName = "Jude > 3 John";
+        for (quint32 seed = 1; seed <= 40; ++seed) {
+            env.reset();
             QRandomGenerator random(seed);
-            PairState s = state(QStringLiteral("Jude"), QStringLiteral("3 John"), 0, Day);
+            qint64 trueDay = 0, clockOff = 0;
+            const auto clockDay = [&] { return Day.addDays(trueDay + clockOff); };
+            env.now = QDateTime(clockDay(), QTime(12, 0), Qt::UTC);
+            QVERIFY(History::record(quiz("NT Books", env.now, {jude})).ok());
             int modelBox = 0;
-            qint64 trueDay = 0;  // days from Day
-            qint64 clockOff = 0; // what the clock says minus the true day; only ever falls
-            qint64 lastEvent = 0;
-            for (int step = 0; step < 60; ++step) {
+            QDate runsFrom = localDay(env.now);
+            for (int step = 0; step < 30; ++step) {
                 trueDay += random.bounded(4);
-                if (random.bounded(5) == 0)
-                    clockOff -= random.bounded(1, 31);
-                const QDate reading = Day.addDays(trueDay + clockOff);
-                const int wait = modelBox < LearnedBox ? BoxWaits[size_t(modelBox)] : -1;
-                const std::optional<int> dueIn = daysUntilDue(s, reading);
-                QCOMPARE(dueIn.value_or(-1) >= 0, wait >= 0);
-                if (wait >= 0) {
-                    QVERIFY2(dueIn.value_or(-1) <= wait, qPrintable(QString::number(seed)));
-                    if (dueIn == 0)
-                        QVERIFY2(trueDay - lastEvent >= wait, qPrintable(QString::number(seed)));
-                }
-                switch (random.bounded(3)) {
-                case 0: // a round, if due
-                    if (dueIn == 0) {
-                        const bool right = random.bounded(3) != 0;
-                        s = Practice::afterRound(s, right, reading);
-                        modelBox = right ? std::min(modelBox + 1, LearnedBox) : 0;
-                        lastEvent = trueDay;
-                    }
+                switch (random.bounded(6)) {
+                case 0:
+                    clockOff += random.bounded(1, 401);
                     break;
                 case 1:
-                    if (random.bounded(4) == 0) {
-                        s = afterQuizMiss(s, reading);
-                        modelBox = 0;
-                        lastEvent = trueDay;
-                    }
+                    clockOff -= random.bounded(1, 31);
+                    break;
+                case 2:
+                    clockOff = 0;
                     break;
                 default:
                     break;
                 }
-                QCOMPARE(s.box, modelBox);
+                env.now = QDateTime(clockDay(), QTime(12, 0), Qt::UTC);
+                const QDate today = localDay(env.now);
+                const QString where = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+                const PairState kept = keptPairs()[pairName];
+                if (runsFrom > today)
+                    runsFrom = today;
+                const std::optional<int> dueIn = daysUntilDue(kept, today);
+                QVERIFY2(kept.box == modelBox, qPrintable(where));
+                if (modelBox < LearnedBox) {
+                    const int wait = BoxWaits[size_t(modelBox)];
+                    const int expected = int(std::max<qint64>(0, wait - runsFrom.daysTo(today)));
+                    QVERIFY2(dueIn == expected,
+                             qPrintable(where + QStringLiteral(": due in %1, not %2")
+                                                    .arg(dueIn.value_or(-1))
+                                                    .arg(expected)));
+                } else {
+                    QVERIFY2(!dueIn, qPrintable(where));
+                }
+                if (dueIn == 0 && random.bounded(3) != 0) {
+                    RoundRecord r;
+                    r.topic = "NT Books";
+                    r.at = env.now;
+                    r.pair = Pair{"NT Books", jude.expected, jude.clicked};
+                    r.shown = {"3 John", "Jude", "Revelation", "2 John"};
+                    r.rightFirstTime = random.bounded(4) != 0;
+                    QVERIFY(History::recordPractice(r).ok());
+                    modelBox = r.rightFirstTime ? std::min(modelBox + 1, LearnedBox) : 0;
+                    runsFrom = today;
+                } else if (random.bounded(6) == 0) {
+                    QVERIFY(History::record(quiz("NT Books", env.now, {jude})).ok());
+                    modelBox = 0;
+                    runsFrom = today;
+                }
             }
         }
     }
@@ -933,8 +955,8 @@ private Q_SLOTS:
         const History::WrongClick ge{"Galations", "Ephesians"}, foreign{"Galatians", "Hebrew"};
         QVERIFY(History::record(quiz("NT Books", at(1), {ge, foreign})).ok());
         const History::TopicProgress read = progressOf("NT Books");
-        QCOMPARE(read.toPractise, std::optional<qint64>(2));
-        QCOMPARE(read.pairStates.size(), 2);
+        QCOMPARE(read.toPractise, std::optional<qint64>(1));
+        QCOMPARE(read.pairStates.size(), 1);
         QCOMPARE(ProgressTexts::toPractiseText(read), QStringLiteral("1"));
         // Nothing kept yet: blank, not 0.
         QCOMPARE(ProgressTexts::toPractiseText(History::noProgress("NT Books")), QString());
@@ -1043,12 +1065,13 @@ private Q_SLOTS:
         QCOMPARE(keptPairs()["Mark > Luke"].box, 4);
         QVERIFY(round(QDateTime(QDate(2024, 7, 7), QTime(9, 0), Qt::UTC), true).ok());
         QVERIFY(keptPairs()["Mark > Luke"].learned());
-        // A clock set back: the day kept stays, so the pair is not due any sooner.
+        // A clock set back: the quiz's day is the one kept (read on the wall clock's day, a
+        // day still ahead of it counts as that day).
         QVERIFY(History::record(quiz("NT Books", at(20), {{"Mark", "Luke"}})).ok());
         const PairState back = keptPairs()["Mark > Luke"];
         QCOMPARE(back.box, 0);
         QCOMPARE(back.times, 2);
-        QCOMPARE(back.since, QDate(2024, 7, 7));
+        QCOMPARE(back.since, std::min(QDate(2024, 6, 20), localDay(env.now)));
         // Cleared: the pairs and rounds go with the quizzes; a round of a pair no longer kept
         // starts it afresh.
         QVERIFY(History::clear().ok());
@@ -1056,6 +1079,61 @@ private Q_SLOTS:
         QVERIFY(round(at(21), true).ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
         QCOMPARE(keptPairs()["Mark > Luke"].times, 0);
+    }
+
+    // However many pairs the file holds for a topic (written by another program, or items since
+    // renamed), every pair a session can drill is read and counted: none is hidden behind the
+    // others.
+    void everyPairASessionCanDrillIsCounted()
+    {
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Mark", "Luke"}})).ok());
+        History::close();
+        {
+            Look look(env.historyFile());
+            QVERIFY(look.run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                             "WHERE i < 5000) INSERT INTO practice_pairs (topic, expected, "
+                             "clicked, box, since, times) SELECT 'NT Books', 'Book ' || i, "
+                             "'Other ' || i, 0, '2024-06-01', 1000 FROM n"));
+        }
+        const QMap<QString, PairState> pairs = keptPairs();
+        QCOMPARE(pairs.size(), 1);
+        QVERIFY(pairs.contains("Mark > Luke"));
+        const History::TopicProgress read = progressOf("NT Books");
+        QCOMPARE(ProgressTexts::toPractiseText(read), QStringLiteral("1"));
+        QCOMPARE(read.confusionStates.size(), 1);
+        QCOMPARE(stateText(read.confusionStates.first(), localDay(env.now)), "due today");
+        QList<PairState> states;
+        History::PracticeHistory history;
+        QCOMPARE(history.load("NT Books", states), Outcome::done());
+        const QList<Round> rounds = session("NT Books", states, Catalogue::itemTexts("NT Books"),
+                                            localDay(env.now), [] { return 0.5; });
+        QCOMPARE(rounds.size(), 1);
+        QCOMPARE(rounds.first().pair, std::optional(Pair{"NT Books", "Mark", "Luke"}));
+    }
+
+    // Two copies practise the same due pair on the same day: the first round moves it up a
+    // box, the second finds it no longer as it was and is told, so the pair moves once.
+    void twoCopiesPractisingOnePairMoveItOnce()
+    {
+        env.now = at(1, 18);
+        QVERIFY(History::record(quiz("NT Books", at(1), {{"Mark", "Luke"}})).ok());
+        const PairState found = keptPairs()["Mark > Luke"];
+        QCOMPARE(found.box, 0);
+        RoundRecord r;
+        r.topic = "NT Books";
+        r.at = at(1, 19);
+        r.pair = Pair{"NT Books", "Mark", "Luke"};
+        r.shown = {"Luke", "Matthew", "John", "Mark"};
+        r.rightFirstTime = true;
+        r.found = found;
+        QVERIFY(History::recordPractice(r).ok());
+        QCOMPARE(History::recordPractice(r).outcome, Outcome::refused(Refusal::Changed));
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
+        // Found afresh, the next round applies.
+        r.found = keptPairs()["Mark > Luke"];
+        r.at = at(2);
+        QVERIFY(History::recordPractice(r).ok());
+        QCOMPARE(keptPairs()["Mark > Luke"].box, 2);
     }
 
     // A history from before practice was kept: read as it is, every confusion due; the first

@@ -753,6 +753,112 @@ private Q_SLOTS:
         QCOMPARE(KeepBest("NT Books", 700).outcome, Outcome::done());
     }
 
+    // What a save would not write back (past the read cap, a line the reader could not read or
+    // found ambiguous, an earlier value of a key) is kept: the old file whole, beside the new
+    // one, once; the next save has nothing more to keep.
+    void whatASaveWouldDropIsKeptWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<qint32>("best"); // as read before the save
+        QByteArray large = "[Notes]\nlong=" + QByteArray(1 << 20, 'n') + "\n";
+        QTest::newRow("a best past the read cap") << large + "[NT%20Books]\nPoints=5000\n"
+                                                  << "NT Books" << NoBest;
+        QTest::newRow("two files glued, the first without its last line end")
+            << QByteArray("[NT%20Books]\nName=\nPoints=5000[NT%20Events]\nPoints=-50\n")
+            << "NT Books" << 5000;
+        QTest::newRow("text before a header on its line")
+            << QByteArray("[NT%20Books]\nPoints=5000\nnotes[NT%20Events]\nPoints=-50\n")
+            << "NT Books" << 5000;
+        QTest::newRow("a key given twice")
+            << QByteArray("[NT%20Books]\nPoints=5000\nPoints=836\n") << "NT Books" << 836;
+        QTest::newRow("a comment")
+            << QByteArray("; my scores\n[NT%20Books]\nPoints=5000\n") << "NT Books" << 5000;
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("[NT%20Books]\nPoints=5000\nName=\xff\xfe\n") << "NT Books" << 5000;
+    }
+    void whatASaveWouldDropIsKeptWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, topic);
+        QFETCH(qint32, best);
+        storeFile(file);
+        QCOMPARE(ReadBest(topic), best == NoBest ? std::nullopt : std::optional(best));
+        // No key of another section is read into this one.
+        QCOMPARE(ReadBest("NT Events"), std::nullopt);
+        // A save that changes nothing keeps nothing.
+        if (best != NoBest) {
+            QCOMPARE(KeepBest(topic, best - 1).outcome, Outcome::notNeeded());
+            QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+        }
+
+        const Best kept = KeepBest(topic, 9000);
+        QCOMPARE(kept.outcome, Outcome::done());
+        QVERIFY(!kept.keptCopy.isEmpty());
+        QCOMPARE(strayFiles(env.settingsFolder()),
+                 QStringList{QFileInfo(kept.keptCopy).fileName()});
+        QVERIFY(QFileInfo(kept.keptCopy).fileName().startsWith("Quorvane.ini.damaged-"));
+        QCOMPARE(readFile(kept.keptCopy), file);
+        QCOMPARE(bestOf(topic), 9000);
+        // Said once: what was written is read whole, and the exit save keeps nothing more.
+        QCOMPARE(WriteSettings("Settings", {{"Sound Option", "True"}}), Outcome::done());
+        QCOMPARE(KeepBest(topic, 9001).keptCopy, QString());
+        QCOMPARE(strayFiles(env.settingsFolder()).size(), 1);
+    }
+
+    // A file the program wrote, or one written by hand in the same shapes, is written back
+    // without a copy, and a value that would read as a glued header is written quoted.
+    void aFileReadWholeIsWrittenBackWithoutACopy()
+    {
+        storeFile(
+            "\xEF\xBB\xBF[NT%20Books]\r\nName = \r\n  Points=5000\r\n\r\n[Notes]\nk=\"a, b\"\n");
+        QCOMPARE(WriteSettings("Settings", {{"App Path", "/srv/[old]"}, {"Timer", "x"}}),
+                 Outcome::done());
+        QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+        QCOMPARE(ReadSetting("Settings", "App Path", ""), QStringLiteral("/srv/[old]"));
+        QCOMPARE(ReadSetting("Settings", "Timer", ""), QStringLiteral("x"));
+        QCOMPARE(ReadSetting("Notes", "k", ""), QStringLiteral("a, b"));
+        QCOMPARE(bestOf("NT Books"), 5000);
+        QCOMPARE(KeepBest("NT Books", 6000).keptCopy, QString());
+        QCOMPARE(strayFiles(env.settingsFolder()), QStringList());
+    }
+
+    // Run as root on a user's files (sudo -E, su -m), the files and folders a save writes keep
+    // the user as their owner, so that the user's later runs can still save.
+    void aSaveByRootKeepsTheOwner()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root");
+        const uid_t user = 65534; // nobody
+        const gid_t group = 65534;
+        const QString config = QFileInfo(env.settingsFolder()).path();
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(::chown(QFile::encodeName(config).constData(), user, group) == 0);
+        // No folder and no file yet: both are made for the folder's owner.
+        QCOMPARE(KeepBest("NT Books", 100).outcome, Outcome::done());
+        const auto ownerOf = [](const QString &path) {
+            struct stat st
+            {};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+                       ? std::pair<uint, uint>(st.st_uid, st.st_gid)
+                       : std::pair<uint, uint>(0, 0);
+        };
+        const std::pair<uint, uint> theUser(user, group);
+        QCOMPARE(ownerOf(env.settingsFolder()), theUser);
+        QCOMPARE(ownerOf(env.settingsFile()), theUser);
+        // A file of the user's in a folder of root's: the file keeps its owner, and so does
+        // the copy kept of it.
+        QVERIFY(::chown(QFile::encodeName(env.settingsFolder()).constData(), 0, 0) == 0);
+        storeFile("[NT%20Books]\nPoints=100\n;note\n");
+        QVERIFY(::chown(QFile::encodeName(env.settingsFile()).constData(), user, group) == 0);
+        const Best kept = KeepBest("NT Books", 200);
+        QCOMPARE(kept.outcome, Outcome::done());
+        QCOMPARE(ownerOf(env.settingsFile()), theUser);
+        QCOMPARE(ownerOf(kept.keptCopy), theUser);
+        QCOMPARE(WriteSettings("Settings", {{"Sound Option", "True"}}), Outcome::done());
+        QCOMPARE(ownerOf(env.settingsFile()), theUser);
+    }
+
     // Every promise of the store, for generated files and sequences of operations, checked
     // against a model after every step (see SettingsProperty.h): as many as the build chooses
     // (fewer under the sanitizers), or QUORVANE_SETTINGS_CASES; a failing seed prints, and is
@@ -779,6 +885,14 @@ private Q_SLOTS:
             << 11u
             << QByteArray("[NT%20Books]\nName=\nPoints=5000\n\0\0\0\0[NT%20Events]\nPoints=-50\n",
                           60);
+        QTest::newRow("a best past the read cap")
+            << 13u << "[Notes]\nlong=" + QByteArray(1 << 20, 'n') + "\n[NT%20Books]\nPoints=5000\n";
+        QTest::newRow("two files glued, the first without its last line end")
+            << 17u << QByteArray("[NT%20Books]\nName=\nPoints=5000[NT%20Events]\nPoints=-50\n");
+        QTest::newRow("text before a header")
+            << 19u << QByteArray("x=1 [NT%20Books]\nPoints=5000\n");
+        QTest::newRow("a key given twice")
+            << 23u << QByteArray("[NT%20Books]\nPoints=5000\nPoints=836\n");
     }
     void generatedCases()
     {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -289,6 +291,44 @@ private Q_SLOTS:
             QVERIFY2(WaveFile::isPlayable(path) == expected,
                      qPrintable(QStringLiteral("byte %1 set to %2").arg(at).arg(uchar(bytes[at]))));
         }
+    }
+
+    // The applause is swapped for a FIFO, again and again, while quizzes end: the file is
+    // checked and played from one open of it, so neither the check nor the sound library ever
+    // opens the FIFO, and no play waits.
+    void aWaveSwappedForAFifoNeverBlocks()
+    {
+        NullSoundServer server; // the library plays, where a server can be started
+        RealServices real;
+        const QString target = dir.filePath(QStringLiteral("Applause.wav"));
+        const QString wave = dir.filePath(QStringLiteral("wave.tmp"));
+        const QString fifo = dir.filePath(QStringLiteral("fifo.tmp"));
+        const QByteArray bytes = bytesOf(Wave{});
+        QVERIFY(writeFile(target, bytes));
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            while (!stop) {
+                writeFile(wave, bytes);
+                ::rename(QFile::encodeName(wave).constData(),
+                         QFile::encodeName(target).constData());
+                ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+                ::rename(QFile::encodeName(fifo).constData(),
+                         QFile::encodeName(target).constData());
+            }
+        });
+        qint64 slowest = 0;
+        for (int quiz = 0; quiz < 200; ++quiz) {
+            QElapsedTimer clock;
+            clock.start();
+            services().playSoundAsync(target);
+            slowest = std::max(slowest, clock.elapsed());
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY2(slowest < 500, qPrintable(QString::number(slowest)));
+        // What the library is handed is a copy of the bytes checked, so even a FIFO left in
+        // place after the check is never opened by it.
+        QTest::qWait(200);
     }
 
     void neitherAFolderNorAFifoIsRead()

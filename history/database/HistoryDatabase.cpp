@@ -63,17 +63,17 @@ std::optional<Stop> insertQuiz(const QSqlDatabase &db, const QuizRecord &quiz)
     if (!total.run())
         return total.stop();
 
-    if (quiz.wrongClicks.isEmpty())
-        return std::nullopt;
     if (auto stop = quizMissed(db, quiz))
         return stop;
+    if (quiz.wrongClicks.isEmpty())
+        return std::nullopt;
     // One statement for every wrong click, bound as columns.
     QVariantList ids, positions, expected, clicked;
     for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
         ids << id;
         positions << qint64(i + 1);
-        expected << notNull(quiz.wrongClicks[i].expected);
-        clicked << notNull(quiz.wrongClicks[i].clicked);
+        expected << notNull(quiz.wrongClicks[i].expected.left(TextLimit));
+        clicked << notNull(quiz.wrongClicks[i].clicked.left(TextLimit));
     }
     QSqlQuery clicks(db);
     if (!clicks.prepare(QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, "
@@ -128,10 +128,10 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicP
     topic.quizzes = std::max<qint64>(topic.quizzes, row);
 
     Statement confusions(
-        db, QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), count(*) AS "
-                           "times FROM wrong_clicks WHERE quiz IN (SELECT id FROM quizzes "
-                           "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) "
-                           "GROUP BY expected, clicked ORDER BY times DESC, expected, clicked"));
+        db, QStringLiteral("SELECT substr(expected, 1, ?) AS e, substr(clicked, 1, ?) AS c, "
+                           "count(*) AS times FROM wrong_clicks WHERE quiz IN (SELECT id FROM "
+                           "quizzes WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) "
+                           "GROUP BY e, c ORDER BY times DESC, e, c"));
     confusions.bind(TextLimit).bind(TextLimit).bind(topic.topic).bind(RecentQuizzes);
     if (!confusions.run())
         return confusions.stop();

@@ -1,5 +1,7 @@
 #include "history/database/HistoryFile.h"
 
+#include "base/FileOwner.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -100,6 +102,9 @@ void rollBack()
 
 std::optional<Stop> openConnection(const QString &path)
 {
+    struct stat before
+    {};
+    const bool existed = ::lstat(QFile::encodeName(path).constData(), &before) == 0;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
         db.setDatabaseName(path);
@@ -129,6 +134,10 @@ std::optional<Stop> openConnection(const QString &path)
     }
     openFile()->device = st.st_dev;
     openFile()->inode = st.st_ino;
+    // Made by this run: the folder's owner owns it, and SQLite gives the journals beside it
+    // the file's owner.
+    if (!existed)
+        FileOwner::giveFolderOwner(path);
     // Nothing in the file may run functions with side effects, and damage is looked for as
     // pages are read. A quiz is kept without waiting for the disk: a power cut may lose the
     // last one, never the file. The journal is cut back once copied into the file.
@@ -328,7 +337,7 @@ Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, 
     QElapsedTimer clock;
     clock.start();
     const QFileInfo file(path);
-    if (mode == Mode::Write && !QDir().mkpath(file.path())) {
+    if (mode == Mode::Write && !FileOwner::makePath(file.path())) {
         const QFileInfo folder(file.path());
         return History::refused(folder.exists() && !folder.isDir() ? Refusal::NotAFile
                                                                    : Refusal::ReadOnly);

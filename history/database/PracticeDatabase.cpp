@@ -2,6 +2,9 @@
 
 #include "history/database/HistoryFile.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace History::Database {
@@ -9,6 +12,21 @@ namespace History::Database {
 namespace {
 
 const QChar ListSeparator = QLatin1Char('\n');
+
+std::function<QStringList(const QString &)> &topicItems()
+{
+    static std::function<QStringList(const QString &)> items;
+    return items;
+}
+
+// The topic's list as one JSON array, for SQLite's json_each; nothing when it is not known.
+std::optional<QString> itemsJson(const QString &topic)
+{
+    if (!topicItems())
+        return std::nullopt;
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(topicItems()(topic)))
+                                 .toJson(QJsonDocument::Compact));
+}
 
 QString dayText(QDate day)
 {
@@ -30,12 +48,21 @@ Practice::PairState pairFrom(const Statement &row, const QString &topic)
 std::optional<Stop> pairsBeforePractice(const QSqlDatabase &db, const QString &topic,
                                         QList<Practice::PairState> &out)
 {
+    const std::optional<QString> items = itemsJson(topic);
     Statement s(db, QStringLiteral("SELECT substr(w.expected, 1, ?), substr(w.clicked, 1, ?), 0, "
-                                   "date(max(q.ended_utc), 'localtime'), count(*) "
+                                   "date(max(q.ended_utc), 'localtime'), count(*) AS times "
                                    "FROM wrong_clicks AS w JOIN (SELECT id, ended_utc FROM quizzes "
                                    "WHERE topic = ? ORDER BY ended_utc DESC, id DESC LIMIT ?) AS q "
-                                   "ON q.id = w.quiz GROUP BY w.expected, w.clicked LIMIT ?"));
-    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes).bind(PairLimit);
+                                   "ON q.id = w.quiz %1 GROUP BY 1, 2 "
+                                   "ORDER BY times DESC, 1, 2 %2")
+                        .arg(items ? QStringLiteral("WHERE w.expected IN (SELECT value FROM "
+                                                    "json_each(?)) AND w.clicked IN (SELECT "
+                                                    "value FROM json_each(?))")
+                                   : QString(),
+                             items ? QString() : QStringLiteral("LIMIT %1").arg(PairLimit)));
+    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(RecentQuizzes);
+    if (items)
+        s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
     while (s.next())
@@ -49,16 +76,40 @@ std::optional<Stop> readPairs(const QSqlDatabase &db, const Found &found, const 
     out.clear();
     if (found.version < PracticeVersion)
         return pairsBeforePractice(db, topic, out);
-    Statement s(db, QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), "
-                                   "CAST(box AS INTEGER), substr(since, 1, 10), "
-                                   "CAST(times AS INTEGER) FROM practice_pairs WHERE topic = ? "
-                                   "LIMIT ?"));
-    s.bind(TextLimit).bind(TextLimit).bind(topic).bind(PairLimit);
+    // Every pair a session can drill, however many the file holds besides: with both items
+    // in the list there are at most as many as the list makes. The most often confused first.
+    const std::optional<QString> items = itemsJson(topic);
+    Statement s(db,
+                QStringLiteral("SELECT substr(expected, 1, ?), substr(clicked, 1, ?), "
+                               "CAST(box AS INTEGER), substr(since, 1, 10), "
+                               "CAST(times AS INTEGER) AS t FROM practice_pairs WHERE topic = ? "
+                               "%1 ORDER BY t DESC, since, expected, clicked %2")
+                    .arg(items ? QStringLiteral("AND expected IN (SELECT value FROM "
+                                                "json_each(?)) AND clicked IN (SELECT value "
+                                                "FROM json_each(?))")
+                               : QString(),
+                         items ? QString() : QStringLiteral("LIMIT %1").arg(PairLimit)));
+    s.bind(TextLimit).bind(TextLimit).bind(topic);
+    if (items)
+        s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
     while (s.next())
         out.append(pairFrom(s, topic));
     return s.stop();
+}
+
+// Days kept after `today` were kept while the clock was ahead: they count as `today`, and are
+// stored so, so that every wait runs from a day the calendar reaches.
+std::optional<Stop> keepToCalendar(const QSqlDatabase &db, QDate today)
+{
+    if (!today.isValid())
+        return std::nullopt;
+    Statement s(db, QStringLiteral("UPDATE practice_pairs SET since = ? WHERE since > ?"));
+    s.bind(dayText(today)).bind(dayText(today));
+    if (!s.run())
+        return s.stop();
+    return std::nullopt;
 }
 
 QString joined(const QStringList &items)
@@ -77,14 +128,14 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
     insert.bind(notNull(round.topic))
         .bind(notNull(endedText(round.at)))
         .bind(notNull(joined(round.shown)))
-        .bind(round.pair ? QVariant(notNull(round.pair->expected)) : QVariant())
-        .bind(round.pair ? QVariant(notNull(round.pair->clicked)) : QVariant())
+        .bind(round.pair ? QVariant(notNull(round.pair->expected.left(TextLimit))) : QVariant())
+        .bind(round.pair ? QVariant(notNull(round.pair->clicked.left(TextLimit))) : QVariant())
         .bind(notNull(joined(round.clicks)))
         .bind(round.rightFirstTime ? 1 : 0);
     if (!insert.run())
         return insert.stop();
     if (!round.pair)
-        return std::nullopt;
+        return keepToCalendar(db, Practice::localDay(round.at));
 
     // The pair's state as kept, moved on by this round; a pair no longer kept (the history
     // was cleared meanwhile) starts from the first box.
@@ -97,8 +148,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
                                       "FROM practice_pairs WHERE topic = ? AND expected = ? AND "
                                       "clicked = ?"));
     read.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected))
-        .bind(notNull(round.pair->clicked));
+        .bind(notNull(round.pair->expected.left(TextLimit)))
+        .bind(notNull(round.pair->clicked.left(TextLimit)));
     if (!read.run())
         return read.stop();
     const bool kept = read.next();
@@ -109,14 +160,20 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
         state.since = QDate::fromString(read.text(3), Qt::ISODate);
         state.times = std::max<qint64>(0, read.number(4));
     }
+    // Applied only to the pair as the round found it: two copies practising the same pair on
+    // the same day move it once, and the second is told.
+    if (round.found && kept && (state.box != round.found->box || state.since != round.found->since))
+        return refused(Refusal::Changed);
+    if (auto stop = keepToCalendar(db, Practice::localDay(round.at)))
+        return stop;
     state = Practice::afterRound(state, round.rightFirstTime, Practice::localDay(round.at));
     Statement write(db, QStringLiteral("INSERT INTO practice_pairs (topic, expected, clicked, "
                                        "box, since, times) VALUES (?, ?, ?, ?, ?, ?) "
                                        "ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
                                        "box = excluded.box, since = excluded.since"));
     write.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected))
-        .bind(notNull(round.pair->clicked))
+        .bind(notNull(round.pair->expected.left(TextLimit)))
+        .bind(notNull(round.pair->clicked.left(TextLimit)))
         .bind(state.box)
         .bind(notNull(dayText(state.since)))
         .bind(state.times);
@@ -127,16 +184,34 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
 
 } // namespace
 
+void setTopicItems(std::function<QStringList(const QString &topic)> items)
+{
+    topicItems() = std::move(items);
+}
+
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
-                     QList<Practice::PairState> &out)
+                     QDate today, QList<Practice::PairState> &out)
 {
     out.clear();
     Result result =
         withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
             return readPairs(db, found, topic, out);
         });
-    if (!result.ok() || !result.movedAside.isEmpty())
+    if (!result.ok() || !result.movedAside.isEmpty()) {
         out.clear();
+        return result;
+    }
+    const bool ahead = today.isValid() && std::any_of(out.cbegin(), out.cend(), [&](const auto &s) {
+                           return s.since.isValid() && s.since > today;
+                       });
+    // Written only when there is something to bring back; a file that refuses it still
+    // practises, each such day counting as today.
+    if (ahead && withFile(path, wait, Mode::Write, [&](const QSqlDatabase &db, const Found &) {
+                     return keepToCalendar(db, today);
+                 }).ok()) {
+        for (Practice::PairState &s : out)
+            s.since = s.since.isValid() && s.since > today ? today : s.since;
+    }
     return result;
 }
 
@@ -149,22 +224,23 @@ Result recordRound(const QString &path, std::chrono::milliseconds wait,
 
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
 {
+    if (auto stop = keepToCalendar(db, Practice::localDay(quiz.ended)))
+        return stop;
     if (quiz.wrongClicks.isEmpty())
         return std::nullopt;
-    // Back to the first box, on the later of the day kept and the quiz's day, so that a clock
-    // set back takes nothing from the wait already served.
+    // Back to the first box on the quiz's day.
     QSqlQuery upsert(db);
     if (!upsert.prepare(QStringLiteral(
             "INSERT INTO practice_pairs (topic, expected, clicked, box, since, times) "
             "VALUES (?, ?, ?, 0, ?, 1) ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
-            "box = 0, since = max(since, excluded.since), times = times + 1")))
+            "box = 0, since = excluded.since, times = times + 1")))
         return stopFor(upsert.lastError());
     const QString day = dayText(Practice::localDay(quiz.ended));
     QVariantList topics, expected, clicked, days;
     for (const WrongClick &click : quiz.wrongClicks) {
         topics << notNull(quiz.topic);
-        expected << notNull(click.expected);
-        clicked << notNull(click.clicked);
+        expected << notNull(click.expected.left(TextLimit));
+        clicked << notNull(click.clicked.left(TextLimit));
         days << notNull(day);
     }
     upsert.addBindValue(topics);

@@ -8,21 +8,29 @@
 #include <QDate>
 
 #include <chrono>
+#include <functional>
 
 // Practice in the history file: the state of every pair a learner confused, and every round
 // practised. Rounds are kept apart from the quizzes, so they count as no quiz anywhere.
 namespace History::Database {
 
-// At most this many pairs of a topic are read: more than its list can make, however the file
-// was edited.
+// Without the topic's list, at most this many pairs of a topic are read: more than its list can
+// make, however the file was edited.
 inline constexpr int PairLimit = 4096;
 
+// The items of each topic's list: with them, the pairs read are those a session can drill.
+void setTopicItems(std::function<QStringList(const QString &topic)> items);
+
+// The topic's pairs as a practice on `today` starts from them. A day kept that lies after
+// `today` (the clock was ahead when it was kept) is stored as `today`, so that the pair's wait
+// runs from a day the calendar reaches.
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
-                     QList<Practice::PairState> &out);
+                     QDate today, QList<Practice::PairState> &out);
 Result recordRound(const QString &path, std::chrono::milliseconds wait,
                    const Practice::RoundRecord &round);
 
-// Inside a quiz's record: each wrong click sends its pair back to the first box.
+// Inside a quiz's record: each wrong click sends its pair back to the first box, and a day kept
+// after the quiz's day is brought back to it.
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz);
 // Inside a Progress reading: how many of the topic's pairs are due on `today`, and the state of
 // each confusion named.

@@ -1,21 +1,22 @@
 #include "platform/sound/WaveFile.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace WaveFile {
 
-bool isPlayable(const QString &path)
+namespace {
+
+bool holdsPlayableWave(QIODevice &file)
 {
-    // Only a regular file: a FIFO or a device in its place would block or never end.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     char head[12];
     if (file.read(head, sizeof head) != qint64(sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "WAVE", 4) != 0)
@@ -50,6 +51,52 @@ bool isPlayable(const QString &path)
             return false;
     }
     return false;
+}
+
+} // namespace
+
+bool isPlayable(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && holdsPlayableWave(buffer);
+}
+
+std::optional<QByteArray> playableBytes(const QString &path)
+{
+    // Opened without waiting, and its kind checked on what was opened: a FIFO or a device in
+    // its place would block or never end.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st
+    {};
+    QByteArray bytes;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MaxBytes;
+    if (read)
+        bytes.resize(qsizetype(st.st_size));
+    for (qsizetype got = 0; read && got < bytes.size();) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // Cut short while read: what was read is what is checked.
+            bytes.truncate(got);
+            read = n == 0;
+            break;
+        }
+        got += n;
+    }
+    ::close(fd);
+    if (!read || !isPlayable(bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+bool isPlayable(const QString &path)
+{
+    return playableBytes(path).has_value();
 }
 
 } // namespace WaveFile
