@@ -1,6 +1,6 @@
 #include "app/Language.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,6 @@
 #include "platform/Services.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
-#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,11 +15,6 @@
 #include <limits>
 
 namespace ProgressTexts {
-
-std::optional<qint32> keptBest(const QString &topic)
-{
-    return ReadBest(topic);
-}
 
 QString pointsText(qint64 points)
 {

@@ -1,9 +1,9 @@
 #include "app/frmLanguage.h"
 
 #include "app/Language.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Units.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 
 #include <QListWidget>
 #include <QPushButton>

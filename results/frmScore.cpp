@@ -1,14 +1,14 @@
 #include "results/frmScore.h"
 
+#include "base/Count.h"
+#include "base/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
-#include "platform/Count.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
@@ -80,8 +80,6 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
 
 void frmScore::Form_Load()
 {
-    if (gScoreOn && !m_best)
-        m_best = KeepBest(gTopic, gScore);
     CentreOnScreen();
     lblAccuracy->setLeft(-Width());
     lblTime->setLeft(Width());
@@ -146,9 +144,8 @@ void frmScore::showBestScore()
     cmdOK->setAccessibleDescription(lblCongrats->Caption() + QStringLiteral(". ") +
                                     cmdOK->accessibleDescription());
     if (m_best->outcome.refused()) {
-        lblNotSaved->setCaption(
-            tr("This score could not be saved: %1.")
-                .arg(refusalText(m_best->outcome.why, tr("the settings file"))));
+        lblNotSaved->setCaption(tr("This score could not be saved: %1.")
+                                    .arg(refusalText(m_best->outcome.why, settingsFileName())));
         lblNotSaved->show();
     } else if (!m_best->keptCopy.isEmpty()) {
         // Said once: the file this save wrote holds nothing it could not read.

@@ -5,7 +5,7 @@
 #include "app/frmPractice.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
-#include "platform/Label.h"
+#include "kit/Label.h"
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"

@@ -1,6 +1,8 @@
-#include "platform/Outcome.h"
+#include "base/Outcome.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
+
+#include <cerrno>
 
 #include <QCoreApplication>
 
@@ -36,4 +38,27 @@ QString refusalText(Refusal why, const QString &file)
         break;
     }
     return QCoreApplication::translate("Outcome", "the system refused to write %1").arg(file);
+}
+
+Refusal refusalFor(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return Refusal::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EEXIST:
+    case ENXIO:
+        return Refusal::NotAFile;
+    default:
+        return Refusal::Failed;
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/Wrap.h"
+#include "kit/Wrap.h"
 
 QString wrapToTwoLines(const QString &caption, const QFontMetrics &metrics, int room)
 {
