@@ -130,7 +130,7 @@ std::optional<QString> stored()
 
 bool store(const QString &code)
 {
-    return WriteSetting(settingsSection(), settingsKey(), code);
+    return !WriteSettings(settingsSection(), {{settingsKey(), code}}).refused();
 }
 
 void install(const QString &code)

@@ -322,7 +322,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+93"/>
+        <location filename="../history/History.cpp" line="+94"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1102,7 +1102,7 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../platform/Outcome.cpp" line="+13"/>
+        <location filename="../base/Outcome.cpp" line="+15"/>
         <source>%1 or its folder is read-only</source>
         <translation>%1 oder ihr Ordner ist schreibgeschützt</translation>
     </message>
@@ -1181,7 +1181,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+33"/>
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1313,6 +1313,14 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location filename="../app/ScoreChart.cpp" line="+80"/>
         <source>Score over time</source>
         <translation>Punktzahl im Zeitverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1635,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+30"/>
+        <location filename="../app/frmProgress.cpp" line="+32"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -1717,7 +1725,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+202"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>
@@ -1732,17 +1740,12 @@ Open this file with a web browser:
         <translation>&amp;Vergessen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>the settings file</source>
-        <translation>die Einstellungsdatei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>The best score of %1 could not be forgotten: %2.</source>
         <translation>Der Rekord von %1 konnte nicht vergessen werden: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear the history of %1?</source>
         <translation>Den Verlauf von %1 löschen?</translation>
     </message>
@@ -1767,7 +1770,7 @@ Open this file with a web browser:
         <translation>Der Verlauf konnte nicht gelöscht werden: %1.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Die Verlaufsdatei war beschädigt, und nichts wurde gespeichert. Sie wird als %1 aufbewahrt.</translation>
     </message>
@@ -1777,12 +1780,12 @@ Open this file with a web browser:
         <translation>Der Verlauf konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>Der Verlauf konnte nicht als %1 gespeichert werden: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Saved %1 as %2.</source>
         <translation>%1 als %2 gespeichert.</translation>
     </message>
@@ -1805,7 +1808,7 @@ Open this file with a web browser:
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Your Accuracy was %1%</source>
         <translation>Deine Genauigkeit: %1%</translation>
     </message>
@@ -1849,17 +1852,12 @@ Open this file with a web browser:
         <translation>Neuer Rekord</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>This score could not be saved: %1.</source>
         <translation>Diese Punktzahl konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the settings file</source>
-        <translation>die Einstellungsdatei</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>Die Einstellungsdatei enthielt Text, den dieses Programm nicht lesen konnte; die alte Datei ist als %1 aufbewahrt.</translation>
     </message>

@@ -322,7 +322,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+93"/>
+        <location filename="../history/History.cpp" line="+94"/>
         <source>the history file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1102,7 +1102,7 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../platform/Outcome.cpp" line="+13"/>
+        <location filename="../base/Outcome.cpp" line="+15"/>
         <source>%1 or its folder is read-only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1181,7 +1181,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+33"/>
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1310,6 +1310,14 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../app/ScoreChart.cpp" line="+80"/>
         <source>Score over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1622,7 +1630,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+30"/>
+        <location filename="../app/frmProgress.cpp" line="+32"/>
         <source> Progress</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1712,7 +1720,7 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+202"/>
         <source>Forget the best score of %1, %2?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1727,17 +1735,12 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>the settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>The best score of %1 could not be forgotten: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear the history of %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1762,7 +1765,7 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1772,12 +1775,12 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Saved %1 as %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1800,7 +1803,7 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Your Accuracy was %1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1844,17 +1847,12 @@ Open this file with a web browser:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>This score could not be saved: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the settings file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -322,7 +322,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+93"/>
+        <location filename="../history/History.cpp" line="+94"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1102,7 +1102,7 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../platform/Outcome.cpp" line="+13"/>
+        <location filename="../base/Outcome.cpp" line="+15"/>
         <source>%1 or its folder is read-only</source>
         <translation>%1 o su carpeta es de solo lectura</translation>
     </message>
@@ -1181,7 +1181,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+33"/>
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1313,6 +1313,14 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location filename="../app/ScoreChart.cpp" line="+80"/>
         <source>Score over time</source>
         <translation>Puntuación a lo largo del tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>el archivo de configuración</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1635,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+30"/>
+        <location filename="../app/frmProgress.cpp" line="+32"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -1717,7 +1725,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+202"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>
@@ -1732,17 +1740,12 @@ Abre este archivo con un navegador web:
         <translation>&amp;Olvidar</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>the settings file</source>
-        <translation>el archivo de configuración</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>The best score of %1 could not be forgotten: %2.</source>
         <translation>No se pudo olvidar la mejor puntuación de %1: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear the history of %1?</source>
         <translation>¿Borrar el historial de %1?</translation>
     </message>
@@ -1767,7 +1770,7 @@ Abre este archivo con un navegador web:
         <translation>No se pudo borrar el historial: %1.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>El archivo del historial estaba dañado y no se guardó nada. Se conserva como %1.</translation>
     </message>
@@ -1777,12 +1780,12 @@ Abre este archivo con un navegador web:
         <translation>No se pudo leer el historial: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>No se pudo guardar el historial como %1: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Saved %1 as %2.</source>
         <translation>Guardado en %2: %1.</translation>
     </message>
@@ -1805,7 +1808,7 @@ Abre este archivo con un navegador web:
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Your Accuracy was %1%</source>
         <translation>Tu precisión fue del %1 %</translation>
     </message>
@@ -1849,17 +1852,12 @@ Abre este archivo con un navegador web:
         <translation>Nuevo récord</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>This score could not be saved: %1.</source>
         <translation>No se pudo guardar esta puntuación: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the settings file</source>
-        <translation>el archivo de configuración</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>El archivo de configuración tenía texto que este programa no pudo leer; el archivo anterior se guarda como %1.</translation>
     </message>

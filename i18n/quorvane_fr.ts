@@ -322,7 +322,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+93"/>
+        <location filename="../history/History.cpp" line="+94"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1102,7 +1102,7 @@
 <context>
     <name>Outcome</name>
     <message>
-        <location filename="../platform/Outcome.cpp" line="+13"/>
+        <location filename="../base/Outcome.cpp" line="+15"/>
         <source>%1 or its folder is read-only</source>
         <translation>%1 ou son dossier est en lecture seule</translation>
     </message>
@@ -1181,7 +1181,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+33"/>
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1313,6 +1313,14 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location filename="../app/ScoreChart.cpp" line="+80"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>le fichier de paramètres</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1635,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+30"/>
+        <location filename="../app/frmProgress.cpp" line="+32"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -1717,7 +1725,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+202"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -1732,17 +1740,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>&amp;Oublier</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>the settings file</source>
-        <translation>le fichier de paramètres</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>The best score of %1 could not be forgotten: %2.</source>
         <translation>Le meilleur score de %1 n&apos;a pas pu être oublié&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Clear the history of %1?</source>
         <translation>Vider l&apos;historique de %1&#xa0;?</translation>
     </message>
@@ -1767,7 +1770,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être vidé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Le fichier d&apos;historique était endommagé, et rien n&apos;a été enregistré. Il est conservé sous le nom %1.</translation>
     </message>
@@ -1777,12 +1780,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>L&apos;historique n&apos;a pas pu être enregistré sous %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Saved %1 as %2.</source>
         <translation>Enregistré&#xa0;: %1 dans %2.</translation>
     </message>
@@ -1805,7 +1808,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>Your Accuracy was %1%</source>
         <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
     </message>
@@ -1849,17 +1852,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Nouveau record</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>This score could not be saved: %1.</source>
         <translation>Ce score n&apos;a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the settings file</source>
-        <translation>le fichier de paramètres</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>Le fichier de réglages contenait un texte que ce programme n’a pas pu lire&#xa0;; l’ancien fichier est gardé sous %1.</translation>
     </message>

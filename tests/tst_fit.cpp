@@ -8,6 +8,7 @@
 #include "app/frmSupport.h"
 #include "base/Outcome.h"
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
 #include "quiz/Board.h"

@@ -4,6 +4,7 @@
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 #include "kit/Label.h"
 #include "platform/Services.h"
@@ -409,7 +410,8 @@ private Q_SLOTS:
         }
         Speaking german(QStringLiteral("de"));
         QCOMPARE(ReadBest(QStringLiteral("NT Books")), std::optional<qint32>(500));
-        QCOMPARE(ProgressTexts::keptBest(QStringLiteral("NT Books")), std::optional<qint32>(500));
+        // What Progress shows: its one read of every topic's best.
+        QCOMPARE(ReadBests({QStringLiteral("NT Books")}).value(QStringLiteral("NT Books")), 500);
         gTopic = QStringLiteral("NT Books");
         gScoreOn = true;
         gSoundOn = false;
