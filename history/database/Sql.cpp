@@ -18,6 +18,7 @@ enum SqliteCode
     Corrupt = 11,
     Full = 13,
     CantOpen = 14,
+    TooBig = 18,
     NotADatabase = 26,
 };
 
@@ -42,6 +43,8 @@ Stop stopFor(const QSqlError &error)
     switch (code) {
     case Corrupt:
     case NotADatabase:
+    // A value past the connection's bound on lengths: nothing this program writes.
+    case TooBig:
         return damage();
     case Busy:
     case Locked:
