@@ -183,8 +183,9 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row)
 {
     return withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
-        // One pass over the quizzes with their wrong clicks beside them, sorted by SQLite in
-        // bounded memory; a quiz is handed on once its last wrong click has been read.
+        // One pass over the quizzes in the order they were kept, oldest first, with their wrong
+        // clicks beside them through the index by quiz; nothing is sorted but a quiz's own few
+        // clicks. A quiz is handed on once its last wrong click has been read.
         Statement all(
             db, QStringLiteral("SELECT q.id, substr(q.topic, 1, %1), substr(q.ended_utc, 1, %1), "
                                "CAST(q.items AS INTEGER), CAST(q.right_answers AS INTEGER), "
@@ -192,7 +193,7 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                                "CAST(q.score AS INTEGER), %2, substr(w.expected, 1, %1), "
                                "substr(w.clicked, 1, %1), w.quiz FROM quizzes AS q "
                                "LEFT JOIN wrong_clicks AS w ON w.quiz = q.id "
-                               "ORDER BY q.ended_utc, q.id, w.position")
+                               "ORDER BY q.id, w.position")
                     .arg(TextLimit)
                     .arg(found.version >= 2
                              ? QStringLiteral("q.sound_option, q.timer_option, q.score_option")
