@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "kit/Dialogs.h"
 
 #include "platform/X11Window.h"
 
