@@ -136,8 +136,18 @@ Check::State checkFile(Check &check, const QString &path, dev_t device, ino_t in
     return state;
 }
 
+void stopCheck(const std::shared_ptr<Check> &check, std::chrono::milliseconds wait);
+
 void startCheck(const std::shared_ptr<Check> &check, const QString &path, dev_t device, ino_t inode)
 {
+    // A program that ends without closing the history (no event loop ran to tell it) stops
+    // the last check before Qt SQL's own statics go, which were made before this one.
+    static struct LastCheck
+    {
+        std::shared_ptr<Check> latest;
+        ~LastCheck() { stopCheck(latest, std::chrono::seconds(2)); }
+    } last;
+    last.latest = check;
     std::thread([check, path, device, inode] {
         const Check::State state = checkFile(*check, path, device, inode);
         const std::lock_guard lock(check->mutex);
