@@ -7,59 +7,59 @@
         <location filename="../quiz/Game.cpp" line="+98"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Quiz</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
         <location line="+85"/>
         <source>Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Learn</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong</translation>
     </message>
     <message>
         <location line="+65"/>
         <location line="+31"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Right: %1. Quiz finished, all %2 found in %3 tries.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Right: %1. %2 of %3 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Right: %1. %2 of %3 found.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong: %1 is not next. %2 right out of %3 tries.</translation>
     </message>
     <message>
         <location filename="../quiz/BoardLayout.cpp" line="+27"/>
         <source>Old Testament Bible Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Testament Bible Books</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>New Testament Bible Books</source>
-        <translation type="unfinished"></translation>
+        <translation>New Testament Bible Books</translation>
     </message>
 </context>
 <context>
@@ -67,118 +67,118 @@
     <message>
         <location filename="../quiz/Catalogue.h" line="+33"/>
         <source>Order is Left to Right, Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Order is Left to Right, Top to Bottom</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select the Books in their Correct Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the Books in their Correct Order</translation>
     </message>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="+158"/>
         <source>Select the Events in Chronological Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the Events in Chronological Order</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the People in Chronological Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the People in Chronological Order</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OT Books</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OT Books</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Old Testament Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Testament Books</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Books of the Old Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>Books of the Old Testament</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OT Events</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OT Events</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Old Testament Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Testament Events</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events of the Old Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>Events of the Old Testament</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>OT People</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OT People</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Old Testament People</source>
-        <translation type="unfinished"></translation>
+        <translation>Old Testament People</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>People of the Old Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>People of the Old Testament</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>NT Books</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NT Books</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Testament Books</source>
-        <translation type="unfinished"></translation>
+        <translation>New Testament Books</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Books of the New Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>Books of the New Testament</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>NT Events</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NT Events</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Testament Events</source>
-        <translation type="unfinished"></translation>
+        <translation>New Testament Events</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events of the New Testament</source>
-        <translation type="unfinished"></translation>
+        <translation>Events of the New Testament</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Christ Life</source>
         <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Christ Life</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Life of Christ Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Life of Christ Events</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Events in the Life of Christ</source>
-        <translation type="unfinished"></translation>
+        <translation>Events in the Life of Christ</translation>
     </message>
 </context>
 <context>
@@ -186,137 +186,137 @@
     <message>
         <location line="-65"/>
         <source>Born Bethleham</source>
-        <translation type="unfinished"></translation>
+        <translation>Born Bethleham</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baptism by John</source>
-        <translation type="unfinished"></translation>
+        <translation>Baptism by John</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Temptation</source>
-        <translation type="unfinished"></translation>
+        <translation>The Temptation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cana Miracle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cana Miracle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nicodemus Talk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicodemus Talk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Call Disciples</source>
-        <translation type="unfinished"></translation>
+        <translation>Call Disciples</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sermon on Mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Sermon on Mount</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feeding 5,000</source>
-        <translation type="unfinished"></translation>
+        <translation>Feeding 5,000</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Walk on Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Walk on Water</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiguration</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heals Demoniac</source>
-        <translation type="unfinished"></translation>
+        <translation>Heals Demoniac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Predicted Death</source>
-        <translation type="unfinished"></translation>
+        <translation>Predicted Death</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Man Born Blind</source>
-        <translation type="unfinished"></translation>
+        <translation>Man Born Blind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Good Shepherd</source>
-        <translation type="unfinished"></translation>
+        <translation>Good Shepherd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lord&apos;s Prayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lord&apos;s Prayer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raised Lazarus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raised Lazarus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rich Ruler</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Ruler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Triumphal Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Triumphal Entry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cleanse Temple</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleanse Temple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The 7 Woes</source>
-        <translation type="unfinished"></translation>
+        <translation>The 7 Woes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Supper</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Supper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Betrayal/Arrest</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrayal/Arrest</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trial Caiaphas</source>
-        <translation type="unfinished"></translation>
+        <translation>Trial Caiaphas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trial w/ Pilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Trial w/ Pilate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Crucifixion</source>
-        <translation type="unfinished"></translation>
+        <translation>Crucifixion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Resurrection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascension</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     <message>
         <location filename="../history/History.cpp" line="+94"/>
         <source>the history file</source>
-        <translation type="unfinished"></translation>
+        <translation>the history file</translation>
     </message>
 </context>
 <context>
@@ -340,13 +340,13 @@
     <message>
         <location line="+9"/>
         <source>an unknown day</source>
-        <translation type="unfinished"></translation>
+        <translation>an unknown day</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>d MMM yyyy</source>
         <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>
@@ -354,137 +354,137 @@
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
         <source>Matthew</source>
-        <translation type="unfinished"></translation>
+        <translation>Matthew</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Luke</source>
-        <translation type="unfinished"></translation>
+        <translation>Luke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>John</source>
-        <translation type="unfinished"></translation>
+        <translation>John</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acts</source>
-        <translation type="unfinished"></translation>
+        <translation>Acts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Romans</source>
-        <translation type="unfinished"></translation>
+        <translation>Romans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Corinthians</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Corinthians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Corinthians</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Corinthians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Galations</source>
-        <translation type="unfinished"></translation>
+        <translation>Galations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ephesians</source>
-        <translation type="unfinished"></translation>
+        <translation>Ephesians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Philippians</source>
-        <translation type="unfinished"></translation>
+        <translation>Philippians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colossians</source>
-        <translation type="unfinished"></translation>
+        <translation>Colossians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Thessalonians</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Thessalonians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Thessalonians</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Thessalonians</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Timothy</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Timothy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Timothy</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Timothy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Titus</source>
-        <translation type="unfinished"></translation>
+        <translation>Titus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Philemon</source>
-        <translation type="unfinished"></translation>
+        <translation>Philemon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hebrews</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebrews</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>James</source>
-        <translation type="unfinished"></translation>
+        <translation>James</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Peter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Peter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Peter</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Peter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 John</source>
-        <translation type="unfinished"></translation>
+        <translation>1 John</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 John</source>
-        <translation type="unfinished"></translation>
+        <translation>2 John</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3 John</source>
-        <translation type="unfinished"></translation>
+        <translation>3 John</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jude</source>
-        <translation type="unfinished"></translation>
+        <translation>Jude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Revelation</source>
-        <translation type="unfinished"></translation>
+        <translation>Revelation</translation>
     </message>
 </context>
 <context>
@@ -492,137 +492,137 @@
     <message>
         <location line="+21"/>
         <source>Jn Baptist Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Jn Baptist Born</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jesus Born</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesus Born</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jesus Crucified</source>
-        <translation type="unfinished"></translation>
+        <translation>Jesus Crucified</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resurrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Resurrection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ascension</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascension</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pentecost</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentecost</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peter/John Heal</source>
-        <translation type="unfinished"></translation>
+        <translation>Peter/John Heal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ananias Deceit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ananias Deceit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Seven Deacons</source>
-        <translation type="unfinished"></translation>
+        <translation>Seven Deacons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stephen Killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stephen Killed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phil/Ethiopian</source>
-        <translation type="unfinished"></translation>
+        <translation>Phil/Ethiopian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saul Converts</source>
-        <translation type="unfinished"></translation>
+        <translation>Saul Converts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cornelius</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornelius</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Antioch Church</source>
-        <translation type="unfinished"></translation>
+        <translation>Antioch Church</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Peter Prison</source>
-        <translation type="unfinished"></translation>
+        <translation>Peter Prison</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pauls 1 Journey</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauls 1 Journey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Church Council</source>
-        <translation type="unfinished"></translation>
+        <translation>Church Council</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pauls 2 Journey</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauls 2 Journey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lydia Converts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydia Converts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jailer Converts</source>
-        <translation type="unfinished"></translation>
+        <translation>Jailer Converts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pauls 3 Journey</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauls 3 Journey</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paul in Ephesus</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul in Ephesus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paul B4 Agrippa</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul B4 Agrippa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paul Shipwreck</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul Shipwreck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paul at Rome</source>
-        <translation type="unfinished"></translation>
+        <translation>Paul at Rome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nero Persecutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero Persecutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jerusalem Falls</source>
-        <translation type="unfinished"></translation>
+        <translation>Jerusalem Falls</translation>
     </message>
 </context>
 <context>
@@ -630,197 +630,197 @@
     <message>
         <location line="-96"/>
         <source>Genesis</source>
-        <translation type="unfinished"></translation>
+        <translation>Genesis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Exodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Exodus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Leviticus</source>
-        <translation type="unfinished"></translation>
+        <translation>Leviticus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deuteronomy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteronomy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Joshua</source>
-        <translation type="unfinished"></translation>
+        <translation>Joshua</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Judges</source>
-        <translation type="unfinished"></translation>
+        <translation>Judges</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ruth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruth</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Samuel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Samuel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Samuel</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Samuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kings</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Kings</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Kings</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1 Chronicles</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Chronicles</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Chronicles</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Chronicles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ezra</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezra</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Nehemiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehemiah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Esther</source>
-        <translation type="unfinished"></translation>
+        <translation>Esther</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Job</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Psalms</source>
-        <translation type="unfinished"></translation>
+        <translation>Psalms</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proverbs</source>
-        <translation type="unfinished"></translation>
+        <translation>Proverbs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ecclesiastes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecclesiastes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Song of Songs</source>
-        <translation type="unfinished"></translation>
+        <translation>Song of Songs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Isaiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaiah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jeremiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeremiah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lamentations</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamentations</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ezekiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezekiel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Daniel</source>
-        <translation type="unfinished"></translation>
+        <translation>Daniel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hosea</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosea</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joel</source>
-        <translation type="unfinished"></translation>
+        <translation>Joel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Amos</source>
-        <translation type="unfinished"></translation>
+        <translation>Amos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Obadiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Obadiah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jonah</source>
-        <translation type="unfinished"></translation>
+        <translation>Jonah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micah</source>
-        <translation type="unfinished"></translation>
+        <translation>Micah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Nahum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Habakkuk</source>
-        <translation type="unfinished"></translation>
+        <translation>Habakkuk</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zephaniah</source>
-        <translation type="unfinished"></translation>
+        <translation>Zephaniah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Haggai</source>
-        <translation type="unfinished"></translation>
+        <translation>Haggai</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zechariah</source>
-        <translation type="unfinished"></translation>
+        <translation>Zechariah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Malachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Malachi</translation>
     </message>
 </context>
 <context>
@@ -828,137 +828,137 @@
     <message>
         <location line="+34"/>
         <source>Creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Creation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The Fall</source>
-        <translation type="unfinished"></translation>
+        <translation>The Fall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Flood</source>
-        <translation type="unfinished"></translation>
+        <translation>The Flood</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tower of Babel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tower of Babel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sodom Destroy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sodom Destroy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Isacc Offered</source>
-        <translation type="unfinished"></translation>
+        <translation>Isacc Offered</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joseph Sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph Sold</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hebrew Slaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebrew Slaves</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Passover</source>
-        <translation type="unfinished"></translation>
+        <translation>The Passover</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The Exodus</source>
-        <translation type="unfinished"></translation>
+        <translation>The Exodus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Commands</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tabernacle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabernacle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12 Spies</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Spies</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bronze Serpent</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Serpent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jericho Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Jericho Walls</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Samson/Deliah</source>
-        <translation type="unfinished"></translation>
+        <translation>Samson/Deliah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>David/Goliath</source>
-        <translation type="unfinished"></translation>
+        <translation>David/Goliath</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bathsheba</source>
-        <translation type="unfinished"></translation>
+        <translation>Bathsheba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temple Built</source>
-        <translation type="unfinished"></translation>
+        <translation>Temple Built</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Elijah Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Elijah Taken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jonah/Whale</source>
-        <translation type="unfinished"></translation>
+        <translation>Jonah/Whale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Israel Captive</source>
-        <translation type="unfinished"></translation>
+        <translation>Israel Captive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Judah Falls</source>
-        <translation type="unfinished"></translation>
+        <translation>Judah Falls</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fiery Furnace</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiery Furnace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lions Den</source>
-        <translation type="unfinished"></translation>
+        <translation>Lions Den</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>People Return</source>
-        <translation type="unfinished"></translation>
+        <translation>People Return</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Build Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Build Walls</translation>
     </message>
 </context>
 <context>
@@ -966,137 +966,137 @@
     <message>
         <location line="+34"/>
         <source>Adam</source>
-        <translation type="unfinished"></translation>
+        <translation>Adam</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cain</source>
-        <translation type="unfinished"></translation>
+        <translation>Cain</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noah</source>
-        <translation type="unfinished"></translation>
+        <translation>Noah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Abraham</source>
-        <translation type="unfinished"></translation>
+        <translation>Abraham</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Isaac</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaac</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jacob</source>
-        <translation type="unfinished"></translation>
+        <translation>Jacob</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joseph</source>
-        <translation type="unfinished"></translation>
+        <translation>Joseph</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Moses</source>
-        <translation type="unfinished"></translation>
+        <translation>Moses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Joshua</source>
-        <translation type="unfinished"></translation>
+        <translation>Joshua</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deborah</source>
-        <translation type="unfinished"></translation>
+        <translation>Deborah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gideon</source>
-        <translation type="unfinished"></translation>
+        <translation>Gideon</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ruth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruth</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Samson</source>
-        <translation type="unfinished"></translation>
+        <translation>Samson</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Samuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Samuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saul</source>
-        <translation type="unfinished"></translation>
+        <translation>Saul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>David</source>
-        <translation type="unfinished"></translation>
+        <translation>David</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Solomon</source>
-        <translation type="unfinished"></translation>
+        <translation>Solomon</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Elijah</source>
-        <translation type="unfinished"></translation>
+        <translation>Elijah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Elisha</source>
-        <translation type="unfinished"></translation>
+        <translation>Elisha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jonah</source>
-        <translation type="unfinished"></translation>
+        <translation>Jonah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Isaiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Isaiah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Josiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Josiah</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jeremiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeremiah</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Daniel</source>
-        <translation type="unfinished"></translation>
+        <translation>Daniel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ester</source>
-        <translation type="unfinished"></translation>
+        <translation>Ester</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Erza</source>
-        <translation type="unfinished"></translation>
+        <translation>Erza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nehemiah</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehemiah</translation>
     </message>
 </context>
 <context>
@@ -1104,52 +1104,52 @@
     <message>
         <location filename="../base/Outcome.cpp" line="+15"/>
         <source>%1 or its folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 or its folder is read-only</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is full</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>another copy of %1 was busy with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>another copy of %1 was busy with %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>something that is not a file is in the place of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>something that is not a file is in the place of %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be read</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 changed in the meantime</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 changed in the meantime</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is too large</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a newer version of %1 wrote %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a newer version of %1 wrote %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a part of %1 that %2 needs is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of %1 that %2 needs is not installed</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the system refused to write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the system refused to write %1</translation>
     </message>
 </context>
 <context>
@@ -1157,17 +1157,17 @@
     <message>
         <location filename="../history/Practice.cpp" line="+82"/>
         <source>learned</source>
-        <translation type="unfinished"></translation>
+        <translation>learned</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>due today</source>
-        <translation type="unfinished"></translation>
+        <translation>due today</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>due tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>due tomorrow</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -1192,48 +1192,48 @@
     <message>
         <location line="-83"/>
         <source>none kept</source>
-        <translation type="unfinished"></translation>
+        <translation>none kept</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+12"/>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>none yet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% (%2 so far)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% (%2 so far)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>and %1 more</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No wrong clicks in the last %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No wrong clicks in the last %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>None yet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No quizzes yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quizzes yet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One quiz, on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>One quiz, on %1: %2.</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -1246,34 +1246,36 @@
     <message>
         <location line="+5"/>
         <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be read.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No quizzes are kept yet.
 
 Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No finished quiz of this topic yet. Practise... walks its list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No finished quiz of this topic yet. Practise... walks its list.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The history could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be read: %1.</translation>
     </message>
 </context>
 <context>
@@ -1281,12 +1283,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../quiz/Rules.cpp" line="+51"/>
         <source>%1 Right out of %2 Tries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Right out of %2 Tries</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -1310,7 +1312,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../app/ScoreChart.cpp" line="+80"/>
         <source>Score over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Score over time</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1320,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+468"/>
         <source>the settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>the settings file</translation>
     </message>
 </context>
 <context>
@@ -1326,7 +1328,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
         <source>empty slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>empty slot %1</translation>
     </message>
 </context>
 <context>
@@ -1334,22 +1336,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
         <source> About</source>
-        <translation type="unfinished"></translation>
+        <translation> About</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&quot;To help you to learn the Word of God&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;To help you to learn the Word of God&quot;</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 for Windows 95/98</translation>
     </message>
 </context>
 <context>
@@ -1357,32 +1359,32 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
         <source> Switch Application Language</source>
-        <translation type="unfinished"></translation>
+        <translation> Switch Application Language</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Language of Quorvane:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language of Quorvane:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The language changes the next time Quorvane starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>The language changes the next time Quorvane starts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>The choice could not be kept: the settings file refused it. The language stays as it is.</translation>
     </message>
 </context>
 <context>
@@ -1390,102 +1392,102 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     <message>
         <location filename="../app/frmMain.cpp" line="+84"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Progress...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sound</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound O&amp;n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sound O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound O&amp;ff</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timer O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer O&amp;n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timer O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer O&amp;ff</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;core</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score O&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Score O&amp;n</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score O&amp;ff</source>
-        <translation type="unfinished"></translation>
+        <translation>Score O&amp;ff</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contents...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Support...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch Application &amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch Application &amp;Language...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a Topic to Learn or Quiz</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+216"/>
@@ -1493,7 +1495,10 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 
 Open this file with a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1501,22 +1506,22 @@ Open this file with a web browser:
     <message>
         <location filename="../app/frmPractice.cpp" line="+23"/>
         <source>Click these in their order</source>
-        <translation type="unfinished"></translation>
+        <translation>Click these in their order</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the history file</source>
-        <translation type="unfinished"></translation>
+        <translation>the history file</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>today</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>tomorrow</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -1529,7 +1534,7 @@ Open this file with a web browser:
     <message>
         <location line="+25"/>
         <source>Nothing you confused in a quiz is waiting to be practised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing you confused in a quiz is waiting to be practised.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -1542,7 +1547,7 @@ Open this file with a web browser:
     <message>
         <location line="+1"/>
         <source>None learned yet</source>
-        <translation type="unfinished"></translation>
+        <translation>None learned yet</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -1555,42 +1560,42 @@ Open this file with a web browser:
     <message>
         <location line="+1"/>
         <source>%1; next practice due %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; next practice due %2.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source> Practise</source>
-        <translation type="unfinished"></translation>
+        <translation> Practise</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Round %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Round %1 of %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Round %1 of %2 over the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Round %1 of %2 over the list</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing is due: extra round %1 of %2 over the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing is due: extra round %1 of %2 over the list</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 comes next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comes next</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>This topic has no items to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>This topic has no items to practise.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -1611,12 +1616,12 @@ Open this file with a web browser:
     <message>
         <location line="+4"/>
         <source>Practice done</source>
-        <translation type="unfinished"></translation>
+        <translation>Practice done</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The history could not be read (%1), so this is the list itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be read (%1), so this is the list itself.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -1632,157 +1637,157 @@ Open this file with a web browser:
     <message>
         <location filename="../app/frmProgress.cpp" line="+32"/>
         <source> Progress</source>
-        <translation type="unfinished"></translation>
+        <translation> Progress</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Save the history as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the history as CSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation> history.csv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Topics</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Topic</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Quizzes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizzes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Best</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last score</source>
-        <translation type="unfinished"></translation>
+        <translation>Last score</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last played</source>
-        <translation type="unfinished"></translation>
+        <translation>Last played</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Accuracy, last ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuracy, last ten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To practise</source>
-        <translation type="unfinished"></translation>
+        <translation>To practise</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Most often confused lately</source>
-        <translation type="unfinished"></translation>
+        <translation>Most often confused lately</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Forget the best score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forget the best score</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;Practise...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practise...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save as CSV...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Clear the history</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear the history</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+202"/>
         <source>Forget the best score of %1, %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget the best score of %1, %2?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forget</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The best score of %1 could not be forgotten: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The best score of %1 could not be forgotten: %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear the history of %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the history of %1?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear the history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the history?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The history could not be cleared: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be cleared: %1.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history file was damaged, and nothing was saved. It is kept as %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The history could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be read: %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The history could not be saved as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The history could not be saved as %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Saved %1 as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved %1 as %2.</translation>
     </message>
 </context>
 <context>
@@ -1790,22 +1795,22 @@ Open this file with a web browser:
     <message>
         <location filename="../results/frmScore.cpp" line="+45"/>
         <source> Your Results</source>
-        <translation type="unfinished"></translation>
+        <translation> Your Results</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Congratulations</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Your Accuracy was %1%</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -1818,7 +1823,7 @@ Open this file with a web browser:
     <message>
         <location line="+1"/>
         <source>The Time option is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>The Time option is turned off</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -1831,7 +1836,7 @@ Open this file with a web browser:
     <message>
         <location line="+1"/>
         <source>The Score option is turned off</source>
-        <translation type="unfinished"></translation>
+        <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
@@ -1844,17 +1849,17 @@ Open this file with a web browser:
     <message>
         <location line="+7"/>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>New High Score</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This score could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>This score could not be saved: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file held text this program could not read; the old file is kept as %1.</translation>
     </message>
 </context>
 <context>
@@ -1862,17 +1867,17 @@ Open this file with a web browser:
     <message>
         <location filename="../app/frmSplash.cpp" line="+26"/>
         <source>An open Bible on a desk</source>
-        <translation type="unfinished"></translation>
+        <translation>An open Bible on a desk</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
-        <translation type="unfinished"></translation>
+        <translation>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1880,37 +1885,37 @@ Open this file with a web browser:
     <message>
         <location filename="../app/frmSupport.cpp" line="+60"/>
         <source> Support</source>
-        <translation type="unfinished"></translation>
+        <translation> Support</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
-        <translation type="unfinished"></translation>
+        <translation>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Visit the %1 home page for news and the latest upgrades:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visit the %1 home page for news and the latest upgrades:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 Home Page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Home Page</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Writes an e-mail to technical support</source>
-        <translation type="unfinished"></translation>
+        <translation>Writes an e-mail to technical support</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens the home page</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the home page</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1918,7 +1923,10 @@ Open this file with a web browser:
 
 Visit it with a web browser at:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1927,7 +1935,11 @@ Visit it with a web browser at:
 Write to:
 %1
 with the subject &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

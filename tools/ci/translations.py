@@ -6,8 +6,8 @@ translation whose placeholders differ from its source: %1..%9 and %n, the number
 accelerators, the leading blank of a caption. Fails too when two items of one menu or one
 window share an accelerator in any language (the English source included).
 
-The English catalogue holds only the plural forms of the source language: its other entries
-are not needed and are not checked.
+The English catalogue gives the plural forms of the source language their English words; its
+other entries must be finished as their source, word for word.
 
 Usage: translations.py [i18n folder]   (default: the i18n folder beside tools/)
 """
@@ -98,7 +98,11 @@ def check_catalogue(path):
             numerus = message.get("numerus") == "yes"
             where = f"{path.name}: {name}: {source!r}"
             texts, kind = translations_of(message)
-            if english and not numerus:
+            if english and not numerus and kind not in ("obsolete", "vanished"):
+                # English is the source: its other entries are finished as the source itself,
+                # so that no text the program shows is left unfinished in any catalogue.
+                if kind != "" or texts != [source]:
+                    unfinished.append(where)
                 shown[(name, source)] = source
                 continue
             if kind in ("obsolete", "vanished"):
