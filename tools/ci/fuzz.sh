@@ -14,7 +14,7 @@ timeout=${FUZZ_TIMEOUT:-5}
 rss=${FUZZ_RSS_MB:-2048}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 out=${FUZZ_OUT:-$build/fuzz-out}
-read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_stored_best fuzz_option_text fuzz_settings_file fuzz_keep_best fuzz_history}"
+read -r -a targets <<<"${FUZZ_TARGETS:-fuzz_stored_best fuzz_option_text fuzz_settings_file fuzz_keep_best fuzz_history fuzz_list_file}"
 
 # The fuzz build's own packages, named here so the usual set-up stays lean. libclang-rt-14-dev
 # holds libFuzzer and the sanitizer runtimes.

@@ -1,0 +1,622 @@
+// The list file and the store of lists: what the reader takes and refuses, with the line it
+// names; that what is written reads back; that the store keeps every list it was given, refuses
+// a bad file without touching anything, and reads only what is plainly its own.
+#include "lists/ListFile.h"
+#include "lists/ListStore.h"
+#include "tests/TestSupport.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using ListFile::Fault;
+
+Q_DECLARE_METATYPE(ListFile::Fault)
+
+namespace {
+
+#ifndef QUORVANE_GENERATED_CASES
+#define QUORVANE_GENERATED_CASES 300
+#endif
+
+const QByteArray Head = "Quorvane list 1\nTitle: Plagues\nInstruction: Click them.\nPoints: 10\n\n";
+
+OwnList parsed(const QByteArray &bytes)
+{
+    const auto read = ListFile::parse(bytes);
+    return std::holds_alternative<OwnList>(read) ? std::get<OwnList>(read) : OwnList{};
+}
+
+ListFile::Problem problemOf(const QByteArray &bytes)
+{
+    const auto read = ListFile::parse(bytes);
+    return std::holds_alternative<ListFile::Problem>(read) ? std::get<ListFile::Problem>(read)
+                                                           : ListFile::Problem{};
+}
+
+// Every file of the folder, by name, with its bytes: the store's whole state on the disk.
+std::map<QString, QByteArray> snapshot(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[it.fileName()] = it.fileInfo().isFile() ? readFile(path) : QByteArray("<other>");
+    }
+    return files;
+}
+
+// Texts a teacher might type, and some to trip the reader: accents in two forms, other
+// scripts, blanks at the ends, a '#' inside.
+QString randomText(QRandomGenerator &rng, int maxLength)
+{
+    static const QStringList pieces = {
+        QStringLiteral("a"),          QStringLiteral("B"),       QStringLiteral(" "),
+        QStringLiteral("é"),          QStringLiteral("e\u0301"), QStringLiteral("ß"),
+        QStringLiteral("Ж"),          QStringLiteral("שׁ"),       QStringLiteral("#"),
+        QStringLiteral("1"),          QStringLiteral(":"),       QStringLiteral("\u00a0"),
+        QStringLiteral("\U0001F54A"), QStringLiteral("ǅ"),
+    };
+    QString text;
+    const int n = 1 + int(rng.bounded(maxLength));
+    for (int i = 0; i < n; ++i)
+        text += pieces[rng.bounded(int(pieces.size()))];
+    // Now and then a tab at an end, where it is a blank; a '#' leading an item, which makes it
+    // a comment, only now and then too.
+    if (rng.bounded(8) == 0)
+        text = QLatin1Char('\t') + text;
+    if (text.trimmed().startsWith(QLatin1Char('#')) && rng.bounded(10) != 0)
+        text.prepend(QLatin1Char('x'));
+    return text;
+}
+
+OwnList randomList(QRandomGenerator &rng)
+{
+    OwnList list;
+    list.title = randomText(rng, 20);
+    list.instruction = rng.bounded(4) ? randomText(rng, 40) : QString();
+    list.pointsPerItem = 1 + int(rng.bounded(100));
+    const int count = OwnLists::MinItems + int(rng.bounded(OwnLists::MaxItems - 2));
+    for (int i = 0; i < count; ++i)
+        list.items.append(randomText(rng, 12) + QString::number(i));
+    return list;
+}
+
+// What a list should read back as: each value without blanks and tabs at its ends, composed.
+OwnList tidied(OwnList list)
+{
+    list.title = ListFile::tidy(list.title);
+    list.instruction = ListFile::tidy(list.instruction);
+    for (QString &item : list.items)
+        item = ListFile::tidy(item);
+    return list;
+}
+
+} // namespace
+
+class tst_lists : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+private Q_SLOTS:
+    void init()
+    {
+        env.reset();
+        ListStore::setLanguage(QStringLiteral("en"));
+        ListStore::setLockWait(std::chrono::milliseconds(2000));
+        QVERIFY(QDir().mkpath(env.dataFolder()));
+    }
+
+    void readsAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("instruction");
+        QTest::newRow("plain") << Head + "Blood\nFrogs\nGnats\n"
+                               << QStringList{"Blood", "Frogs", "Gnats"} << "Click them.";
+        QTest::newRow("CRLF, no last line end")
+            << QByteArray(Head).replace("\n", "\r\n") + "Blood\r\nFrogs\r\nGnats"
+            << QStringList{"Blood", "Frogs", "Gnats"} << "Click them.";
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + Head + "A\nB\nC\n"
+                                         << QStringList{"A", "B", "C"} << "Click them.";
+        QTest::newRow("comments, blank lines, blanks and tabs around")
+            << Head + "# the first three\n\n  A \t\n\t\tB\n   \n#C\nC\n"
+            << QStringList{"A", "B", "C"} << "Click them.";
+        QTest::newRow("empty instruction")
+            << QByteArray("Quorvane list 1\nTitle: T\nInstruction:\nPoints: 5\nA\nB\nC\n")
+            << QStringList{"A", "B", "C"} << "";
+        QTest::newRow("decomposed accents composed")
+            << Head + "Mose\xCC\x81s\nB\nC\n"
+            << QStringList{"Mosés", "B", "C"} << "Click them.";
+        QTest::newRow("66 items") <<
+            [] {
+                QByteArray b = Head;
+                for (int i = 0; i < 66; ++i)
+                    b += "Item " + QByteArray::number(i) + "\n";
+                return b;
+            }() <<
+            [] {
+                QStringList l;
+                for (int i = 0; i < 66; ++i)
+                    l << QStringLiteral("Item %1").arg(i);
+                return l;
+            }() << "Click them.";
+    }
+    void readsAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        QFETCH(QString, instruction);
+        const auto read = ListFile::parse(bytes);
+        QVERIFY2(std::holds_alternative<OwnList>(read),
+                 qPrintable(ListFile::describe(problemOf(bytes))));
+        const OwnList list = std::get<OwnList>(read);
+        QCOMPARE(list.items, items);
+        QCOMPARE(list.instruction, instruction);
+        QVERIFY(list.id.isEmpty());
+    }
+
+    void refusesAFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("line");
+        const QByteArray abc = "A\nB\nC\n";
+        QTest::newRow("empty") << QByteArray() << Fault::Empty << 0;
+        QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF") << Fault::Empty << 0;
+        QTest::newRow("another format") << QByteArray("Genesis\nExodus\n") << Fault::NotAList << 1;
+        QTest::newRow("a later version")
+            << QByteArray("Quorvane list 2\nTitle: T\n") << Fault::NewerVersion << 1;
+        QTest::newRow("no title") << QByteArray("Quorvane list 1\nA\nB\nC\n") << Fault::MissingTitle
+                                  << 2;
+        QTest::newRow("title key in lower case")
+            << QByteArray("Quorvane list 1\ntitle: T\n") << Fault::MissingTitle << 2;
+        QTest::newRow("header alone")
+            << QByteArray("Quorvane list 1\n") << Fault::MissingTitle << 2;
+        QTest::newRow("no instruction line")
+            << QByteArray("Quorvane list 1\nTitle: T\nPoints: 10\n" + abc)
+            << Fault::MissingInstruction << 3;
+        QTest::newRow("no points")
+            << QByteArray("Quorvane list 1\nTitle: T\nInstruction: I\n" + abc)
+            << Fault::MissingPoints << 4;
+        for (const char *points : {"0", "101", "-5", "+5", "ten", "1e2", "", "0010", "9999999999"})
+            QTest::addRow("points %s", points)
+                << QByteArray("Quorvane list 1\nTitle: T\nInstruction: I\nPoints: ") + points +
+                       "\n" + abc
+                << Fault::BadPoints << 4;
+        QTest::newRow("empty title")
+            << QByteArray("Quorvane list 1\nTitle:   \n") << Fault::EmptyTitle << 2;
+        QTest::newRow("long title")
+            << QByteArray("Quorvane list 1\nTitle: " + QByteArray(61, 'x') + "\n")
+            << Fault::LongTitle << 2;
+        QTest::newRow("long instruction")
+            << QByteArray("Quorvane list 1\nTitle: T\nInstruction: " + QByteArray(121, 'x') + "\n")
+            << Fault::LongInstruction << 3;
+        QTest::newRow("two items") << Head + "A\nB\n" << Fault::TooFewItems << 0;
+        QTest::newRow("67 items") << [&] {
+            QByteArray b = Head;
+            for (int i = 0; i < 67; ++i)
+                b += "Item " + QByteArray::number(i) + "\n";
+            return b;
+        }() << Fault::TooManyItems << 5 + 67;
+        QTest::newRow("41 characters") << Head + "A\n" + QByteArray(41, 'x') + "\nC\n"
+                                       << Fault::LongItem << 7;
+        QTest::newRow("duplicate by case") << Head + "Frogs\nGnats\nFROGS\n"
+                                           << Fault::DuplicateItem << 8;
+        QTest::newRow("duplicate by composition") << Head + "Mois\xC3\xA9s\nB\nMoise\xCC\x81s\n"
+                                                  << Fault::DuplicateItem << 8;
+        QTest::newRow("tab inside an item") << Head + "A\tB\nC\nD\n"
+                                            << Fault::ControlCharacter << 6;
+        QTest::newRow("NUL") << Head + QByteArray("A\nB\0C\nD\n", 9) << Fault::ControlCharacter
+                             << 7;
+        QTest::newRow("lone CR") << Head + "A\rB\nC\nD\n" << Fault::ControlCharacter << 6;
+        QTest::newRow("escape in the title")
+            << QByteArray("Quorvane list 1\nTitle: \x1b[31mT\n") << Fault::ControlCharacter << 2;
+        QTest::newRow("C1 control") << Head + "A\xC2\x85\nC\nD\n" << Fault::ControlCharacter << 6;
+        QTest::newRow("line separator") << Head + "A\xE2\x80\xA8"
+                                                  "B\nC\nD\n"
+                                        << Fault::ControlCharacter << 6;
+        QTest::newRow("Latin-1") << Head + "Mois\xE9s\nB\nC\n" << Fault::NotUtf8 << 6;
+        QTest::newRow("overlong") << Head + "A\xC0\xAF\nB\nC\n" << Fault::NotUtf8 << 6;
+        QTest::newRow("surrogate") << Head + "A\xED\xA0\x80\nB\nC\n" << Fault::NotUtf8 << 6;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFEQ\0u\0", 6) << Fault::NotUtf8 << 1;
+        QTest::newRow("over the cap")
+            << Head + QByteArray(ListFile::MaxBytes, 'x') << Fault::TooLarge << 0;
+    }
+    void refusesAFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Fault, fault);
+        QFETCH(int, line);
+        const ListFile::Problem problem = problemOf(bytes);
+        QCOMPARE(problem.fault, fault);
+        QCOMPARE(problem.line, line);
+        const QString words = ListFile::describe(problem);
+        QVERIFY(!words.isEmpty());
+        if (line > 0)
+            QVERIFY2(words.contains(QString::number(line)), qPrintable(words));
+    }
+
+    void theMessageNamesTheLineAndItem()
+    {
+        const QString words = ListFile::describe(problemOf(Head + "Frogs\nGnats\nfrogs\n"));
+        QCOMPARE(words, QStringLiteral("Line 8: “frogs” is in the list twice."));
+    }
+
+    void writtenListsReadBack()
+    {
+        QRandomGenerator rng(20261214);
+        int checked = 0;
+        for (int n = 0; n < QUORVANE_GENERATED_CASES; ++n) {
+            const OwnList list = randomList(rng);
+            const ListFile::Problem problem = ListFile::check(list);
+            if (problem.fault != Fault::None)
+                continue;
+            ++checked;
+            const auto read = ListFile::parse(ListFile::write(list));
+            if (const auto *problem = std::get_if<ListFile::Problem>(&read))
+                QFAIL(qPrintable(
+                    QStringLiteral("case %1: %2").arg(n).arg(ListFile::describe(*problem))));
+            QCOMPARE(std::get<OwnList>(read), tidied(list));
+        }
+        // The generator must make mostly acceptable lists, or the property says little.
+        QVERIFY2(checked > QUORVANE_GENERATED_CASES / 3, qPrintable(QString::number(checked)));
+    }
+
+    // Every file the reader takes is written back as a file it reads equal, whatever the
+    // generated file held; and reading never takes long or grows past the cap.
+    void readerRoundTripsAndStaysBounded()
+    {
+        QRandomGenerator rng(77);
+        const QList<QByteArray> fragments = {"Quorvane list 1\n",
+                                             "Title: ",
+                                             "Instruction: ",
+                                             "Points: 10\n",
+                                             "\n",
+                                             "\r\n",
+                                             "\r",
+                                             "#",
+                                             " ",
+                                             "\t",
+                                             "A",
+                                             "b",
+                                             "\xC3\xA9",
+                                             "e\xCC\x81",
+                                             "\xEF\xBB\xBF",
+                                             "\xFF",
+                                             "\0",
+                                             "\xE2\x80\xA8",
+                                             "item\n",
+                                             "Item\n",
+                                             "Quorvane list 9\n",
+                                             "x"};
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < QUORVANE_GENERATED_CASES * 4; ++n) {
+            QByteArray bytes;
+            if (rng.bounded(3) == 0)
+                bytes = Head;
+            const int parts = int(rng.bounded(120));
+            for (int i = 0; i < parts; ++i)
+                bytes += fragments[rng.bounded(int(fragments.size()))];
+            const auto read = ListFile::parse(bytes);
+            if (const auto *list = std::get_if<OwnList>(&read)) {
+                QCOMPARE(ListFile::check(*list).fault, Fault::None);
+                QCOMPARE(parsed(ListFile::write(*list)), *list);
+            }
+        }
+        // Whole random bytes and one enormous line.
+        for (int n = 0; n < 50; ++n) {
+            QByteArray noise(int(rng.bounded(ListFile::MaxBytes + 2)), Qt::Uninitialized);
+            for (char &c : noise)
+                c = char(rng.bounded(256));
+            (void)ListFile::parse(noise);
+        }
+        QCOMPARE(problemOf(Head + QByteArray(ListFile::MaxBytes - Head.size(), 'x')).fault,
+                 Fault::LongItem);
+        QCOMPARE(problemOf(QByteArray(ListFile::MaxBytes, '\n')).fault, Fault::NotAList);
+        QCOMPARE(problemOf(QByteArray(8 << 20, 'x')).fault, Fault::TooLarge);
+        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Files that once broke the reader or the writer, kept as found.
+    void keptCases_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir folder(QFINDTESTDATA("lists"));
+        for (const QString &name : folder.entryList({QStringLiteral("*.qvlist")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+    void keptCases()
+    {
+        QFETCH(QString, path);
+        const auto read = ListFile::readFile(path);
+        const bool good = QFileInfo(path).fileName().startsWith(QLatin1String("good-"));
+        QCOMPARE(std::holds_alternative<OwnList>(read), good);
+        if (good)
+            QCOMPARE(parsed(ListFile::write(std::get<OwnList>(read))), std::get<OwnList>(read));
+    }
+
+    void readsOnlyPlainFiles()
+    {
+        const QString folder = env.dataFolder() + QStringLiteral("/in");
+        QVERIFY(QDir().mkpath(folder));
+        const QString good = folder + QStringLiteral("/good.qvlist");
+        QVERIFY(writeFile(good, Head + "A\nB\nC\n"));
+        QVERIFY(std::holds_alternative<OwnList>(ListFile::readFile(good)));
+        // A link the learner chose leads to its file.
+        QVERIFY(QFile::link(good, folder + QStringLiteral("/link.qvlist")));
+        QVERIFY(std::holds_alternative<OwnList>(ListFile::readFile(folder + "/link.qvlist")));
+
+        const QString fifo = folder + QStringLiteral("/fifo.qvlist");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer timer;
+        timer.start();
+        for (const QString &path :
+             {fifo, QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), folder}) {
+            const auto read = ListFile::readFile(path);
+            QVERIFY2(std::holds_alternative<ListFile::Problem>(read), qPrintable(path));
+            QCOMPARE(std::get<ListFile::Problem>(read).fault, Fault::NotAFile);
+        }
+        QVERIFY(timer.elapsed() < 2000);
+        const auto missing = ListFile::readFile(folder + QStringLiteral("/none.qvlist"));
+        QCOMPARE(std::get<ListFile::Problem>(missing).fault, Fault::Unreadable);
+
+        const QString large = folder + QStringLiteral("/large.qvlist");
+        QVERIFY(writeFile(large, Head + QByteArray(ListFile::MaxBytes, '#')));
+        QCOMPARE(std::get<ListFile::Problem>(ListFile::readFile(large)).fault, Fault::TooLarge);
+    }
+
+    void samplesInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"en", "es", "pt_BR", "de", "fr", "it"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void samplesInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        ListStore::setLanguage(QStringLiteral("en"));
+        const QList<OwnList> english = ListStore::samples();
+        ListStore::setLanguage(language);
+        const QList<OwnList> samples = ListStore::samples();
+        QCOMPARE(samples.size(), 6);
+        std::map<QString, qsizetype> counts;
+        for (const OwnList &sample : samples) {
+            QVERIFY(OwnLists::isListId(sample.id));
+            QVERIFY(ListStore::isSample(sample.id));
+            QCOMPARE(ListStore::find(sample.id), sample);
+            counts[sample.id] = sample.items.size();
+        }
+        // The same lists, the same length, whatever the language.
+        for (const OwnList &sample : english)
+            QCOMPARE(counts[sample.id], sample.items.size());
+        const auto catholic =
+            ListStore::find(QStringLiteral("list-5a3b1e50000000000000000000000001"));
+        QVERIFY(catholic);
+        QCOMPARE(catholic->items.size(), 46);
+        QVERIFY(ListStore::own().isEmpty());
+        QCOMPARE(ListStore::all().size(), 6);
+    }
+
+    void samplesStayAsShipped()
+    {
+        OwnList sample = ListStore::samples().first();
+        QVERIFY(ListStore::remove(sample.id).outcome.refused());
+        sample.title = QStringLiteral("Mine");
+        const ListStore::Result saved = ListStore::save(sample);
+        QVERIFY(saved.ok());
+        QVERIFY(saved.list.id != sample.id);
+        QVERIFY(!ListStore::isSample(saved.list.id));
+        QCOMPARE(ListStore::own().size(), 1);
+        QVERIFY(ListStore::find(sample.id)->title != QLatin1String("Mine"));
+    }
+
+    void saveKeepsTheFileOwnAndPlain()
+    {
+        OwnList list{QString(),
+                     QStringLiteral("Plagues"),
+                     QString(),
+                     10,
+                     {QStringLiteral("Blood"), QStringLiteral("Frogs"), QStringLiteral("Gnats")}};
+        const ListStore::Result saved = ListStore::save(list);
+        QVERIFY(saved.ok());
+        QVERIFY(OwnLists::isListId(saved.list.id));
+        const QString path = ListStore::folder() + "/" + saved.list.id + ".qvlist";
+        QCOMPARE(QFileInfo(path).permissions() & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(readFile(path), ListFile::write(saved.list));
+        // No staged file is left behind.
+        QCOMPARE(snapshot(ListStore::folder()).size(), size_t(1));
+
+        // Removed: set aside with the date, never deleted, and no longer shown.
+        QCOMPARE(ListStore::remove(saved.list.id).outcome, Outcome::done());
+        QVERIFY(ListStore::own().isEmpty());
+        const auto files = snapshot(ListStore::folder());
+        QCOMPARE(files.size(), size_t(1));
+        QVERIFY(files.begin()->first.startsWith(saved.list.id + ".qvlist.removed-"));
+        QCOMPARE(files.begin()->second, ListFile::write(saved.list));
+        QCOMPARE(ListStore::remove(saved.list.id).outcome, Outcome::notNeeded());
+    }
+
+    void refusesToSaveABadList()
+    {
+        OwnList list{QString(),
+                     QStringLiteral("T"),
+                     QString(),
+                     10,
+                     {QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("C")}};
+        const ListStore::Result result = ListStore::save(list);
+        QVERIFY(result.outcome.refused());
+        QCOMPARE(result.problem.fault, Fault::DuplicateItem);
+        QCOMPARE(result.problem.item, 2);
+        QCOMPARE(ListStore::describe(result), QStringLiteral("Item 2: “a” is in the list twice."));
+        QVERIFY(!QFileInfo::exists(ListStore::folder()));
+    }
+
+    // What is not plainly a list of this store is not read: a link, a FIFO, a folder, a name
+    // of another shape, a file the reader refuses. None of them is touched either.
+    void storeReadsOnlyItsOwnFiles()
+    {
+        const OwnList kept =
+            ListStore::save({QString(), "Kept", QString(), 10, {"A", "B", "C"}}).list;
+        const QString folder = ListStore::folder();
+        const QString outside = env.dataFolder() + QStringLiteral("/outside.qvlist");
+        QVERIFY(writeFile(outside, Head + "A\nB\nC\n"));
+        const auto name = [&](int n) {
+            return folder + QStringLiteral("/list-%1.qvlist").arg(n, 32, 10, QLatin1Char('0'));
+        };
+        QVERIFY(QFile::link(outside, name(1)));
+        QCOMPARE(::mkfifo(QFile::encodeName(name(2)).constData(), 0600), 0);
+        QVERIFY(QDir().mkdir(name(3)));
+        QVERIFY(writeFile(name(4), "Quorvane list 1\nTitle: broken\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/List-A.qvlist"), Head + "A\nB\nC\n"));
+        const auto before = snapshot(folder);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(ListStore::own(), QList<OwnList>{kept});
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(!ListStore::find(name(n).section('/', -1).chopped(7)));
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(snapshot(folder), before);
+    }
+
+    void importAndExport()
+    {
+        const QString file = env.dataFolder() + QStringLiteral("/apostles.qvlist");
+        QVERIFY(writeFile(file, "\xEF\xBB\xBFQuorvane list 1\r\nTitle: Apostles\r\n"
+                                "Instruction:\r\nPoints: 5\r\n\r\nPeter\r\nAndrew\r\nJames\r\n"));
+        const ListStore::Result first = ListStore::importFile(file);
+        QVERIFY(first.ok());
+        const ListStore::Result second = ListStore::importFile(file);
+        QVERIFY(second.ok());
+        // Two imports are two lists, each with its own best.
+        QVERIFY(first.list.id != second.list.id);
+        QCOMPARE(ListStore::own().size(), 2);
+
+        const QString out = env.dataFolder() + QStringLiteral("/out.qvlist");
+        QVERIFY(ListStore::exportFile(first.list, out).ok());
+        OwnList back = std::get<OwnList>(ListFile::readFile(out));
+        back.id = first.list.id;
+        QCOMPARE(back, first.list);
+        QVERIFY(!readFile(out).contains(first.list.id.toLatin1()));
+        // Exported over a FIFO: refused, without waiting.
+        const QString fifo = env.dataFolder() + QStringLiteral("/fifo.qvlist");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(ListStore::exportFile(first.list, fifo).outcome.why, Refusal::NotAFile);
+    }
+
+    // Operations in any order, against a model of what the store should hold: after every
+    // step the store holds exactly the model's lists, and a refused step changes no byte.
+    void operationsMatchAModel()
+    {
+        QRandomGenerator rng(4242);
+        const int cases = std::max(4, QUORVANE_GENERATED_CASES / 40);
+        for (int c = 0; c < cases; ++c) {
+            env.reset();
+            QVERIFY(QDir().mkpath(env.dataFolder()));
+            const QString scratch = env.dataFolder() + QStringLiteral("/scratch.qvlist");
+            std::map<QString, OwnList> model;
+            for (int step = 0; step < 25; ++step) {
+                const auto before = snapshot(ListStore::folder());
+                const int what = int(rng.bounded(6));
+                bool refusedExpected = false;
+                ListStore::Result result;
+                if (what == 0 || (what == 1 && model.empty())) {
+                    result = ListStore::save(randomList(rng));
+                } else if (what == 1) {
+                    auto it = std::next(model.begin(), rng.bounded(int(model.size())));
+                    OwnList edited = randomList(rng);
+                    edited.id = it->first;
+                    result = ListStore::save(edited);
+                } else if (what == 2 && !model.empty()) {
+                    auto it = std::next(model.begin(), rng.bounded(int(model.size())));
+                    result = ListStore::remove(it->first);
+                    QCOMPARE(result.outcome, Outcome::done());
+                    model.erase(it);
+                    QCOMPARE(ListStore::own().size(), qsizetype(model.size()));
+                    continue;
+                } else if (what == 3) {
+                    // A file broken somewhere: refused, and nothing changes.
+                    QByteArray bytes = ListFile::write(randomList(rng));
+                    const int at = int(rng.bounded(int(bytes.size())));
+                    const QList<QByteArray> breaks = {"\xFF", "\x01", "\r", "Quorvane list 7\n"};
+                    bytes.insert(rng.bounded(2) ? at : 0, breaks[rng.bounded(4)]);
+                    QVERIFY(writeFile(scratch, bytes));
+                    refusedExpected = !std::holds_alternative<OwnList>(ListFile::parse(bytes));
+                    result = ListStore::importFile(scratch);
+                } else if (what == 4) {
+                    QVERIFY(writeFile(scratch, ListFile::write(randomList(rng))));
+                    result = ListStore::importFile(scratch);
+                } else {
+                    result = ListStore::save({QString(), "T", QString(), 10, {"A", "B"}});
+                    refusedExpected = true;
+                }
+                if (result.ok() && ListFile::check(result.list).fault == Fault::None) {
+                    QVERIFY(!refusedExpected);
+                    model[result.list.id] = result.list;
+                } else {
+                    QVERIFY2(result.outcome.refused(), "a list that fails its check was kept");
+                    QCOMPARE(snapshot(ListStore::folder()), before);
+                }
+                QList<OwnList> expected;
+                for (const auto &[id, list] : model)
+                    expected.append(list);
+                QList<OwnList> kept = ListStore::own();
+                const auto byId = [](const OwnList &a, const OwnList &b) { return a.id < b.id; };
+                std::sort(kept.begin(), kept.end(), byId);
+                QCOMPARE(kept, expected);
+                for (const auto &[id, list] : model)
+                    QCOMPARE(ListStore::find(id), list);
+            }
+        }
+    }
+
+    // Two copies saving at once: each waits its turn, and no list is lost.
+    void twoWritersLoseNothing()
+    {
+        QList<QThread *> threads;
+        for (int t = 0; t < 2; ++t) {
+            threads.append(QThread::create([t] {
+                for (int i = 0; i < 25; ++i)
+                    (void)ListStore::save({QString(),
+                                           QStringLiteral("W%1 %2").arg(t).arg(i),
+                                           QString(),
+                                           10,
+                                           {"A", "B", "C"}});
+            }));
+            threads.last()->start();
+        }
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(60000));
+            delete thread;
+        }
+        QCOMPARE(ListStore::own().size(), 50);
+    }
+
+    void busyFolderRefusesInTime()
+    {
+        QVERIFY(QDir().mkpath(ListStore::folder()));
+        const int held = ::open(QFile::encodeName(ListStore::folder()).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        ListStore::setLockWait(std::chrono::milliseconds(50));
+        const auto result = ListStore::save({QString(), "T", QString(), 10, {"A", "B", "C"}});
+        ::close(held);
+        QCOMPARE(result.outcome, Outcome::refused(Refusal::Busy));
+        QVERIFY(ListStore::own().isEmpty());
+        QVERIFY(!ListStore::describe(result).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_lists)
+#include "tst_lists.moc"
