@@ -1,5 +1,7 @@
 #include "app/Language.h"
 
+#include "lists/ListStore.h"
+
 #include "base/Product.h"
 #include "settings/SettingsStore.h"
 
@@ -152,6 +154,7 @@ void install(const QString &code)
         QLocale::setDefault(QLocale::system());
     }
     installed = language;
+    ListStore::setLanguage(language);
 }
 
 void setUp()

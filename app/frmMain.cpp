@@ -4,6 +4,7 @@
 #include "app/Language.h"
 #include "app/frmAbout.h"
 #include "app/frmLanguage.h"
+#include "app/frmLists.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "base/Product.h"
@@ -84,6 +85,8 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
     mnuFileDash = mnuFile->addSeparator();
+    mnuLists = mnuFile->addAction(tr("Lists of &Your Own..."));
+    mnuListsDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
     mnuOptions = menuBar->addMenu(tr("&Options"));
     mnuSound = mnuOptions->addMenu(tr("&Sound"));
@@ -131,6 +134,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
+    connect(mnuLists, &QAction::triggered, this, &frmMain::mnuLists_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
     connect(mnuSoundOff, &QAction::triggered, this, &frmMain::mnuSoundOff_Click);
@@ -272,6 +276,11 @@ void frmMain::cmdQuit_Click()
 void frmMain::mnuProgress_Click()
 {
     showModalWindow<frmProgress>(this);
+}
+
+void frmMain::mnuLists_Click()
+{
+    showModalWindow<frmLists>(this);
 }
 
 void frmMain::mnuExit_Click()

@@ -350,6 +350,160 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>This is not a plain file: it is a folder, a pipe or a device.</source>
+        <translation>Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than %1 KB, far more than any list needs.</source>
+        <translation>Die Datei ist größer als %1 KB, weit mehr, als eine Liste braucht.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
+        <translation>Der Text ist nicht in UTF-8. Speichern Sie die Datei in Ihrem Editor als UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
+        <translation>Das ist keine Quorvane-Liste: Ihre erste Zeile muss „%1“ lauten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list is written in version %1 of the list format, which this Quorvane does not read.</source>
+        <translation>Die Liste ist in Version %1 des Listenformats geschrieben, die dieses Quorvane nicht lesen kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</source>
+        <translation>Die zweite Zeile muss den Titel enthalten, etwa „Title: Die zehn Plagen“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
+        <translation>Die dritte Zeile muss die Anweisung enthalten, etwa „Instruction: Klicken Sie die Plagen der Reihe nach an.“ (der Text darf leer sein).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</source>
+        <translation>Die vierte Zeile muss die Punkte je Eintrag enthalten, etwa „Points: 10“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points per item must be a whole number from %1 to %2.</source>
+        <translation>Die Punkte je Eintrag müssen eine ganze Zahl von %1 bis %2 sein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title is empty.</source>
+        <translation>Der Titel ist leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title is longer than %1 characters.</source>
+        <translation>Der Titel ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instruction is longer than %1 characters.</source>
+        <translation>Die Anweisung ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds a control character, such as a tab inside the text.</source>
+        <translation>Sie enthält ein Steuerzeichen, etwa einen Tabulator mitten im Text.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A list needs at least %1 items; this one has %2.</source>
+        <translation>Eine Liste braucht mindestens %1 Einträge; diese hat %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A list holds at most %1 items.</source>
+        <translation>Eine Liste hat höchstens %1 Einträge.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item %1 is longer than %2 characters.</source>
+        <translation>Der Eintrag %1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The item %1 starts with #, which marks a comment in a list file.</source>
+        <translation>Der Eintrag %1 beginnt mit #, das in einer Listendatei einen Kommentar kennzeichnet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An item is empty.</source>
+        <translation>Ein Eintrag ist leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the list twice.</source>
+        <translation>%1 steht zweimal in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item %1: %2</source>
+        <translation>Eintrag %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListPlay</name>
+    <message>
+        <location filename="../app/ListPlay.cpp" line="+12"/>
+        <source> Play a List</source>
+        <translation> Liste spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The board for &quot;%1&quot; is not ready yet.</source>
+        <translation>Das Spielbrett für „%1“ ist noch nicht fertig.</translation>
+    </message>
+</context>
+<context>
+    <name>ListStore</name>
+    <message>
+        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <source>The list could not be kept.</source>
+        <translation>Die Liste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be kept: %1.</source>
+        <translation>Die Liste konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the list file</source>
+        <translation>die Listendatei</translation>
+    </message>
+</context>
+<context>
     <name>NtBooks</name>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
@@ -1388,9 +1542,357 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>frmListEdit</name>
+    <message>
+        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <source> New List</source>
+        <translation> Neue Liste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Edit a List</source>
+        <translation> Liste bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I&amp;nstruction:</source>
+        <translation>A&amp;nweisung:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;oints per item:</source>
+        <translation>&amp;Punkte je Eintrag:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Items:</source>
+        <translation>&amp;Einträge:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It&amp;em:</source>
+        <translation>Eint&amp;rag:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item on its slot</source>
+        <translation>Der Eintrag auf seinem Feld</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>Ent&amp;fernen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste Lines</source>
+        <translation>Zeilen einfü&amp;gen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds each line of the text copied to the clipboard as an item</source>
+        <translation>Fügt jede Zeile des in die Zwischenablage kopierten Textes als Eintrag hinzu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>starts with #</source>
+        <translation>beginnt mit #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too wide for its slot</source>
+        <translation>zu breit für sein Feld</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>repeats item %1</source>
+        <translation>wiederholt Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n item(s); a list holds %1 to %2.</source>
+        <translation>
+            <numerusform>%n Eintrag; eine Liste hat %1 bis %2.</numerusform>
+            <numerusform>%n Einträge; eine Liste hat %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s). %1</source>
+        <translation>
+            <numerusform>%n Eintrag. %1</numerusform>
+            <numerusform>%n Einträge. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
+        <translation>Eintrag %1: „%2“ ist zu breit für sein Feld; kürzen Sie ihn.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source> Paste Lines</source>
+        <translation> Zeilen einfügen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>A list holds at most %1 items: %n line(s) were not added.</source>
+        <translation>
+            <numerusform>Eine Liste hat höchstens %1 Einträge: %n Zeile wurde nicht hinzugefügt.</numerusform>
+            <numerusform>Eine Liste hat höchstens %1 Einträge: %n Zeilen wurden nicht hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source> Save the List</source>
+        <translation> Liste speichern</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The list cannot be saved yet.
+
+%1</source>
+        <translation>Die Liste kann noch nicht gespeichert werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLists</name>
+    <message>
+        <location filename="../app/frmLists.cpp" line="+30"/>
+        <source>Quorvane lists (*.%1);;All files (*)</source>
+        <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Lists of Your Own</source>
+        <translation> Eigene Listen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Lists:</source>
+        <translation>&amp;Listen:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kept as</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+83"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <source>&amp;Copy to My Lists</source>
+        <translation>In meine Listen k&amp;opieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yours</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit a Copy...</source>
+        <translation>Als &amp;Kopie bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> Copy to My Lists</source>
+        <translation> In meine Listen kopieren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source> Remove a List</source>
+        <translation> Liste entfernen</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Remove the list “%1”?</source>
+        <translation>Die Liste „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
+        <translation>Ihre Datei wird im Listenordner beiseitegelegt, nicht gelöscht. Die Bestwerte und der Verlauf der Lernenden bleiben erhalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list could not be removed: %1</source>
+        <translation>Die Liste konnte nicht entfernt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list file</source>
+        <translation>die Listendatei</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source> Import a List</source>
+        <translation> Liste importieren</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>The file %1 cannot be imported.
+
+%2</source>
+        <translation>Die Datei %1 kann nicht importiert werden.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>Import the list “%1”, of %n item(s)?</source>
+        <translation>
+            <numerusform>Die Liste „%1“ mit %n Eintrag importieren?</numerusform>
+            <numerusform>Die Liste „%1“ mit %n Einträgen importieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</source>
+        <translation>Aus der Datei %1. Sie wird bei den Listen dieses Benutzerkontos gespeichert, wo alle Lernenden sie spielen können.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+7"/>
+        <source> Export a List</source>
+        <translation> Liste exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be exported to %1: %2</source>
+        <translation>Die Liste konnte nicht nach %1 exportiert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file</source>
+        <translation>die Datei</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+84"/>
+        <location filename="../app/frmMain.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1398,6 +1900,11 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists of &amp;Your Own...</source>
+        <translation>&amp;Eigene Listen...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1490,7 +1997,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

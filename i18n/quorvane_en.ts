@@ -350,6 +350,160 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>This is not a plain file: it is a folder, a pipe or a device.</source>
+        <translation>This is not a plain file: it is a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file could not be read.</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than %1 KB, far more than any list needs.</source>
+        <translation>The file is larger than %1 KB, far more than any list needs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
+        <translation>The text is not UTF-8. Save the file as UTF-8 in your editor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
+        <translation>This is not a Quorvane list: its first line must be &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list is written in version %1 of the list format, which this Quorvane does not read.</source>
+        <translation>The list is written in version %1 of the list format, which this Quorvane does not read.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</source>
+        <translation>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
+        <translation>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</source>
+        <translation>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points per item must be a whole number from %1 to %2.</source>
+        <translation>The points per item must be a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title is empty.</source>
+        <translation>The title is empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title is longer than %1 characters.</source>
+        <translation>The title is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instruction is longer than %1 characters.</source>
+        <translation>The instruction is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds a control character, such as a tab inside the text.</source>
+        <translation>It holds a control character, such as a tab inside the text.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A list needs at least %1 items; this one has %2.</source>
+        <translation>A list needs at least %1 items; this one has %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A list holds at most %1 items.</source>
+        <translation>A list holds at most %1 items.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item %1 is longer than %2 characters.</source>
+        <translation>The item %1 is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The item %1 starts with #, which marks a comment in a list file.</source>
+        <translation>The item %1 starts with #, which marks a comment in a list file.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An item is empty.</source>
+        <translation>An item is empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the list twice.</source>
+        <translation>%1 is in the list twice.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item %1: %2</source>
+        <translation>Item %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListPlay</name>
+    <message>
+        <location filename="../app/ListPlay.cpp" line="+12"/>
+        <source> Play a List</source>
+        <translation> Play a List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The board for &quot;%1&quot; is not ready yet.</source>
+        <translation>The board for &quot;%1&quot; is not ready yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ListStore</name>
+    <message>
+        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <source>The list could not be kept.</source>
+        <translation>The list could not be kept.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be kept: %1.</source>
+        <translation>The list could not be kept: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the list file</source>
+        <translation>the list file</translation>
+    </message>
+</context>
+<context>
     <name>NtBooks</name>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
@@ -1388,9 +1542,357 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>frmListEdit</name>
+    <message>
+        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <source> New List</source>
+        <translation> New List</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Edit a List</source>
+        <translation> Edit a List</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I&amp;nstruction:</source>
+        <translation>I&amp;nstruction:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;oints per item:</source>
+        <translation>P&amp;oints per item:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Items:</source>
+        <translation>&amp;Items:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It&amp;em:</source>
+        <translation>It&amp;em:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item on its slot</source>
+        <translation>The item on its slot</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Up</source>
+        <translation>Move &amp;Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>Move &amp;Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste Lines</source>
+        <translation>&amp;Paste Lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds each line of the text copied to the clipboard as an item</source>
+        <translation>Adds each line of the text copied to the clipboard as an item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>starts with #</source>
+        <translation>starts with #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>longer than %1 characters</source>
+        <translation>longer than %1 characters</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too wide for its slot</source>
+        <translation>too wide for its slot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>repeats item %1</source>
+        <translation>repeats item %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n item(s); a list holds %1 to %2.</source>
+        <translation>
+            <numerusform>%n item; a list holds %1 to %2.</numerusform>
+            <numerusform>%n items; a list holds %1 to %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s). %1</source>
+        <translation>
+            <numerusform>%n item. %1</numerusform>
+            <numerusform>%n items. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
+        <translation>Item %1: “%2” is too wide for its slot; shorten it.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source> Paste Lines</source>
+        <translation> Paste Lines</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>A list holds at most %1 items: %n line(s) were not added.</source>
+        <translation>
+            <numerusform>A list holds at most %1 items: %n line was not added.</numerusform>
+            <numerusform>A list holds at most %1 items: %n lines were not added.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source> Save the List</source>
+        <translation> Save the List</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The list cannot be saved yet.
+
+%1</source>
+        <translation>The list cannot be saved yet.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLists</name>
+    <message>
+        <location filename="../app/frmLists.cpp" line="+30"/>
+        <source>Quorvane lists (*.%1);;All files (*)</source>
+        <translation>Quorvane lists (*.%1);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Lists of Your Own</source>
+        <translation> Lists of Your Own</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Lists:</source>
+        <translation>&amp;Lists:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kept as</source>
+        <translation>Kept as</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New...</source>
+        <translation>&amp;New...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+83"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <source>&amp;Copy to My Lists</source>
+        <translation>&amp;Copy to My Lists</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Remove...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yours</source>
+        <translation>Yours</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit a Copy...</source>
+        <translation>&amp;Edit a Copy...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> Copy to My Lists</source>
+        <translation> Copy to My Lists</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source> Remove a List</source>
+        <translation> Remove a List</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Remove the list “%1”?</source>
+        <translation>Remove the list “%1”?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
+        <translation>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list could not be removed: %1</source>
+        <translation>The list could not be removed: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list file</source>
+        <translation>the list file</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source> Import a List</source>
+        <translation> Import a List</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>The file %1 cannot be imported.
+
+%2</source>
+        <translation>The file %1 cannot be imported.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>Import the list “%1”, of %n item(s)?</source>
+        <translation>
+            <numerusform>Import the list “%1”, of %n item?</numerusform>
+            <numerusform>Import the list “%1”, of %n items?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</source>
+        <translation>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+7"/>
+        <source> Export a List</source>
+        <translation> Export a List</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be exported to %1: %2</source>
+        <translation>The list could not be exported to %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file</source>
+        <translation>the file</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+84"/>
+        <location filename="../app/frmMain.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1398,6 +1900,11 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progress...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists of &amp;Your Own...</source>
+        <translation>Lists of &amp;Your Own...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1490,7 +1997,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

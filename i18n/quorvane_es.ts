@@ -350,6 +350,160 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>This is not a plain file: it is a folder, a pipe or a device.</source>
+        <translation>No es un archivo normal: es una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file could not be read.</source>
+        <translation>No se pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than %1 KB, far more than any list needs.</source>
+        <translation>El archivo ocupa más de %1 KB, mucho más de lo que necesita una lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
+        <translation>El texto no está en UTF-8. Guarde el archivo como UTF-8 en su editor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
+        <translation>No es una lista de Quorvane: su primera línea debe ser «%1».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list is written in version %1 of the list format, which this Quorvane does not read.</source>
+        <translation>La lista está escrita en la versión %1 del formato de listas, que este Quorvane no sabe leer.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</source>
+        <translation>La segunda línea debe contener el título, así: «Title: Las diez plagas».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
+        <translation>La tercera línea debe contener la indicación, así: «Instruction: Haga clic en las plagas por orden.» (el texto puede quedar vacío).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</source>
+        <translation>La cuarta línea debe contener los puntos por elemento, así: «Points: 10».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points per item must be a whole number from %1 to %2.</source>
+        <translation>Los puntos por elemento deben ser un número entero del %1 al %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title is empty.</source>
+        <translation>El título está vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title is longer than %1 characters.</source>
+        <translation>El título tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instruction is longer than %1 characters.</source>
+        <translation>La indicación tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds a control character, such as a tab inside the text.</source>
+        <translation>Contiene un carácter de control, como un tabulador dentro del texto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A list needs at least %1 items; this one has %2.</source>
+        <translation>Una lista necesita al menos %1 elementos; esta tiene %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A list holds at most %1 items.</source>
+        <translation>Una lista tiene como máximo %1 elementos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item %1 is longer than %2 characters.</source>
+        <translation>El elemento %1 tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The item %1 starts with #, which marks a comment in a list file.</source>
+        <translation>El elemento %1 empieza por #, que en un archivo de lista marca un comentario.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An item is empty.</source>
+        <translation>Hay un elemento vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the list twice.</source>
+        <translation>%1 está dos veces en la lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item %1: %2</source>
+        <translation>Elemento %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListPlay</name>
+    <message>
+        <location filename="../app/ListPlay.cpp" line="+12"/>
+        <source> Play a List</source>
+        <translation> Jugar una lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The board for &quot;%1&quot; is not ready yet.</source>
+        <translation>El tablero para «%1» todavía no está listo.</translation>
+    </message>
+</context>
+<context>
+    <name>ListStore</name>
+    <message>
+        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <source>The list could not be kept.</source>
+        <translation>No se pudo guardar la lista.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be kept: %1.</source>
+        <translation>No se pudo guardar la lista: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the list file</source>
+        <translation>el archivo de la lista</translation>
+    </message>
+</context>
+<context>
     <name>NtBooks</name>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
@@ -1388,9 +1542,357 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>frmListEdit</name>
+    <message>
+        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <source> New List</source>
+        <translation> Nueva lista</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Edit a List</source>
+        <translation> Editar una lista</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I&amp;nstruction:</source>
+        <translation>I&amp;ndicación:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;oints per item:</source>
+        <translation>P&amp;untos por elemento:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Items:</source>
+        <translation>&amp;Elementos:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It&amp;em:</source>
+        <translation>Ele&amp;mento:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item on its slot</source>
+        <translation>El elemento en su casilla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste Lines</source>
+        <translation>&amp;Pegar líneas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds each line of the text copied to the clipboard as an item</source>
+        <translation>Añade cada línea del texto copiado al portapapeles como un elemento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>starts with #</source>
+        <translation>empieza por #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>longer than %1 characters</source>
+        <translation>más de %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too wide for its slot</source>
+        <translation>demasiado ancho para su casilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>repeats item %1</source>
+        <translation>repite el elemento %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n item(s); a list holds %1 to %2.</source>
+        <translation>
+            <numerusform>%n elemento; una lista tiene de %1 a %2.</numerusform>
+            <numerusform>%n elementos; una lista tiene de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s). %1</source>
+        <translation>
+            <numerusform>%n elemento. %1</numerusform>
+            <numerusform>%n elementos. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
+        <translation>Elemento %1: «%2» es demasiado ancho para su casilla; acórtelo.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source> Paste Lines</source>
+        <translation> Pegar líneas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>A list holds at most %1 items: %n line(s) were not added.</source>
+        <translation>
+            <numerusform>Una lista tiene como máximo %1 elementos: no se añadió %n línea.</numerusform>
+            <numerusform>Una lista tiene como máximo %1 elementos: no se añadieron %n líneas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source> Save the List</source>
+        <translation> Guardar la lista</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The list cannot be saved yet.
+
+%1</source>
+        <translation>Todavía no se puede guardar la lista.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLists</name>
+    <message>
+        <location filename="../app/frmLists.cpp" line="+30"/>
+        <source>Quorvane lists (*.%1);;All files (*)</source>
+        <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Lists of Your Own</source>
+        <translation> Listas propias</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Lists:</source>
+        <translation>&amp;Listas:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Items</source>
+        <translation>Elementos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kept as</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Nueva...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+83"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <source>&amp;Copy to My Lists</source>
+        <translation>Copiar a &amp;mis listas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Sample</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yours</source>
+        <translation>Propia</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit a Copy...</source>
+        <translation>Editar una &amp;copia...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> Copy to My Lists</source>
+        <translation> Copiar a mis listas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source> Remove a List</source>
+        <translation> Quitar una lista</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Remove the list “%1”?</source>
+        <translation>¿Quitar la lista «%1»?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
+        <translation>Su archivo se aparta en la carpeta de listas, no se borra. Las mejores puntuaciones y el historial de los alumnos en ella se conservan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list could not be removed: %1</source>
+        <translation>No se pudo quitar la lista: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list file</source>
+        <translation>el archivo de la lista</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source> Import a List</source>
+        <translation> Importar una lista</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>The file %1 cannot be imported.
+
+%2</source>
+        <translation>No se puede importar el archivo %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>Import the list “%1”, of %n item(s)?</source>
+        <translation>
+            <numerusform>¿Importar la lista «%1», de %n elemento?</numerusform>
+            <numerusform>¿Importar la lista «%1», de %n elementos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</source>
+        <translation>Del archivo %1. Se guarda entre las listas de esta cuenta del ordenador, donde todos los alumnos pueden jugarla.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+7"/>
+        <source> Export a List</source>
+        <translation> Exportar una lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be exported to %1: %2</source>
+        <translation>No se pudo exportar la lista a %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file</source>
+        <translation>el archivo</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+84"/>
+        <location filename="../app/frmMain.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1398,6 +1900,11 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists of &amp;Your Own...</source>
+        <translation>&amp;Listas propias...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1490,7 +1997,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -350,6 +350,160 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>This is not a plain file: it is a folder, a pipe or a device.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than %1 KB, far more than any list needs.</source>
+        <translation>Le fichier dépasse %1 Ko, bien plus qu&apos;il n&apos;en faut pour une liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
+        <translation>Le texte n&apos;est pas en UTF-8. Enregistrez le fichier en UTF-8 dans votre éditeur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
+        <translation>Ce n&apos;est pas une liste Quorvane : sa première ligne doit être « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list is written in version %1 of the list format, which this Quorvane does not read.</source>
+        <translation>La liste est écrite dans la version %1 du format de liste, que ce Quorvane ne sait pas lire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</source>
+        <translation>La deuxième ligne doit contenir le titre, par exemple « Title: Les dix plaies ».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
+        <translation>La troisième ligne doit contenir la consigne, par exemple « Instruction: Cliquez sur les plaies dans l&apos;ordre. » (le texte peut rester vide).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</source>
+        <translation>La quatrième ligne doit contenir les points par élément, par exemple « Points: 10 ».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points per item must be a whole number from %1 to %2.</source>
+        <translation>Les points par élément doivent être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title is empty.</source>
+        <translation>Le titre est vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title is longer than %1 characters.</source>
+        <translation>Le titre dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instruction is longer than %1 characters.</source>
+        <translation>La consigne dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds a control character, such as a tab inside the text.</source>
+        <translation>Elle contient un caractère de contrôle, comme une tabulation au milieu du texte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A list needs at least %1 items; this one has %2.</source>
+        <translation>Une liste doit compter au moins %1 éléments ; celle-ci en a %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A list holds at most %1 items.</source>
+        <translation>Une liste compte au plus %1 éléments.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item %1 is longer than %2 characters.</source>
+        <translation>L&apos;élément %1 dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The item %1 starts with #, which marks a comment in a list file.</source>
+        <translation>L&apos;élément %1 commence par #, qui marque un commentaire dans un fichier de liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An item is empty.</source>
+        <translation>Un élément est vide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the list twice.</source>
+        <translation>%1 figure deux fois dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item %1: %2</source>
+        <translation>Élément %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListPlay</name>
+    <message>
+        <location filename="../app/ListPlay.cpp" line="+12"/>
+        <source> Play a List</source>
+        <translation> Jouer une liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The board for &quot;%1&quot; is not ready yet.</source>
+        <translation>Le plateau pour « %1 » n&apos;est pas encore prêt.</translation>
+    </message>
+</context>
+<context>
+    <name>ListStore</name>
+    <message>
+        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <source>The list could not be kept.</source>
+        <translation>La liste n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be kept: %1.</source>
+        <translation>La liste n&apos;a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the list file</source>
+        <translation>le fichier de la liste</translation>
+    </message>
+</context>
+<context>
     <name>NtBooks</name>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
@@ -1388,9 +1542,357 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>frmListEdit</name>
+    <message>
+        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <source> New List</source>
+        <translation> Nouvelle liste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Edit a List</source>
+        <translation> Modifier une liste</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itre :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I&amp;nstruction:</source>
+        <translation>Co&amp;nsigne :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;oints per item:</source>
+        <translation>P&amp;oints par élément :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Items:</source>
+        <translation>Élément&amp;s :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It&amp;em:</source>
+        <translation>Élé&amp;ment :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item on its slot</source>
+        <translation>L&apos;élément sur sa case</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste Lines</source>
+        <translation>Co&amp;ller des lignes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds each line of the text copied to the clipboard as an item</source>
+        <translation>Ajoute chaque ligne du texte copié dans le presse-papiers comme un élément</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>starts with #</source>
+        <translation>commence par #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>longer than %1 characters</source>
+        <translation>plus de %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too wide for its slot</source>
+        <translation>trop large pour sa case</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>repeats item %1</source>
+        <translation>répète l&apos;élément %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n item(s); a list holds %1 to %2.</source>
+        <translation>
+            <numerusform>%n élément ; une liste en compte de %1 à %2.</numerusform>
+            <numerusform>%n éléments ; une liste en compte de %1 à %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s). %1</source>
+        <translation>
+            <numerusform>%n élément. %1</numerusform>
+            <numerusform>%n éléments. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
+        <translation>Élément %1 : « %2 » est trop large pour sa case ; raccourcissez-le.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source> Paste Lines</source>
+        <translation> Coller des lignes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>A list holds at most %1 items: %n line(s) were not added.</source>
+        <translation>
+            <numerusform>Une liste compte au plus %1 éléments : %n ligne n&apos;a pas été ajoutée.</numerusform>
+            <numerusform>Une liste compte au plus %1 éléments : %n lignes n&apos;ont pas été ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source> Save the List</source>
+        <translation> Enregistrer la liste</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The list cannot be saved yet.
+
+%1</source>
+        <translation>La liste ne peut pas encore être enregistrée.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLists</name>
+    <message>
+        <location filename="../app/frmLists.cpp" line="+30"/>
+        <source>Quorvane lists (*.%1);;All files (*)</source>
+        <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Lists of Your Own</source>
+        <translation> Listes personnelles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Lists:</source>
+        <translation>&amp;Listes :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kept as</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouvelle...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+83"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <source>&amp;Copy to My Lists</source>
+        <translation>Co&amp;pier dans mes listes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yours</source>
+        <translation>Personnelle</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit a Copy...</source>
+        <translation>Modifier une &amp;copie...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> Copy to My Lists</source>
+        <translation> Copier dans mes listes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source> Remove a List</source>
+        <translation> Retirer une liste</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Remove the list “%1”?</source>
+        <translation>Retirer la liste « %1 » ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
+        <translation>Son fichier est mis de côté dans le dossier des listes, pas supprimé. Les meilleurs scores et l&apos;historique des élèves sur cette liste sont conservés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list could not be removed: %1</source>
+        <translation>La liste n&apos;a pas pu être retirée : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list file</source>
+        <translation>le fichier de la liste</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source> Import a List</source>
+        <translation> Importer une liste</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>The file %1 cannot be imported.
+
+%2</source>
+        <translation>Le fichier %1 ne peut pas être importé.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>Import the list “%1”, of %n item(s)?</source>
+        <translation>
+            <numerusform>Importer la liste « %1 », de %n élément ?</numerusform>
+            <numerusform>Importer la liste « %1 », de %n éléments ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</source>
+        <translation>Depuis le fichier %1. Elle est conservée parmi les listes de ce compte, où chaque élève peut y jouer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+7"/>
+        <source> Export a List</source>
+        <translation> Exporter une liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be exported to %1: %2</source>
+        <translation>La liste n&apos;a pas pu être exportée vers %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file</source>
+        <translation>le fichier</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+84"/>
+        <location filename="../app/frmMain.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1398,6 +1900,11 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progression...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists of &amp;Your Own...</source>
+        <translation>&amp;Listes personnelles...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1490,7 +1997,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

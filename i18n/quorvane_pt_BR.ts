@@ -350,6 +350,160 @@
     </message>
 </context>
 <context>
+    <name>ListFile</name>
+    <message>
+        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>This is not a plain file: it is a folder, a pipe or a device.</source>
+        <translation>Não é um arquivo comum: é uma pasta, um pipe ou um dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file is larger than %1 KB, far more than any list needs.</source>
+        <translation>O arquivo tem mais de %1 KB, muito mais do que uma lista precisa.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
+        <translation>O texto não está em UTF-8. Salve o arquivo como UTF-8 no seu editor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
+        <translation>Não é uma lista do Quorvane: a primeira linha deve ser “%1”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list is written in version %1 of the list format, which this Quorvane does not read.</source>
+        <translation>A lista está escrita na versão %1 do formato de listas, que este Quorvane não lê.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The second line must hold the title, as &quot;Title: The Ten Plagues&quot;.</source>
+        <translation>A segunda linha deve conter o título, assim: “Title: As dez pragas”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
+        <translation>A terceira linha deve conter a instrução, assim: “Instruction: Clique nas pragas na ordem.” (o texto pode ficar vazio).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The fourth line must hold the points per item, as &quot;Points: 10&quot;.</source>
+        <translation>A quarta linha deve conter os pontos por item, assim: “Points: 10”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The points per item must be a whole number from %1 to %2.</source>
+        <translation>Os pontos por item devem ser um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title is empty.</source>
+        <translation>O título está vazio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title is longer than %1 characters.</source>
+        <translation>O título tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The instruction is longer than %1 characters.</source>
+        <translation>A instrução tem mais de %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It holds a control character, such as a tab inside the text.</source>
+        <translation>Contém um caractere de controle, como uma tabulação no meio do texto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A list needs at least %1 items; this one has %2.</source>
+        <translation>Uma lista precisa de pelo menos %1 itens; esta tem %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A list holds at most %1 items.</source>
+        <translation>Uma lista tem no máximo %1 itens.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item %1 is longer than %2 characters.</source>
+        <translation>O item %1 tem mais de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The item %1 starts with #, which marks a comment in a list file.</source>
+        <translation>O item %1 começa com #, que marca um comentário num arquivo de lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An item is empty.</source>
+        <translation>Há um item vazio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is in the list twice.</source>
+        <translation>%1 aparece duas vezes na lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Item %1: %2</source>
+        <translation>Item %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListPlay</name>
+    <message>
+        <location filename="../app/ListPlay.cpp" line="+12"/>
+        <source> Play a List</source>
+        <translation> Jogar uma lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The board for &quot;%1&quot; is not ready yet.</source>
+        <translation>O tabuleiro para “%1” ainda não está pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>ListStore</name>
+    <message>
+        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <source>The list could not be kept.</source>
+        <translation>Não foi possível guardar a lista.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be kept: %1.</source>
+        <translation>Não foi possível guardar a lista: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the list file</source>
+        <translation>o arquivo da lista</translation>
+    </message>
+</context>
+<context>
     <name>NtBooks</name>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="-120"/>
@@ -1388,9 +1542,357 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>frmListEdit</name>
+    <message>
+        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <source> New List</source>
+        <translation> Nova lista</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Edit a List</source>
+        <translation> Editar uma lista</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I&amp;nstruction:</source>
+        <translation>I&amp;nstrução:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;oints per item:</source>
+        <translation>P&amp;ontos por item:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Note</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Items:</source>
+        <translation>&amp;Itens:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It&amp;em:</source>
+        <translation>It&amp;em:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The item on its slot</source>
+        <translation>O item na sua casa</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;move</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Up</source>
+        <translation>Para &amp;cima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>Para &amp;baixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Paste Lines</source>
+        <translation>Co&amp;lar linhas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds each line of the text copied to the clipboard as an item</source>
+        <translation>Adiciona cada linha do texto copiado para a área de transferência como um item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>starts with #</source>
+        <translation>começa com #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>longer than %1 characters</source>
+        <translation>mais de %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>too wide for its slot</source>
+        <translation>largo demais para a sua casa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>repeats item %1</source>
+        <translation>repete o item %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n item(s); a list holds %1 to %2.</source>
+        <translation>
+            <numerusform>%n item; uma lista tem de %1 a %2.</numerusform>
+            <numerusform>%n itens; uma lista tem de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s). %1</source>
+        <translation>
+            <numerusform>%n item. %1</numerusform>
+            <numerusform>%n itens. %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
+        <translation>Item %1: “%2” é largo demais para a sua casa; encurte-o.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source> Paste Lines</source>
+        <translation> Colar linhas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>A list holds at most %1 items: %n line(s) were not added.</source>
+        <translation>
+            <numerusform>Uma lista tem no máximo %1 itens: %n linha não foi adicionada.</numerusform>
+            <numerusform>Uma lista tem no máximo %1 itens: %n linhas não foram adicionadas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source> Save the List</source>
+        <translation> Salvar a lista</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>The list cannot be saved yet.
+
+%1</source>
+        <translation>A lista ainda não pode ser salva.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmLists</name>
+    <message>
+        <location filename="../app/frmLists.cpp" line="+30"/>
+        <source>Quorvane lists (*.%1);;All files (*)</source>
+        <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source> Lists of Your Own</source>
+        <translation> Listas próprias</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Lists:</source>
+        <translation>&amp;Listas:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Items</source>
+        <translation>Itens</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Kept as</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Nova...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+83"/>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Editar...</translation>
+    </message>
+    <message>
+        <location line="-82"/>
+        <source>&amp;Copy to My Lists</source>
+        <translation>Copiar para &amp;minhas listas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Remover...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Sample</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yours</source>
+        <translation>Própria</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Edit a Copy...</source>
+        <translation>Editar uma &amp;cópia...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source> Copy to My Lists</source>
+        <translation> Copiar para minhas listas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+7"/>
+        <source> Remove a List</source>
+        <translation> Remover uma lista</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Remove the list “%1”?</source>
+        <translation>Remover a lista “%1”?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
+        <translation>O arquivo é posto de lado na pasta das listas, não apagado. Os recordes e o histórico dos alunos nela continuam guardados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list could not be removed: %1</source>
+        <translation>Não foi possível remover a lista: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the list file</source>
+        <translation>o arquivo da lista</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source> Import a List</source>
+        <translation> Importar uma lista</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+31"/>
+        <source>The file %1 cannot be imported.
+
+%2</source>
+        <translation>O arquivo %1 não pode ser importado.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>Import the list “%1”, of %n item(s)?</source>
+        <translation>
+            <numerusform>Importar a lista “%1”, de %n item?</numerusform>
+            <numerusform>Importar a lista “%1”, de %n itens?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From the file %1. It is kept among the lists of this computer account, where every learner can play it.</source>
+        <translation>Do arquivo %1. Ela fica guardada entre as listas desta conta do computador, onde todos os alunos podem jogá-la.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+7"/>
+        <source> Export a List</source>
+        <translation> Exportar uma lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list could not be exported to %1: %2</source>
+        <translation>Não foi possível exportar a lista para %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file</source>
+        <translation>o arquivo</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+84"/>
+        <location filename="../app/frmMain.cpp" line="+85"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1398,6 +1900,11 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists of &amp;Your Own...</source>
+        <translation>&amp;Listas próprias...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1490,7 +1997,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -142,4 +142,19 @@ QString saveFileName(QWidget *owner, const QString &caption, const QString &fold
     return dialog.selectedFiles().constFirst();
 }
 
+QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                     const QString &filter)
+{
+    Owned<QFileDialog> dialog(ownerOf(owner));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowTitle(caption);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace Dialogs

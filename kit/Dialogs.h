@@ -28,6 +28,10 @@ void say(QWidget *owner, const QString &caption, const QString &text);
 QString saveFileName(QWidget *owner, const QString &caption, const QString &folder,
                      const QString &fileName, const QString &filter, const QString &suffix);
 
+// Asks for an existing file to open, starting in `folder`; empty when cancelled.
+QString openFileName(QWidget *owner, const QString &caption, const QString &folder,
+                     const QString &filter);
+
 // The window a dialog opened from `from` belongs to: the top-level window of `from`, or the
 // active window when there is none.
 QWidget *ownerOf(QWidget *from);

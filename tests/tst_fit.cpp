@@ -1,6 +1,8 @@
 #include "app/Language.h"
 #include "app/frmAbout.h"
 #include "app/frmLanguage.h"
+#include "app/frmListEdit.h"
+#include "app/frmLists.h"
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
@@ -11,6 +13,7 @@
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
+#include "lists/ListStore.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
@@ -380,6 +383,9 @@ class TestFit : public QObject
                  {"About", [] { return new frmAbout; }},
                  {"Support", [] { return new frmSupport; }},
                  {"Switch Application Language", [] { return new frmLanguage; }},
+                 {"Lists of Your Own", [] { return new frmLists; }},
+                 {"list editor", [] { return new frmListEdit(nullptr, ListStore::samples()[0]); }},
+                 {"new list", [] { return new frmListEdit(nullptr, OwnList{}); }},
              }) {
             std::unique_ptr<Form> w(make());
             w->Load();

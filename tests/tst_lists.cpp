@@ -1,15 +1,28 @@
 // The list file and the store of lists: what the reader takes and refuses, with the line it
 // names; that what is written reads back; that the store keeps every list it was given, refuses
 // a bad file without touching anything, and reads only what is plainly its own.
+#include "app/ListSlot.h"
+#include "app/frmListEdit.h"
+#include "app/frmLists.h"
+#include "app/frmMain.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
 #include "tests/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <fcntl.h>
 #include <map>
@@ -601,6 +614,171 @@ private Q_SLOTS:
             delete thread;
         }
         QCOMPARE(ListStore::own().size(), 50);
+    }
+
+    // The window shows the samples and the learner's lists; a sample is played or copied,
+    // never removed; Remove asks first and sets the file aside.
+    void listsWindow()
+    {
+        const OwnList mine =
+            ListStore::save({QString(), "Mine", "Click.", 10, {"A", "B", "C"}}).list;
+        frmLists window;
+        window.Load();
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Lists of Your Own"));
+        QCOMPARE(window.lstLists->topLevelItemCount(), 7);
+        window.showLists(ListStore::samples().first().id);
+        QVERIFY(ListStore::isSample(window.selected()->id));
+        QVERIFY(!window.cmdRemove->isEnabled());
+        QVERIFY(window.cmdPlay->isEnabled());
+        window.cmdCopy_Click();
+        QCOMPARE(ListStore::own().size(), 2);
+        QVERIFY(!ListStore::isSample(window.selected()->id));
+
+        window.showLists(mine.id);
+        QCOMPARE(window.selected()->id, mine.id);
+        QVERIFY(window.cmdRemove->isEnabled());
+        // Answered No first: nothing changes.
+        onModal<QMessageBox>([](QMessageBox *box) { box->reject(); });
+        window.cmdRemove_Click();
+        QVERIFY(ListStore::find(mine.id));
+        onModal<QMessageBox>([](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+                    b->click();
+        });
+        window.cmdRemove_Click();
+        QVERIFY(!ListStore::find(mine.id));
+        QCOMPARE(window.lstLists->topLevelItemCount(), 7);
+    }
+
+    void theMenuOpensTheWindow()
+    {
+        frmMain main;
+        main.Load();
+        QCOMPARE(main.mnuLists->text(), QStringLiteral("Lists of &Your Own..."));
+        const QList<QAction *> file = main.mnuFile->actions();
+        QVERIFY(file.indexOf(main.mnuLists) > file.indexOf(main.mnuProgress));
+        QVERIFY(file.indexOf(main.mnuLists) < file.indexOf(main.mnuExit));
+        bool opened = false;
+        onModal<frmLists>([&](frmLists *w) {
+            opened = true;
+            w->cmdClose_Click();
+        });
+        main.mnuLists->trigger();
+        QVERIFY(opened);
+        main.Unload();
+    }
+
+    void editorKeepsItemsInOrder()
+    {
+        frmListEdit editor(nullptr, OwnList{});
+        editor.Load();
+        QCOMPARE(editor.windowTitle(), QStringLiteral(" New List"));
+        QTest::keyClicks(editor.txtTitle, "Plagues");
+        editor.pasteLines(QStringLiteral("Blood\r\n\n  Frogs\t\nGnats\rFlies\n"));
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Frogs", "Gnats", "Flies"}));
+        editor.tblItems->setCurrentCell(3, 0);
+        editor.cmdUp_Click();
+        editor.cmdUp_Click();
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Flies", "Frogs", "Gnats"}));
+        QCOMPARE(editor.tblItems->currentRow(), 1);
+        editor.cmdDown_Click();
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Frogs", "Flies", "Gnats"}));
+        editor.cmdRemove_Click();
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Frogs", "Gnats"}));
+        // Add, then type: the item is written in place and shown on its slot as it is typed.
+        editor.tblItems->setCurrentCell(2, 0);
+        editor.cmdAdd_Click();
+        QTest::keyClicks(editor.txtItem, "frogs");
+        QCOMPARE(editor.list().items.last(), QStringLiteral("frogs"));
+        QCOMPARE(editor.picSlot->text(), QStringLiteral("frogs"));
+        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("repeats item 2"));
+        QVERIFY(editor.refusal().contains(QStringLiteral("twice")));
+        // Save refuses with the reason, and keeps nothing.
+        QString said;
+        onModal<QMessageBox>([&](QMessageBox *box) {
+            said = box->text();
+            box->accept();
+        });
+        editor.cmdSave_Click();
+        QVERIFY2(said.contains(QStringLiteral("twice")), qPrintable(said));
+        QVERIFY(ListStore::own().isEmpty());
+
+        editor.txtItem->selectAll();
+        QTest::keyClicks(editor.txtItem, "A name far too wide for any slot");
+        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("too wide for its slot"));
+        QVERIFY(editor.refusal().contains(QStringLiteral("too wide")));
+        editor.txtItem->selectAll();
+        QTest::keyClicks(editor.txtItem, "Flies");
+        QVERIFY(editor.refusal().isEmpty());
+        editor.cmdSave_Click();
+        QVERIFY(editor.saved());
+        QCOMPARE(ListStore::own().size(), 1);
+        QCOMPARE(ListStore::own().first().items, (QStringList{"Blood", "Frogs", "Gnats", "Flies"}));
+    }
+
+    void editorHoldsAtMost66()
+    {
+        frmListEdit editor(nullptr, OwnList{});
+        editor.Load();
+        QString lines;
+        for (int i = 0; i < 70; ++i)
+            lines += QStringLiteral("Item %1\n").arg(i);
+        onModal<QMessageBox>([](QMessageBox *box) { box->accept(); });
+        editor.pasteLines(lines);
+        QCOMPARE(editor.list().items.size(), 66);
+        QVERIFY(!editor.cmdAdd->isEnabled());
+    }
+
+    void editingASampleMakesACopy()
+    {
+        const OwnList sample = ListStore::samples().first();
+        frmListEdit editor(nullptr, sample);
+        editor.Load();
+        QVERIFY(editor.refusal().isEmpty());
+        editor.cmdSave_Click();
+        QVERIFY(editor.saved());
+        QVERIFY(editor.saved()->id != sample.id);
+        QCOMPARE(ListStore::find(sample.id), sample);
+    }
+
+    // Every sample item, in every language, fits its slot.
+    void samplesFitTheirSlots_data() { samplesInEveryLanguage_data(); }
+    void samplesFitTheirSlots()
+    {
+        QFETCH(QString, language);
+        ListStore::setLanguage(language);
+        QStringList wide;
+        for (const OwnList &sample : ListStore::samples()) {
+            for (const QString &item : sample.items)
+                if (!ListSlot::fits(item))
+                    wide << item;
+            QVERIFY2(ListFile::length(sample.instruction) <= ListFile::MaxInstructionLength,
+                     qPrintable(sample.instruction));
+        }
+        QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QStringLiteral(", "))));
+    }
+
+    // Pictures for a person to look at, when QUORVANE_SHOTS names a folder.
+    void shots()
+    {
+        const QString folder = qEnvironmentVariable("QUORVANE_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUORVANE_SHOTS not set");
+        (void)ListStore::save(
+            {QString(), "My class list", "Click them in order.", 10, {"Alpha", "Beta", "Gamma"}});
+        frmLists window;
+        window.Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab().save(folder + QStringLiteral("/lists.png"));
+        frmListEdit editor(nullptr, ListStore::samples()[4]);
+        editor.Load();
+        editor.tblItems->setCurrentCell(2, 0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QTest::keyClicks(editor.txtItem, " and a name too wide");
+        editor.grab().save(folder + QStringLiteral("/list-editor.png"));
     }
 
     void busyFolderRefusesInTime()

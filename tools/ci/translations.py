@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
-    "File menu": ("frmMain", ["&Progress...", "&Exit"]),
+    "File menu": ("frmMain", ["&Progress...", "Lists of &Your Own...", "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
@@ -33,6 +33,16 @@ ACCELERATOR_GROUPS = {
     "Forget question": ("frmProgress", ["&Forget"]),
     "Clear question": ("frmProgress", ["&Clear"]),
     "language window": ("frmLanguage", ["&Language of Quorvane:"]),
+    "lists window": ("frmLists", ["&Lists:", "&Play", "&New...", "&Edit...", "&Copy to My Lists",
+                                  "&Remove...", "&Import...", "E&xport..."]),
+    "lists window, a sample chosen": ("frmLists", ["&Lists:", "&Play", "&New...",
+                                                   "&Edit a Copy...", "&Copy to My Lists",
+                                                   "&Remove...", "&Import...", "E&xport..."]),
+    "Remove question": ("frmLists", ["&Remove"]),
+    "Import question": ("frmLists", ["&Import"]),
+    "list editor": ("frmListEdit", ["&Title:", "I&nstruction:", "P&oints per item:", "&Items:",
+                                    "It&em:", "&Add", "Re&move", "Move &Up", "Move &Down",
+                                    "&Paste Lines", "&Save"]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kit/Form.h"
+#include "lists/OwnList.h"
+
+#include <optional>
+
+class Label;
+class QPushButton;
+class QTreeWidget;
+
+// File > Lists of Your Own...: the samples the program ships and the lists kept on this
+// account, to play, write, change, remove, and share as files.
+class frmLists : public Form
+{
+    Q_OBJECT
+public:
+    explicit frmLists(QWidget *owner = nullptr);
+
+    QTreeWidget *lstLists = nullptr;
+    Label *lblInstruction = nullptr;
+    QPushButton *cmdPlay = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdCopy = nullptr;
+    QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdImport = nullptr;
+    QPushButton *cmdExport = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+    void cmdPlay_Click();
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdCopy_Click();
+    void cmdRemove_Click();
+    void cmdImport_Click();
+    void cmdExport_Click();
+    void cmdClose_Click();
+
+    // The list the window shows as chosen, if any.
+    std::optional<OwnList> selected() const;
+    // Shows the lists afresh and chooses the one of `id` (else the first).
+    void showLists(const QString &id = QString());
+
+    // Reads the list file at `path` and, once the learner confirms, keeps it as a list of its
+    // own; a file refused is said why. True when a list was kept.
+    static bool importAfterConfirming(QWidget *owner, const QString &path);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void lstLists_Change();
+    QList<OwnList> m_lists;
+};
