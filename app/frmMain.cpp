@@ -29,6 +29,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <tuple>
@@ -175,6 +176,30 @@ void frmMain::Form_Load()
     }
     GetRegSettings();
     showChecks();
+    // A list file the program was started with is offered once the window is up, so that the
+    // question stands over the window it belongs to.
+    if (!startFile().isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QString path = std::exchange(startFile(), QString());
+            frmLists::importAfterConfirming(this, path);
+        });
+    }
+}
+
+QString &frmMain::startFile()
+{
+    static QString path;
+    return path;
+}
+
+void frmMain::setStartArguments(const QStringList &arguments)
+{
+    // One argument, a file (as a file manager or a mail program hands it over); anything else
+    // is no request of a learner's and is passed over in silence.
+    if (arguments.size() == 2 && !arguments[1].startsWith(u'-') && !arguments[1].isEmpty())
+        startFile() = arguments[1];
+    else
+        startFile().clear();
 }
 
 void frmMain::GetRegSettings()

@@ -83,6 +83,14 @@ public:
 
 protected:
     void Form_Load() override;
+
+public:
+    // The program's arguments as Qt left them: one file among them is a list to import, asked
+    // about once the window is shown.
+    static void setStartArguments(const QStringList &arguments);
+    static QString &startFile();
+
+protected:
     void Form_Unload() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Language.h"
+#include "app/frmMain.h"
 #include "app/frmSplash.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     // Before the first window: every text it shows is in the chosen language from the start.
     Language::setUp();
     Application::endOnRequest();
+    frmMain::setStartArguments(QCoreApplication::arguments());
     // The splash opens the main window when its second is up.
     auto *splash = new frmSplash;
     splash->SetupSplashType();

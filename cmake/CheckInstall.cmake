@@ -34,6 +34,7 @@ function(check_tree root prefix)
     foreach(file lib/quorvane/quorvane lib/quorvane/Applause.wav lib/quorvane/Quorvane.hlp
                  share/applications/quorvane.desktop
                  share/metainfo/org.example.quorvane.metainfo.xml
+                 share/mime/packages/quorvane.xml
                  share/icons/hicolor/scalable/apps/quorvane.svg)
         if(NOT EXISTS ${root}/${file} OR IS_DIRECTORY ${root}/${file})
             fail("${root}/${file} was not installed")
@@ -50,7 +51,8 @@ function(check_tree root prefix)
 
     file(STRINGS ${root}/share/applications/quorvane.desktop entries REGEX "^[A-Za-z]+=")
     list(JOIN entries " | " shown)
-    foreach(wanted "Path=${prefix}/lib/quorvane" "Exec=quorvane" "Icon=quorvane" "Name=Quorvane"
+    foreach(wanted "Path=${prefix}/lib/quorvane" "Exec=quorvane %f" "Icon=quorvane" "Name=Quorvane"
+                   "MimeType=application/x-quorvane-list;"
                    "Categories=Education;")
         if(NOT wanted IN_LIST entries)
             fail("the launcher lacks ${wanted}; it has: ${shown}")

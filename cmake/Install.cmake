@@ -60,6 +60,9 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              ${PROJECT_SOURCE_DIR}/packaging/org.example.quorvane.metainfo.xml)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/org.example.quorvane.metainfo.xml
         DESTINATION share/metainfo)
+# The list file's type, so that a file manager or a mail program opens a list with Quorvane.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorvane-list.xml
+        DESTINATION share/mime/packages RENAME quorvane.xml)
 
 # The theme's bitmap sizes are drawn from the vector icon when the program is built, by the
 # same build-time renderer as the program's own pictures.

@@ -100,11 +100,6 @@ struct Seen
     }
 };
 
-QString translate(const char *text)
-{
-    return QCoreApplication::translate("ListFile", text);
-}
-
 // An item or word quoted in a message, cut short so that the message stays readable.
 QString quoted(const QString &text)
 {
@@ -117,7 +112,7 @@ QString quoted(const QString &text)
             ++n;
         shown = shown.left(finder.position()) + QChar(0x2026);
     }
-    return translate("“%1”").arg(shown);
+    return QCoreApplication::translate("ListFile", "“%1”").arg(shown);
 }
 
 } // namespace
@@ -326,85 +321,102 @@ QString describe(const Problem &p)
     case Fault::None:
         return {};
     case Fault::NotAFile:
-        text = translate("This is not a plain file: it is a folder, a pipe or a device.");
+        text = QCoreApplication::translate(
+            "ListFile", "This is not a plain file: it is a folder, a pipe or a device.");
         break;
     case Fault::Unreadable:
-        text = translate("The file could not be read.");
+        text = QCoreApplication::translate("ListFile", "The file could not be read.");
         break;
     case Fault::TooLarge:
-        text = translate("The file is larger than %1 KB, far more than any list needs.")
+        text = QCoreApplication::translate(
+                   "ListFile", "The file is larger than %1 KB, far more than any list needs.")
                    .arg(MaxBytes / 1024);
         break;
     case Fault::Empty:
-        text = translate("The file is empty.");
+        text = QCoreApplication::translate("ListFile", "The file is empty.");
         break;
     case Fault::NotUtf8:
-        text = translate("The text is not UTF-8. Save the file as UTF-8 in your editor.");
+        text = QCoreApplication::translate(
+            "ListFile", "The text is not UTF-8. Save the file as UTF-8 in your editor.");
         break;
     case Fault::NotAList:
-        text = translate("This is not a Quorvane list: its first line must be \"%1\".")
+        text = QCoreApplication::translate(
+                   "ListFile", "This is not a Quorvane list: its first line must be \"%1\".")
                    .arg(QLatin1StringView(Header));
         break;
     case Fault::NewerVersion:
-        text = translate("The list is written in version %1 of the list format, which this "
-                         "Quorvane does not read.")
+        text = QCoreApplication::translate(
+                   "ListFile", "The list is written in version %1 of the list format, which this "
+                               "Quorvane does not read.")
                    .arg(quoted(p.detail));
         break;
     case Fault::MissingTitle:
-        text = translate("The second line must hold the title, as \"Title: The Ten Plagues\".");
+        text = QCoreApplication::translate(
+            "ListFile", "The second line must hold the title, as \"Title: The Ten Plagues\".");
         break;
     case Fault::MissingInstruction:
-        text = translate("The third line must hold the instruction, as \"Instruction: Click the "
-                         "plagues in order.\" (the text may be left empty).");
+        text = QCoreApplication::translate(
+            "ListFile", "The third line must hold the instruction, as \"Instruction: Click the "
+                        "plagues in order.\" (the text may be left empty).");
         break;
     case Fault::MissingPoints:
-        text = translate("The fourth line must hold the points per item, as \"Points: 10\".");
+        text = QCoreApplication::translate(
+            "ListFile", "The fourth line must hold the points per item, as \"Points: 10\".");
         break;
     case Fault::BadPoints:
-        text = translate("The points per item must be a whole number from %1 to %2.")
+        text = QCoreApplication::translate(
+                   "ListFile", "The points per item must be a whole number from %1 to %2.")
                    .arg(MinPoints)
                    .arg(MaxPoints);
         break;
     case Fault::EmptyTitle:
-        text = translate("The title is empty.");
+        text = QCoreApplication::translate("ListFile", "The title is empty.");
         break;
     case Fault::LongTitle:
-        text = translate("The title is longer than %1 characters.").arg(MaxTitleLength);
+        text = QCoreApplication::translate("ListFile", "The title is longer than %1 characters.")
+                   .arg(MaxTitleLength);
         break;
     case Fault::LongInstruction:
-        text = translate("The instruction is longer than %1 characters.").arg(MaxInstructionLength);
+        text =
+            QCoreApplication::translate("ListFile", "The instruction is longer than %1 characters.")
+                .arg(MaxInstructionLength);
         break;
     case Fault::ControlCharacter:
-        text = translate("It holds a control character, such as a tab inside the text.");
+        text = QCoreApplication::translate(
+            "ListFile", "It holds a control character, such as a tab inside the text.");
         break;
     case Fault::TooFewItems:
-        text = translate("A list needs at least %1 items; this one has %2.")
+        text = QCoreApplication::translate("ListFile",
+                                           "A list needs at least %1 items; this one has %2.")
                    .arg(OwnLists::MinItems)
                    .arg(p.detail);
         break;
     case Fault::TooManyItems:
-        text = translate("A list holds at most %1 items.").arg(OwnLists::MaxItems);
+        text = QCoreApplication::translate("ListFile", "A list holds at most %1 items.")
+                   .arg(OwnLists::MaxItems);
         break;
     case Fault::LongItem:
-        text = translate("The item %1 is longer than %2 characters.")
+        text = QCoreApplication::translate("ListFile", "The item %1 is longer than %2 characters.")
                    .arg(quoted(p.detail))
                    .arg(MaxItemLength);
         break;
     case Fault::CommentItem:
-        text = translate("The item %1 starts with #, which marks a comment in a list file.")
+        text = QCoreApplication::translate(
+                   "ListFile", "The item %1 starts with #, which marks a comment in a list file.")
                    .arg(quoted(p.detail));
         break;
     case Fault::EmptyItem:
-        text = translate("An item is empty.");
+        text = QCoreApplication::translate("ListFile", "An item is empty.");
         break;
     case Fault::DuplicateItem:
-        text = translate("%1 is in the list twice.").arg(quoted(p.detail));
+        text = QCoreApplication::translate("ListFile", "%1 is in the list twice.")
+                   .arg(quoted(p.detail));
         break;
     }
     if (p.line > 0)
-        return translate("Line %1: %2").arg(p.line).arg(text);
+        return QCoreApplication::translate("ListFile", "Line %1: %2").arg(p.line).arg(text);
     if (p.item > 0)
-        return translate("Item %1: %2").arg(p.item).arg(text);
+        return QCoreApplication::translate("ListFile", "Item %1: %2").arg(p.item).arg(text);
     return text;
 }
 

@@ -669,6 +669,49 @@ private Q_SLOTS:
         main.Unload();
     }
 
+    // Started with a list file, as a file manager starts it: the file is offered for import
+    // over the main window, and kept only when the learner says so.
+    void startedWithAFile_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("yes") << QStringList{} << true << 1;
+        QTest::newRow("no") << QStringList{} << false << 0;
+        QTest::newRow("two arguments") << QStringList{QStringLiteral("more")} << true << 0;
+    }
+    void startedWithAFile()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(bool, answer);
+        QFETCH(int, kept);
+        const QString file = env.dataFolder() + QStringLiteral("/days.qvlist");
+        QVERIFY(writeFile(file, Head + "Light\nSky\nLand\n"));
+        frmMain::setStartArguments(QStringList{QStringLiteral("quorvane"), file} + extra);
+        bool asked = false;
+        if (extra.isEmpty()) {
+            onModal<QMessageBox>([&](QMessageBox *box) {
+                asked = true;
+                for (QAbstractButton *b : box->buttons())
+                    if ((box->buttonRole(b) == QMessageBox::DestructiveRole) == answer)
+                        b->click();
+            });
+        }
+        {
+            frmMain main;
+            main.Load();
+            if (extra.isEmpty())
+                QTRY_VERIFY_WITH_TIMEOUT(asked, 2000);
+            QTest::qWait(50);
+            QVERIFY(!QApplication::activeModalWidget());
+            main.Unload();
+        }
+        QCOMPARE(asked, extra.isEmpty());
+        QCOMPARE(ListStore::own().size(), qsizetype(kept));
+        QVERIFY(frmMain::startFile().isEmpty() || !extra.isEmpty());
+        frmMain::setStartArguments({});
+    }
+
     void editorKeepsItemsInOrder()
     {
         frmListEdit editor(nullptr, OwnList{});

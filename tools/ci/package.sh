@@ -9,7 +9,7 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 
-tools/install-deps.sh dpkg-dev desktop-file-utils appstream
+tools/install-deps.sh dpkg-dev desktop-file-utils appstream libxml2-utils
 
 build=${QUORVANE_PACKAGE_DIR:-build-package}
 # Only what the package holds is built, here and by cpack: tools/test.sh builds and runs the tests.
@@ -64,7 +64,7 @@ dpkg-deb --extract "$deb" "$work/root"
 root=$work/root
 for file in usr/lib/quorvane/quorvane usr/lib/quorvane/Applause.wav usr/lib/quorvane/Quorvane.hlp \
   usr/share/applications/quorvane.desktop usr/share/metainfo/org.example.quorvane.metainfo.xml \
-  usr/share/icons/hicolor/scalable/apps/quorvane.svg; do
+  usr/share/icons/hicolor/scalable/apps/quorvane.svg usr/share/mime/packages/quorvane.xml; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
 for side in 16 22 24 32 48 64 128 256; do
@@ -78,6 +78,10 @@ grep -qx 'Path=/usr/lib/quorvane' "$root/usr/share/applications/quorvane.desktop
 
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/quorvane.desktop"
+grep -qx 'MimeType=application/x-quorvane-list;' "$root/usr/share/applications/quorvane.desktop" ||
+  fail "the launcher does not take list files"
+echo "== the list file's type"
+xmllint --noout "$root/usr/share/mime/packages/quorvane.xml"
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.quorvane.metainfo.xml"
 
@@ -89,7 +93,8 @@ $sudo apt-get install -y -qq "$deb"
 # Started as the launcher starts it: from its Path, by the command its Exec names.
 launcher=/usr/share/applications/quorvane.desktop
 start_in=$(sed -n 's/^Path=//p' "$launcher")
-command=$(sed -n 's/^Exec=//p' "$launcher")
+# Without the file it could be given (%f): started from the menu, no file.
+command=$(sed -n 's/^Exec=//p' "$launcher" | sed 's/ %[fFuU]$//')
 [ -f "$start_in/Quorvane.hlp" ] || fail "the help file is not in the launcher's folder $start_in"
 
 cat >"$work/session.sh" <<'EOF'
