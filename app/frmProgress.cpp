@@ -8,6 +8,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Product.h"
+#include "platform/Surface.h"
+#include "platform/Units.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -18,10 +20,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,7 +62,7 @@ QString csvTarget(QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return Dialogs::saveFileName(parent, QStringLiteral("Save the history as CSV"), folder,
+    return Dialogs::saveFileName(parent, QStringLiteral(" Save the history as CSV"), folder,
                                  QLatin1String(Product::Name) + QStringLiteral(" history.csv"),
                                  QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
 }
@@ -75,6 +82,11 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     setSkipTaskbar(true);
     setWindowTitle(Caption);
     setClientSize(10500, 8700);
+    // The one window of the program that holds more than it must: it can be made larger, and
+    // as small as a projector's screen at twice the scale, its layout following.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setMinimumSize(MinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
@@ -101,9 +113,10 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setWordWrap(false);
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every column as wide as its widest text; the last takes what is left.
+    // Every column as wide as its widest text; the topics take what is left.
     tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblTopics->horizontalHeader()->setStretchLastSection(true);
+    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::Stretch);
+    tblTopics->horizontalHeader()->setStretchLastSection(false);
     tblTopics->horizontalHeader()->setHighlightSections(false);
     tblTopics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -113,7 +126,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     lblTopic = textLabel(area);
     lblTopic->setFont(Fonts::font("Arial", 12, true));
     picChart = new ScoreChart(area);
-    picChart->setMinimumHeight(170);
+    picChart->setMinimumHeight(80);
     // The chart takes whatever height the texts leave.
     picChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lblChartSummary = textLabel(area);
@@ -122,21 +135,29 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     QFont bold = confusionsTitle->font();
     bold.setBold(true);
     confusionsTitle->setFont(bold);
-    lblConfusions = textLabel(area);
+    // Every confusion, however many: the list scrolls, by wheel or by the arrow keys.
+    scrConfusions = new QScrollArea(area);
+    scrConfusions->setWidgetResizable(true);
+    scrConfusions->setFrameShape(QFrame::NoFrame);
+    scrConfusions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrConfusions->setFocusPolicy(Qt::StrongFocus);
+    scrConfusions->setAccessibleName(confusionsTitle->text());
+    lblConfusions = textLabel(scrConfusions);
     lblConfusions->setWordWrap(true);
     lblConfusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblConfusions->setMinimumHeight(6 * lblConfusions->fontMetrics().lineSpacing());
+    scrConfusions->setWidget(lblConfusions);
+    scrConfusions->setMinimumHeight(3 * lblConfusions->fontMetrics().lineSpacing() + 4);
     cmdForget = new QPushButton(QStringLiteral("&Forget the best score"), area);
     connect(cmdForget, &QPushButton::clicked, this, &frmProgress::cmdForget_Click);
 
     auto *topicPane = new QVBoxLayout;
     topicPane->setSpacing(4);
     topicPane->addWidget(lblTopic);
-    topicPane->addWidget(picChart, 1);
+    topicPane->addWidget(picChart, 3);
     topicPane->addWidget(lblChartSummary);
     topicPane->addSpacing(6);
     topicPane->addWidget(confusionsTitle);
-    topicPane->addWidget(lblConfusions);
+    topicPane->addWidget(scrConfusions, 2);
     cmdPractise = new QPushButton(QStringLiteral("&Practise..."), area);
     connect(cmdPractise, &QPushButton::clicked, this, &frmProgress::cmdPractise_Click);
     auto *forgetRow = new QHBoxLayout;
@@ -153,8 +174,12 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdClear, &QPushButton::clicked, this, &frmProgress::cmdClear_Click);
     cmdClose = new QPushButton(QStringLiteral("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmProgress::cmdClose_Click);
-    for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose})
+    // Plain buttons of the size of every other window's, wider where their text needs it.
+    for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
+    }
     // Close is the default and the cancel button: Esc closes from anywhere, and Enter on a
     // button presses that button.
     setDefaultButton(cmdClose);
@@ -177,7 +202,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     whole->addLayout(buttons);
 
     setTabOrder(tblTopics, picChart);
-    setTabOrder(picChart, cmdPractise);
+    setTabOrder(picChart, scrConfusions);
+    setTabOrder(scrConfusions, cmdPractise);
     setTabOrder(cmdPractise, cmdForget);
     setTabOrder(cmdForget, cmdCsv);
     setTabOrder(cmdCsv, cmdClear);
@@ -185,9 +211,43 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setFocus();
 }
 
+QRect frmProgress::placement(QSize wanted, QSize minimum, QMargins frame, QRect available)
+{
+    // The frame too stays on the screen: the caption and Close are never out of reach.
+    const QRect inside = available.marginsRemoved(frame);
+    const QSize size = wanted.boundedTo(inside.size()).expandedTo(minimum);
+    const QPoint centred(inside.x() + (inside.width() - size.width()) / 2,
+                         inside.y() + (inside.height() - size.height()) / 2);
+    // A screen smaller than the smallest window: its top left corner, not beyond.
+    return QRect(QPoint(std::max(centred.x(), inside.x()), std::max(centred.y(), inside.y())),
+                 size);
+}
+
+void frmProgress::placeOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QMargins frame(outerGeometry().left() - geometry().left(),
+                         outerGeometry().top() - geometry().top(),
+                         outerGeometry().right() - geometry().right(),
+                         outerGeometry().bottom() - geometry().bottom());
+    const QRect inner = placement(Units::toPixels(clientSizeTwips()), minimumSize(), frame,
+                                  screen->availableGeometry());
+    resize(inner.size());
+    setLeft(Units::toTwips(inner.left() - frame.left()));
+    setTop(Units::toTwips(inner.top() - frame.top()));
+}
+
+void frmProgress::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    surface()->setGeometry(rect());
+}
+
 void frmProgress::Form_Load()
 {
-    CentreOnScreen();
+    placeOnScreen();
     readHistory();
     // The topic of the latest quiz comes first; else the one last chosen in this run, else
     // the first of the table.
@@ -222,6 +282,12 @@ void frmProgress::fillTable()
         tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
         tblTopics->item(i, PractiseColumn)->setText(ProgressTexts::toPractiseText(p));
     }
+    // Every column whole at any width of the window: the table is never narrower than them.
+    int width = 2 * tblTopics->frameWidth();
+    for (int c = 0; c < Columns; ++c)
+        width += std::max(tblTopics->horizontalHeader()->sectionSizeHint(c),
+                          static_cast<QAbstractItemView *>(tblTopics)->sizeHintForColumn(c));
+    tblTopics->setMinimumWidth(width);
     // Six rows and the header, no more and no less.
     int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
     for (int i = 0; i < tblTopics->rowCount(); ++i)
