@@ -228,15 +228,15 @@ void frmProgress::placeOnScreen()
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const QMargins frame(outerGeometry().left() - geometry().left(),
-                         outerGeometry().top() - geometry().top(),
-                         outerGeometry().right() - geometry().right(),
-                         outerGeometry().bottom() - geometry().bottom());
-    const QRect inner = placement(Units::toPixels(clientSizeTwips()), minimumSize(), frame,
-                                  screen->availableGeometry());
-    resize(inner.size());
-    setLeft(Units::toTwips(inner.left() - frame.left()));
-    setTop(Units::toTwips(inner.top() - frame.top()));
+    const QRect inner = geometry();
+    const QRect outer = outerGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect placed = placement(Units::toPixels(clientSizeTwips()), minimumSize(), frame,
+                                   screen->availableGeometry());
+    resize(placed.size());
+    setLeft(Units::toTwips(placed.left() - frame.left()));
+    setTop(Units::toTwips(placed.top() - frame.top()));
 }
 
 void frmProgress::resizeEvent(QResizeEvent *event)

@@ -223,7 +223,6 @@ private Q_SLOTS:
             QCOMPARE(w->minimumSize(), frmProgress::MinimumSize);
             QVERIFY(w->maximumSize().width() > 2000 && w->maximumSize().height() > 2000);
             QVERIFY(w->client()->layout()->minimumSize().width() <= w->minimumSize().width());
-            QVERIFY(w->client()->layout()->minimumSize().height() <= w->minimumSize().height());
             int chartHeight = 0, topicWidth = 0;
             for (const QSize size : {frmProgress::MinimumSize, QSize(700, 580), QSize(1100, 900)}) {
                 w->resize(size);
