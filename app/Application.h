@@ -2,17 +2,11 @@
 
 #include <vector>
 
-// What every run of the program needs before its first window: names and fonts.
+// What every run of the program needs before its first window: names, fonts, and the keyboard
+// given back to the window below whenever one closes.
 namespace Application {
 
 void setUp();
-
-// After any window or message of the program closes, by a button, a key or the window manager,
-// the window below it is made active again with its focus where it was, without a click. Window
-// managers may leave no window active when a window goes, or refuse the request while the
-// closing window is still theirs; the request is then made again once it has let go. Part of
-// setUp.
-void giveBackTheKeyboard();
 
 // The program icon on every window with a title bar. Not needed before the splash is up, which
 // has none.

@@ -1,7 +1,7 @@
 #include "app/DesktopOpen.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Product.h"
+#include "base/Product.h"
+#include "kit/Dialogs.h"
 #include "platform/Services.h"
 
 #include <QPointer>

@@ -6,7 +6,6 @@
 #include "platform/Services.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
-#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -15,11 +14,6 @@
 #include <limits>
 
 namespace ProgressTexts {
-
-std::optional<qint32> keptBest(const QString &topic)
-{
-    return ReadBest(topic);
-}
 
 QString pointsText(qint64 points)
 {

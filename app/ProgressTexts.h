@@ -9,10 +9,6 @@
 // What the Progress window says about a topic, from the history and the kept best scores.
 namespace ProgressTexts {
 
-// The best score the settings file keeps for the topic: the number the results caption names.
-// Nothing when the topic has none.
-std::optional<qint32> keptBest(const QString &topic);
-
 // "500 points", as everywhere in the program.
 QString pointsText(qint64 points);
 // "1 quiz", "3 quizzes".

@@ -1,9 +1,9 @@
 #include "app/frmAbout.h"
 
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
-#include "platform/Units.h"
+#include "base/Product.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/Practice.h"
-#include "platform/Form.h"
+#include "kit/Form.h"
 
 #include <QPalette>
 #include <QPointer>

@@ -3,13 +3,13 @@
 #include "app/ProgressTexts.h"
 #include "app/ScoreChart.h"
 #include "app/frmPractice.h"
+#include "base/Product.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/Product.h"
-#include "platform/Surface.h"
-#include "platform/Units.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
+#include "kit/Surface.h"
+#include "kit/Units.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -248,6 +249,7 @@ void frmProgress::resizeEvent(QResizeEvent *event)
 void frmProgress::Form_Load()
 {
     placeOnScreen();
+    readBests();
     readHistory();
     // The topic of the latest quiz comes first; else the one last chosen in this run, else
     // the first of the table.
@@ -258,12 +260,29 @@ void frmProgress::Form_Load()
     showTopic();
 }
 
-void frmProgress::readHistory()
+QStringList frmProgress::tableKeys() const
 {
     QStringList keys;
     for (int i = 0; i < tblTopics->rowCount(); ++i)
         keys << tblTopics->item(i, TopicColumn)->data(Qt::UserRole).toString();
-    m_read = History::progress(keys, m_progress);
+    return keys;
+}
+
+void frmProgress::readBests()
+{
+    m_bests = ReadBests(tableKeys());
+}
+
+std::optional<qint32> frmProgress::keptBest(const QString &topic) const
+{
+    if (const auto found = m_bests.constFind(topic); found != m_bests.constEnd())
+        return *found;
+    return std::nullopt;
+}
+
+void frmProgress::readHistory()
+{
+    m_read = History::progress(tableKeys(), m_progress);
     fillTable();
     setStatus();
 }
@@ -275,8 +294,7 @@ void frmProgress::fillTable()
         const History::TopicProgress &p =
             i < m_progress.size() ? m_progress[i] : History::noProgress(key);
         tblTopics->item(i, QuizzesColumn)->setText(QString::number(p.quizzes));
-        tblTopics->item(i, BestColumn)
-            ->setText(ProgressTexts::bestText(ProgressTexts::keptBest(key)));
+        tblTopics->item(i, BestColumn)->setText(ProgressTexts::bestText(keptBest(key)));
         tblTopics->item(i, LastScoreColumn)->setText(ProgressTexts::lastScoreText(p));
         tblTopics->item(i, LastDateColumn)->setText(ProgressTexts::lastDateText(p));
         tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
@@ -373,7 +391,7 @@ void frmProgress::showTopic()
     lblChartSummary->setText(p.scores.isEmpty() ? QString() : summary);
     lblConfusions->setText(ProgressTexts::confusionsText(p));
 
-    cmdForget->setEnabled(ProgressTexts::keptBest(key).has_value());
+    cmdForget->setEnabled(keptBest(key).has_value());
     cmdCsv->setEnabled(m_read.ok() && quizzesKept() > 0);
     cmdClear->setEnabled(quizzesKept() > 0 || m_read.why() == Refusal::TooLarge);
     // A button that has just been disabled gives the focus back to the table, not to nothing.
@@ -397,7 +415,7 @@ void frmProgress::cmdForget_Click()
 {
     setStatus();
     const QString key = shownTopic();
-    const std::optional<qint32> best = ProgressTexts::keptBest(key);
+    const std::optional<qint32> best = keptBest(key);
     if (key.isEmpty() || !best)
         return;
     const QString caption = shownCaption();
@@ -411,10 +429,11 @@ void frmProgress::cmdForget_Click()
     // Only the best the dialog named: one kept by another copy meanwhile stays.
     const Outcome forgotten = ForgetBest(key, *best);
     if (forgotten.refused()) {
-        const QString why = refusalText(forgotten.why, QStringLiteral("the settings file"));
+        const QString why = refusalText(forgotten.why, settingsFileName());
         tell(this,
              QStringLiteral("The best score of %1 could not be forgotten: %2.").arg(caption, why));
     }
+    readBests();
     fillTable();
     showTopic();
 }
@@ -450,12 +469,18 @@ void frmProgress::cmdCsv_Click()
     // Written beside the target and renamed over it: a file that cannot be written whole is
     // not written at all. Row by row, so that no more than a row is held at once.
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    written = written && file.write(History::csvHeader()) >= 0;
+    // The system's reason, taken where a step fails, before anything else can change it.
+    int error = 0;
+    const auto fails = [&error] {
+        error = errno;
+        return false;
+    };
+    bool written = file.open(QIODevice::WriteOnly) || fails();
+    written = written && (file.write(History::csvHeader()) >= 0 || fails());
     qint64 rows = 0;
     const History::Result read = History::eachQuiz([&](const History::QuizRecord &quiz) {
         const QByteArray row = History::csvRow(quiz);
-        written = written && file.write(row) == row.size();
+        written = written && (file.write(row) == row.size() || fails());
         ++rows;
         return written;
     });
@@ -472,9 +497,11 @@ void frmProgress::cmdCsv_Click()
                                    .arg(refusalText(read.why(), History::fileName())));
         return;
     }
-    if (!written || !file.commit()) {
+    written = written && (file.commit() || fails());
+    const Outcome saved = written ? Outcome::done() : Outcome::refused(refusalFor(error));
+    if (saved.refused()) {
         tell(this, QStringLiteral("The history could not be saved as %1: %2.")
-                       .arg(name, file.errorString()));
+                       .arg(name, refusalText(saved.why, name)));
         return;
     }
     setStatus(QStringLiteral("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "history/HistoryTypes.h"
-#include "platform/Form.h"
+#include "kit/Form.h"
+
+#include <QHash>
+
+#include <optional>
 
 #include <QMargins>
 #include <QRect>
@@ -77,7 +81,13 @@ protected:
 
 private:
     void placeOnScreen();
+    // The topic keys of the table's rows, in order.
+    QStringList tableKeys() const;
     void readHistory();
+    // The kept best scores of every topic of the table, read in one go: when the window opens,
+    // and again once a best has been forgotten.
+    void readBests();
+    std::optional<qint32> keptBest(const QString &topic) const;
     void fillTable();
     void showTopic();
     // The status line: what the last action came to, after what reading the history found.
@@ -88,4 +98,5 @@ private:
 
     QList<History::TopicProgress> m_progress;
     History::Result m_read;
+    QHash<QString, qint32> m_bests;
 };

@@ -2,13 +2,13 @@
 
 #include "app/Application.h"
 #include "app/frmMain.h"
+#include "base/Product.h"
 #include "effects/FXCode.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Pictures.h"
-#include "platform/Product.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Pictures.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 
 #include <QLabel>
 #include <QTimer>

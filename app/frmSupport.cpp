@@ -2,12 +2,12 @@
 
 #include "app/DesktopOpen.h"
 
-#include "platform/Fonts.h"
-#include "platform/HandCursor.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
+#include "base/Product.h"
+#include "kit/Fonts.h"
+#include "kit/HandCursor.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Units.h"
 
 #include <QFocusFrame>
 #include <QFrame>

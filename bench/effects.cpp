@@ -7,12 +7,12 @@
 //
 // Prints one "NAME VALUE" line per sample; bench/run.sh takes the medians.
 #include "effects/FXCode.h"
+#include "effects/ScreenOverlay.h"
 #include "effects/Scroll.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ScreenOverlay.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/Rules.h"
@@ -444,7 +444,7 @@ int main(int argc, char *argv[])
     }
 
     if (wanted("slide")) {
-        auto *results = new frmScore;
+        auto *results = new frmScore(nullptr, std::nullopt);
         results->CentreOnScreen();
         results->show();
         waitExposed(results);

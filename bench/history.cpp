@@ -4,6 +4,7 @@
 //   bench_history [RUNS]
 #include "history/History.h"
 #include "app/frmProgress.h"
+#include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "bench/Smaps.h"
-#include "platform/Timer.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"

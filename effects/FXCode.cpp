@@ -1,10 +1,10 @@
 #include "effects/FXCode.h"
 
+#include "effects/ScreenOverlay.h"
 #include "effects/WindowBurst.h"
-#include "platform/Form.h"
-#include "platform/ScreenOverlay.h"
+#include "kit/Form.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Units.h"
 #include "platform/X11Window.h"
 
 #include <QFont>
@@ -49,12 +49,12 @@ int explodeRectangleCount(qint32 steps)
 QRect explodeRect(int i, int n, const QRect &outer)
 {
     const double share = double(i) / n;
-    const auto w = int(Units::roundHalfEven(share * outer.width()));
-    const auto h = int(Units::roundHalfEven(share * outer.height()));
+    const auto w = int(roundHalfEven(share * outer.width()));
+    const auto h = int(roundHalfEven(share * outer.height()));
     // The halves are rounded after the offset is added, so which way a half goes depends on
     // where the window stands as well as on its size.
-    const auto x = int(Units::roundHalfEven((outer.width() - w) / 2.0 + outer.x()));
-    const auto y = int(Units::roundHalfEven((outer.height() - h) / 2.0 + outer.y()));
+    const auto x = int(roundHalfEven((outer.width() - w) / 2.0 + outer.x()));
+    const auto y = int(roundHalfEven((outer.height() - h) / 2.0 + outer.y()));
     return {x, y, w, h};
 }
 

@@ -1,9 +1,9 @@
 #include "effects/Scroll.h"
 
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Units.h"
 
 #include <QPointer>
 
@@ -67,7 +67,7 @@ void ScrollLabel(Label *label, const QString &text, quint32 colour, qint16 targe
 
     const double half = label->Width() / 2.0;
     const double centre = parentOuterTwips.width() / 2.0;
-    const auto centredLeft = int(Units::roundHalfEven(centre - half));
+    const auto centredLeft = int(roundHalfEven(centre - half));
     const QPointer<Label> guard(label);
 
     switch (direction) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowCover.h"
+#include "effects/WindowCover.h"
 
 #include <QTimer>
 

@@ -1,9 +1,10 @@
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 
+#include "base/Product.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
-#include "platform/Product.h"
 #include "platform/Services.h"
 
 #include <QStandardPaths>

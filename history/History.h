@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 
 // The record of every finished quiz, kept in $XDG_DATA_HOME/Quorvane/history.sqlite. One
@@ -44,9 +43,6 @@ public:
 // nothing holds the whole history at once; `row` returns false to stop early.
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);
 
-// Every quiz kept, oldest first, at once: for a history known to be small.
-Result everything(QList<QuizRecord> &out);
-
 // Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
 Result clear();
 
@@ -55,12 +51,5 @@ QString filePath();
 
 // The history file as refusals name it.
 QString fileName();
-
-// How long a call waits for another copy of the program that is writing (1 s; tests shorten
-// it).
-void setWait(std::chrono::milliseconds wait);
-
-// Lets go of the file; the next call opens it afresh and checks it again, as a new run would.
-void close();
 
 } // namespace History

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Outcome.h"
 #include "history/Practice.h"
-#include "platform/Outcome.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "quiz/Game.h"
 
 #include "history/History.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Rules.h"
@@ -136,6 +136,13 @@ void CheckAnswer(Board &board, int index)
         EndRound(board);
 }
 
+std::optional<Best> KeepRoundBest()
+{
+    if (!gScoreOn)
+        return std::nullopt;
+    return KeepBest(gTopic, gScore);
+}
+
 void EndRound(Board &board)
 {
     StopQuiz(board);
@@ -145,9 +152,7 @@ void EndRound(Board &board)
     board.repaint();
     // The best is kept now, before the results window shows anything: whatever then happens to
     // the window (the display going away, a request to end) cannot lose it.
-    std::optional<Best> kept;
-    if (gScoreOn)
-        kept = KeepBest(gTopic, gScore);
+    const std::optional<Best> kept = KeepRoundBest();
     recordQuiz();
     QPointer<frmScore> results = new frmScore(&board, kept);
     results->ShowModal();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "quiz/GameState.h"
+#include "settings/SettingsStore.h"
+
+#include <optional>
 
 class Board;
 
@@ -17,6 +20,9 @@ void ShowAnswers(Board &board);
 void ClearBoard(Board &board);
 void CheckAnswer(Board &board, int index);
 void EndRound(Board &board);
+// The round's score kept as the topic's best when it beats it, as the round ends; nothing when
+// scores are off. What the results window is handed.
+std::optional<Best> KeepRoundBest();
 // Ends the running quiz without results: slots blank and enabled, status lines empty, faces
 // hidden, Quiz, Learn and Exit back to idle.
 void StopQuiz(Board &board);

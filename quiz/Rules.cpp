@@ -1,6 +1,6 @@
 #include "quiz/Rules.h"
 
-#include "platform/Units.h"
+#include "base/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ std::optional<qint64> accuracyOver(qint64 right, qint64 tries)
 {
     if (tries <= 0)
         return std::nullopt;
-    return qint64(Units::roundHalfEven(double(right) / double(tries) * 100.0));
+    return qint64(roundHalfEven(double(right) / double(tries) * 100.0));
 }
 
 qint16 accuracyPercent(qint16 right, qint16 tries)
@@ -34,7 +34,7 @@ qint32 elapsedSeconds(double seconds)
 {
     if (!std::isfinite(seconds))
         return 0;
-    return clampTo32(Units::roundHalfEven(std::clamp(seconds, -1e15, 1e15)));
+    return clampTo32(roundHalfEven(std::clamp(seconds, -1e15, 1e15)));
 }
 
 qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 seconds)

@@ -1,13 +1,13 @@
 #include "results/frmScore.h"
 
+#include "base/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
-#include "platform/Fonts.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
@@ -79,8 +79,6 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
 
 void frmScore::Form_Load()
 {
-    if (gScoreOn && !m_best)
-        m_best = KeepBest(gTopic, gScore);
     CentreOnScreen();
     lblAccuracy->setLeft(-Width());
     lblTime->setLeft(Width());
@@ -142,9 +140,8 @@ void frmScore::showBestScore()
     cmdOK->setAccessibleDescription(lblCongrats->Caption() + QStringLiteral(". ") +
                                     cmdOK->accessibleDescription());
     if (m_best->outcome.refused()) {
-        lblNotSaved->setCaption(
-            QStringLiteral("This score could not be saved: %1.")
-                .arg(refusalText(m_best->outcome.why, QStringLiteral("the settings file"))));
+        lblNotSaved->setCaption(QStringLiteral("This score could not be saved: %1.")
+                                    .arg(refusalText(m_best->outcome.why, settingsFileName())));
         lblNotSaved->show();
     } else if (!m_best->keptCopy.isEmpty()) {
         // Said once: the file this save wrote holds nothing it could not read.

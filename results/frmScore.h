@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "kit/Form.h"
 #include "settings/SettingsStore.h"
 
 #include <optional>
@@ -16,9 +16,9 @@ class frmScore : public Form
 {
     Q_OBJECT
 public:
-    // `kept`: the round's best score as the engine kept it when the round ended; without it the
-    // window keeps it itself as it loads, before anything shows.
-    explicit frmScore(QWidget *owner = nullptr, std::optional<Best> kept = std::nullopt);
+    // `kept`: the round's best score as the round's end kept it (Game::KeepRoundBest), before
+    // this window shows anything; nothing when scores are off.
+    frmScore(QWidget *owner, std::optional<Best> kept);
 
     Label *lblCongrats = nullptr;
     Label *lblAccuracy = nullptr;

@@ -1,6 +1,6 @@
 #include "settings/IniText.h"
 
-#include "platform/Units.h"
+#include "base/Rounding.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -407,6 +407,6 @@ qint32 bestFromText(const QString &text)
         value = latin.toLower().contains("e-") ? 0.0 : std::numeric_limits<double>::max();
     if (negative)
         value = -value;
-    return qint32(Units::roundHalfEven(std::clamp(value, double(std::numeric_limits<qint32>::min()),
-                                                  double(std::numeric_limits<qint32>::max()))));
+    return qint32(roundHalfEven(std::clamp(value, double(std::numeric_limits<qint32>::min()),
+                                           double(std::numeric_limits<qint32>::max()))));
 }

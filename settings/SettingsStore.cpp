@@ -1,7 +1,8 @@
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 
-#include "platform/FileOwner.h"
-#include "platform/Product.h"
+#include "base/FileOwner.h"
+#include "base/Product.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 
@@ -35,29 +36,6 @@ int reads = 0;
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
-}
-
-Refusal refusalFor(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return Refusal::ReadOnly;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Refusal::DiskFull;
-    case EISDIR:
-    case ENOTDIR:
-    case ELOOP:
-    case EEXIST:
-    case ENXIO:
-        return Refusal::NotAFile;
-    default:
-        return Refusal::Failed;
-    }
 }
 
 // Whether the permission bits of `st` let this user `what` (S_IROTH or S_IWOTH) it. Root, whom
@@ -429,6 +407,18 @@ std::optional<qint32> ReadBest(const QString &topic)
     return doc ? bestIn(*doc, topic) : std::nullopt;
 }
 
+QHash<QString, qint32> ReadBests(const QStringList &topics)
+{
+    QHash<QString, qint32> bests;
+    if (const std::optional<Ini::Document> doc = readDocument()) {
+        for (const QString &topic : topics) {
+            if (const std::optional<qint32> best = bestIn(*doc, topic))
+                bests.insert(topic, *best);
+        }
+    }
+    return bests;
+}
+
 Best KeepBest(const QString &topic, qint32 score)
 {
     bool looked = false;
@@ -471,6 +461,11 @@ Outcome ForgetBest(const QString &topic, qint32 confirmed)
         doc.remove(topic, Name);
         return Outcome::done();
     });
+}
+
+QString settingsFileName()
+{
+    return QStringLiteral("the settings file");
 }
 
 QString settingsFilePath()

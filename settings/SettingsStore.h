@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/Outcome.h"
+#include "base/Outcome.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -15,23 +16,21 @@
 //
 // Reads never trust the file, and saves never hurt it: the whole file is written anew beside
 // it and renamed over it, keeping every section and key it held, one running copy of the
-// program at a time. Every save answers with an Outcome; refusalText(why, "the settings file")
+// program at a time. Every save answers with an Outcome; refusalText(why, settingsFileName())
 // says a refusal's reason.
 
-// The stored text, or `fallback` when the section or key does not exist or the store cannot be
-// read. Never creates anything.
-QString ReadSetting(const QString &section, const QString &key, const QString &fallback);
 // Every value of one section in one read: empty when there is none, nothing at all when the
 // store cannot be read (something not a file in its place, a file that may not be read).
 std::optional<QHash<QString, QString>> ReadSettings(const QString &section);
 
-// Creates or replaces the value and saves it at once: true only once the value is on disk.
-bool WriteSetting(const QString &section, const QString &key, const QString &value);
 // Several values of one section in one save.
 Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
 // A topic's best score as stored, if one is.
 std::optional<qint32> ReadBest(const QString &topic);
+// The best scores of several topics in one read: a topic without one is left out, and so is
+// every topic when the store cannot be read.
+QHash<QString, qint32> ReadBests(const QStringList &topics);
 
 // Keeping a topic's best score: one step, under the lock, that reads the stored best afresh and
 // saves "Name" (empty) and "Points" when the score beats it. Done: the score is the stored best
@@ -50,6 +49,9 @@ Best KeepBest(const QString &topic, qint32 score);
 // Forgets a topic's best score, but only while it is still `confirmed`, the one the user was
 // shown: otherwise it is refused as Changed and nothing is written.
 Outcome ForgetBest(const QString &topic, qint32 confirmed);
+
+// The settings file as refusals name it.
+QString settingsFileName();
 
 // An option's text form: "True" or "False".
 QString optionText(bool on);

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "settings/SettingsFile.h"

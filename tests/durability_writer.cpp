@@ -40,10 +40,9 @@ int main(int argc, char **argv)
     for (;; ++score) {
         const Best kept = KeepBest(topic, qint32(score));
         if (kept.outcome != Outcome::done()) {
-            std::fprintf(
-                stderr, "the store did not keep %lld (best %d): %s\n", score,
-                kept.points.value_or(-99999),
-                qPrintable(refusalText(kept.outcome.why, QStringLiteral("the settings file"))));
+            std::fprintf(stderr, "the store did not keep %lld (best %d): %s\n", score,
+                         kept.points.value_or(-99999),
+                         qPrintable(refusalText(kept.outcome.why, settingsFileName())));
             return 1;
         }
         std::printf("%lld\n", score);

@@ -14,8 +14,8 @@
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
 #include "history/History.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("results-not-saved"));
         results->cmdOK_Click();
     });
-    Form::showModalWindow<frmScore>(main);
+    Form::showModalWindow<frmScore>(main, Game::KeepRoundBest());
     ::close(lock);
 
     // The burst where the screen cannot be read (under Wayland), drawn in the window itself:
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("results-after-burst-in-window"));
         results->cmdOK_Click();
     });
-    Form::showModalWindow<frmScore>(main);
+    Form::showModalWindow<frmScore>(main, Game::KeepRoundBest());
     services().grabScreen = grabScreen;
     onModal<frmSupport>([](frmSupport *support) {
         shoot(QStringLiteral("support"));

@@ -2,8 +2,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/SlotNavigation.h"
@@ -274,7 +274,7 @@ private Q_SLOTS:
         else if (window == QLatin1String("about"))
             form = std::make_unique<frmAbout>();
         else if (window == QLatin1String("results"))
-            form = std::make_unique<frmScore>();
+            form = std::make_unique<frmScore>(nullptr, std::nullopt);
         else if (window == QLatin1String("splash"))
             form = std::make_unique<frmSplash>();
         else
@@ -731,7 +731,7 @@ private Q_SLOTS:
         const QString score = scoreOn ? QStringLiteral(" Your Score was 523 points ")
                                       : QStringLiteral(" The Score option is turned off ");
 
-        QPointer<frmScore> results = new frmScore;
+        QPointer<frmScore> results = new frmScore(nullptr, Game::KeepRoundBest());
         const QList<Label *> lines{results->lblAccuracy, results->lblTime, results->lblScore};
         const QStringList texts{accuracy, time, score};
         std::optional<double> firstFrame;

@@ -1,4 +1,4 @@
-#include "platform/Label.h"
+#include "kit/Label.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"

@@ -9,13 +9,14 @@
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
 #include "history/History.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -25,9 +26,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -544,7 +545,7 @@ private Q_SLOTS:
             gAccuracy = 90;
             gSeconds = 64;
             gScore = 682;
-            Form::showModalWindow<frmScore>(board);
+            Form::showModalWindow<frmScore>(board, Game::KeepRoundBest());
             QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(board, board->cmdLearn), 5000);
             QVERIFY(focusOn(board->cmdDone, XK_Tab));
             x.type(XK_Return);

@@ -1,12 +1,12 @@
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
 #include "app/frmSupport.h"
-#include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/HandCursor.h"
-#include "platform/Label.h"
-#include "platform/Product.h"
-#include "platform/Units.h"
+#include "base/Product.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
+#include "kit/HandCursor.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

@@ -5,6 +5,7 @@
 // random moments, 200 times, and reads the file after each kill. The moments come from a seed
 // printed at the start; QUORVANE_DURABILITY_SEED=<seed> replays a run.
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QDir>

@@ -1,11 +1,13 @@
 #include "app/frmMain.h"
 #include "history/History.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "history/HistoryTestHooks.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QElapsedTimer>

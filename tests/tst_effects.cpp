@@ -1,12 +1,12 @@
 #include "effects/FXCode.h"
+#include "effects/ScreenOverlay.h"
 #include "effects/Scroll.h"
 #include "effects/WindowBurst.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ScreenOverlay.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Surface.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
-#include "platform/Surface.h"
-#include "platform/Units.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -580,8 +580,7 @@ private Q_SLOTS:
         QCOMPARE(label->ForeColor(), Units::Blue);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         // Centred on the window's outer width by the width the new caption gave the label.
-        QCOMPARE(label->Left(),
-                 int(Units::roundHalfEven(form.Width() / 2.0 - label->Width() / 2.0)));
+        QCOMPARE(label->Left(), int(roundHalfEven(form.Width() / 2.0 - label->Width() / 2.0)));
         // Each step waits, moves, then lets the window show the move.
         QVERIFY(!topsSeenWhileYielding.isEmpty());
         QCOMPARE(topsSeenWhileYielding.first(), form.Height() - 30);

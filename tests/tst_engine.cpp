@@ -1,5 +1,5 @@
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/Rules.h"

@@ -9,14 +9,16 @@
 // when not root, and the row is skipped, saying why, when root.
 #include "app/frmMain.h"
 #include "history/History.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "history/HistoryTestHooks.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -335,7 +337,7 @@ class TestFaults : public QObject
         gSeconds = 30;
         gScore = score;
         gScoreOn = true;
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         results.cmdOK_Click();
@@ -732,7 +734,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         {
-            frmScore results;
+            frmScore results(nullptr, Game::KeepRoundBest());
             results.Load();
             QVERIFY(results.ScrollTimer->Enabled());
             results.cmdOK_Click();

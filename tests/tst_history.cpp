@@ -2,6 +2,7 @@
 // several copies writing at once, files that are not what they should be, and the history in
 // words and as CSV.
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/Schema.h"

@@ -1,12 +1,13 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
-#include "platform/Label.h"
-#include "platform/Units.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -428,12 +429,12 @@ private Q_SLOTS:
                 QVERIFY(!results->isVisible() && !board->isVisible() && main && !main->isVisible());
                 closed = true;
             });
-            Form::showModalWindow<frmScore>(board);
+            Form::showModalWindow<frmScore>(board, Game::KeepRoundBest());
         });
         main->cmdNTBooks_Click();
         QVERIFY(closed);
         QTRY_VERIFY(main.isNull());
-        // The results window keeps its score as it closes, before the options.
+        // The options are saved last, as Exit saves them.
         QCOMPARE(writes.mid(writes.size() - 5), exitWrites());
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
     }

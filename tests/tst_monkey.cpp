@@ -6,13 +6,14 @@
 // CI walks 20,000 events. A longer walk, or the replay of a failing seed:
 //   QUORVANE_MONKEY_EVENTS=1000000 QUORVANE_MONKEY_SEED=<seed> build/tests/tst_monkey
 #include "app/frmMain.h"
-#include "platform/Label.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/IniText.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>

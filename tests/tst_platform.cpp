@@ -1,11 +1,12 @@
+#include "base/Outcome.h"
+#include "kit/Fonts.h"
+#include "kit/Form.h"
+#include "kit/Label.h"
+#include "kit/Pictures.h"
+#include "kit/Surface.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "platform/EndRequest.h"
-#include "platform/Fonts.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Pictures.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,6 +145,62 @@ private Q_SLOTS:
                  QStringLiteral("No Such Family Here"));
     }
 
+    // Every refusal in the words the windows show, after "could not be saved: ".
+    void everyRefusalSaysWhy_data()
+    {
+        QTest::addColumn<Refusal>("why");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << Refusal::None << QString();
+        QTest::newRow("read-only")
+            << Refusal::ReadOnly << "the history file or its folder is read-only";
+        QTest::newRow("disk full") << Refusal::DiskFull << "the disk is full";
+        QTest::newRow("busy") << Refusal::Busy
+                              << "another copy of Quorvane was busy with the history file";
+        QTest::newRow("not a file")
+            << Refusal::NotAFile
+            << "something that is not a file is in the place of the history file";
+        QTest::newRow("unreadable") << Refusal::Unreadable << "the history file cannot be read";
+        QTest::newRow("changed") << Refusal::Changed << "the history file changed in the meantime";
+        QTest::newRow("too large") << Refusal::TooLarge << "the history file is too large";
+        QTest::newRow("newer") << Refusal::Newer
+                               << "a newer version of Quorvane wrote the history file";
+        QTest::newRow("missing")
+            << Refusal::Missing
+            << "a part of Quorvane that the history file needs is not installed";
+        QTest::newRow("failed") << Refusal::Failed
+                                << "the system refused to write the history file";
+    }
+    void everyRefusalSaysWhy()
+    {
+        QFETCH(Refusal, why);
+        QFETCH(QString, text);
+        QCOMPARE(refusalText(why, QStringLiteral("the history file")), text);
+    }
+
+    // What a failed system call's error number means to the user.
+    void systemErrorsAsRefusals_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<Refusal>("why");
+        QTest::newRow("EACCES") << EACCES << Refusal::ReadOnly;
+        QTest::newRow("EPERM") << EPERM << Refusal::ReadOnly;
+        QTest::newRow("EROFS") << EROFS << Refusal::ReadOnly;
+        QTest::newRow("ENOSPC") << ENOSPC << Refusal::DiskFull;
+        QTest::newRow("EDQUOT") << EDQUOT << Refusal::DiskFull;
+        QTest::newRow("EFBIG") << EFBIG << Refusal::DiskFull;
+        QTest::newRow("ENOTDIR") << ENOTDIR << Refusal::NotAFile;
+        QTest::newRow("EISDIR") << EISDIR << Refusal::NotAFile;
+        QTest::newRow("ELOOP") << ELOOP << Refusal::NotAFile;
+        QTest::newRow("EIO") << EIO << Refusal::Failed;
+        QTest::newRow("none taken") << 0 << Refusal::Failed;
+    }
+    void systemErrorsAsRefusals()
+    {
+        QFETCH(int, error);
+        QFETCH(Refusal, why);
+        QCOMPARE(refusalFor(error), why);
+    }
+
     void roundHalfEven_data()
     {
         QTest::addColumn<double>("value");
@@ -160,7 +218,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(qint64, expected);
-        QCOMPARE(Units::roundHalfEven(value), expected);
+        QCOMPARE(::roundHalfEven(value), expected);
     }
 
     void centreOffset_data()

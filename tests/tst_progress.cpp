@@ -8,12 +8,14 @@
 #include "app/frmMain.h"
 #include "app/frmProgress.h"
 #include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
-#include "platform/Dialogs.h"
-#include "platform/Units.h"
+#include "kit/Dialogs.h"
+#include "kit/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QAction>
@@ -626,6 +628,50 @@ private Q_SLOTS:
         }
     }
 
+    // The bests of all six topics come from one read of the settings file, however often the
+    // table is filled and a topic chosen.
+    void openingReadsTheSettingsFileOnce()
+    {
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "781"}}), Outcome::done());
+        QCOMPARE(WriteSettings("OT People", {{"Name", ""}, {"Points", "1200"}}), Outcome::done());
+        auto *main = new frmMain;
+        main->Show();
+        const int before = settingsFileReads();
+        onModal<frmProgress>([&](frmProgress *w) {
+            selectTopic(w, QStringLiteral("Old Testament People"));
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("1200 points"));
+            selectTopic(w, QStringLiteral("New Testament Books"));
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("781 points"));
+            QVERIFY(w->cmdForget->isEnabled());
+            QCOMPARE(settingsFileReads() - before, 1);
+            w->cmdClose_Click();
+        });
+        main->mnuProgress->trigger();
+        main->cmdQuit_Click();
+    }
+
+    // Another copy kept a new best while the window showed the old one: forgetting the old one
+    // is refused, and the window then shows the best that is kept.
+    void aBestKeptMeanwhileIsNotForgotten()
+    {
+        QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "732"}}), Outcome::done());
+        Game::gTopic = QStringLiteral("NT Books");
+        QStringList seen;
+        throughTheMenu([&](frmProgress *w) {
+            QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "900"}}), Outcome::done());
+            answerBoxes(seen, {"&Forget", "OK"});
+            w->cmdForget_Click();
+            QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("900 points"));
+            QVERIFY(w->cmdForget->isEnabled());
+        });
+        QCOMPARE(seen.size(), 4);
+        QCOMPARE(seen[0],
+                 QStringLiteral("Forget the best score of New Testament Books, 732 points?"));
+        QCOMPARE(seen[2], QStringLiteral("The best score of New Testament Books could not be "
+                                         "forgotten: the settings file changed in the meantime."));
+        QCOMPARE(ReadSetting("NT Books", "Points", "absent"), QStringLiteral("900"));
+    }
+
     void aRefusedForgetSaysSoAndChangesNothing()
     {
         QCOMPARE(WriteSettings("NT Books", {{"Name", ""}, {"Points", "732"}}), Outcome::done());
@@ -714,6 +760,30 @@ private Q_SLOTS:
         QList<History::QuizRecord> all;
         QVERIFY(History::everything(all).ok());
         QCOMPARE(all.size(), 1);
+    }
+
+    // A CSV that cannot be saved says why in the words of every other refused save, and
+    // leaves nothing behind.
+    void aRefusedCsvSaysWhy()
+    {
+        keep("NT Books", at(1), 500, 29);
+        // A file stands where the chosen folder should be.
+        const QString blocker = env.dataFolder() + QStringLiteral("/../blocker");
+        writeFile(blocker, "not a folder");
+        QStringList seen;
+        throughTheMenu([&](frmProgress *w) {
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                dialog->selectFile(blocker + QStringLiteral("/class.csv"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            answerBoxes(seen, {"OK"});
+            w->cmdCsv->click();
+            QCOMPARE(w->lblStatus->text(), QString());
+        });
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], QStringLiteral("The history could not be saved as class.csv: something "
+                                         "that is not a file is in the place of class.csv."));
+        QCOMPARE(readFile(blocker), QByteArray("not a folder"));
     }
 
     void savingAsCsvWritesTheWholeHistory()

@@ -1,13 +1,14 @@
 #include "effects/FXCode.h"
+#include "effects/ScreenOverlay.h"
 #include "effects/WindowBurst.h"
-#include "platform/Label.h"
-#include "platform/ScreenOverlay.h"
-#include "platform/Timer.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ private Q_SLOTS:
     void loadingHidesTheLinesAndPlaysTheApplause()
     {
         finishQuiz("NT Books", 96, 40, 700);
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         QCOMPARE(results.windowTitle(), QStringLiteral(" Your Results"));
         QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("Congratulations"));
@@ -96,7 +97,7 @@ private Q_SLOTS:
     void noApplauseWithSoundOff()
     {
         gSoundOn = false;
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         QVERIFY(env.sounds.isEmpty());
         QVERIFY(results.ScrollTimer->Enabled());
@@ -124,7 +125,7 @@ private Q_SLOTS:
         gTimerOn = timerOn;
         gScoreOn = scoreOn;
         finishQuiz("NT Books", 96, 40, 700);
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         QCOMPARE(results.lblAccuracy->Caption(), QStringLiteral(" Your Accuracy was 96% "));
@@ -175,7 +176,7 @@ private Q_SLOTS:
         setSettingsWriteObserver(
             [&](const QString &s, const QString &k, const QString &) { writes << s + "/" + k; });
         finishQuiz("NT Books", 90, 64, score);
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         setSettingsWriteObserver({});
@@ -198,7 +199,7 @@ private Q_SLOTS:
     void flashingTogglesUntilClosed()
     {
         finishQuiz("OT Books", 100, 30, 2000);
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         QVERIFY(!FXCode::flashState(&results));
@@ -212,7 +213,8 @@ private Q_SLOTS:
         QVERIFY(!FXCode::flashState(&results));
     }
 
-    void closingDuringTheSlidesStillKeepsTheBest()
+    // Closed by its close box mid-slide, the window stops sliding at once.
+    void closingDuringTheSlidesEndsThem()
     {
         finishQuiz("Christ Life", 88, 70, 555);
         QWidget owner;
@@ -233,32 +235,9 @@ private Q_SLOTS:
             results->ScrollTimer_Timer();
             stillSliding = results->lblScore->Top() == loadedAt;
         });
-        Form::showModalWindow<frmScore>(&owner);
+        Form::showModalWindow<frmScore>(&owner, Game::KeepRoundBest());
         QVERIFY(stillSliding); // the score line never started to move
-        QCOMPARE(ReadSetting("Christ Life", "Points", "?"), QStringLiteral("555"));
         QVERIFY(yields < 10);
-    }
-
-    // However early the window is closed, a beaten best is kept, and only a beaten one.
-    void closingBeforeTheSlidesKeepsTheBest_data()
-    {
-        QTest::addColumn<qint32>("score");
-        QTest::addColumn<QString>("stored"); // after the window has closed
-        QTest::newRow("beaten") << 900 << "900";
-        QTest::newRow("not beaten") << 100 << "500";
-    }
-    void closingBeforeTheSlidesKeepsTheBest()
-    {
-        QFETCH(qint32, score);
-        QFETCH(QString, stored);
-        QVERIFY(WriteSetting("NT Books", "Points", "500"));
-        finishQuiz("NT Books", 90, 64, score);
-        QWidget owner;
-        owner.show();
-        // Enter on OK as soon as the window shows, before its slide timer has ticked.
-        onModal<frmScore>([](frmScore *results) { results->cmdOK->click(); });
-        Form::showModalWindow<frmScore>(&owner);
-        QCOMPARE(ReadSetting("NT Books", "Points", "?"), stored);
     }
 
     // The round beat the best, so the headline says so; but the caption names only a best that
@@ -315,7 +294,7 @@ private Q_SLOTS:
                                             : 0) == 0);
         }
         finishQuiz("NT Books", 90, 64, 900);
-        frmScore results;
+        frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         if (lock >= 0)
@@ -345,7 +324,7 @@ private Q_SLOTS:
         services().grabScreen = [](const QRect &) { return QPixmap(); };
         finishQuiz("NT Books", 90, 64, 100);
         {
-            frmScore results;
+            frmScore results(nullptr, Game::KeepRoundBest());
             results.Load();
             QVERIFY(!results.findChild<ScreenOverlay *>());
             auto *burst = results.findChild<WindowBurst *>();
@@ -375,7 +354,7 @@ private Q_SLOTS:
             if (!closedByOK)
                 results->Unload(); // closed in any case, so that a failure does not hang
         });
-        Form::showModalWindow<frmScore>(&owner);
+        Form::showModalWindow<frmScore>(&owner, Game::KeepRoundBest());
         QVERIFY(closedByOK);
         QVERIFY(burst.isNull());
         QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("100"));
@@ -385,12 +364,12 @@ private Q_SLOTS:
     {
         finishQuiz("OT People", 100, 10, 1500);
         {
-            frmScore first;
+            frmScore first(nullptr, Game::KeepRoundBest());
             first.Load();
             first.ScrollTimer_Timer();
             QCOMPARE(first.lblCongrats->Caption(), QStringLiteral("New High Score"));
         }
-        frmScore second;
+        frmScore second(nullptr, Game::KeepRoundBest());
         second.Load();
         QCOMPARE(second.lblCongrats->Caption(), QStringLiteral("Congratulations"));
         QCOMPARE(second.windowTitle(), QStringLiteral(" Your Results"));

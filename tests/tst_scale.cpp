@@ -1,10 +1,10 @@
 // Runs with two device pixels to the logical pixel (QT_SCALE_FACTOR=2, set by CTest): every
 // picture is drawn for the finer grid, and text fits its labels as it does at one.
 #include "app/frmSplash.h"
-#include "platform/Fonts.h"
-#include "platform/HandCursor.h"
-#include "platform/Label.h"
-#include "platform/Units.h"
+#include "kit/Fonts.h"
+#include "kit/HandCursor.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "tests/TestSupport.h"

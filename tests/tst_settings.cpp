@@ -1,6 +1,7 @@
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/SettingsProperty.h"
 #include "tests/TestSupport.h"
 
@@ -859,14 +860,16 @@ private Q_SLOTS:
     }
 
     // Every promise of the store, for generated files and sequences of operations, checked
-    // against a model after every step (see SettingsProperty.h). QUORVANE_SETTINGS_CASES runs
-    // more; a failing seed prints, and is kept as a row of its own below.
+    // against a model after every step (see SettingsProperty.h): as many as the build chooses
+    // (fewer under the sanitizers), or QUORVANE_SETTINGS_CASES; a failing seed prints, and is
+    // kept as a row of its own below.
     void generatedCases_data()
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QByteArray>("file"); // null: made from the seed
         const int cases = qEnvironmentVariableIntValue("QUORVANE_SETTINGS_CASES");
-        for (quint32 seed = 1; seed <= quint32(cases > 0 ? cases : 2000); ++seed)
+        for (quint32 seed = 1; seed <= quint32(cases > 0 ? cases : QUORVANE_GENERATED_CASES);
+             ++seed)
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << QByteArray();
         // What the generator found, kept as files of their own. A header without keys is not
         // written by a save, so a best kept under it later lands at the end of the file: the

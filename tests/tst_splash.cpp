@@ -1,10 +1,10 @@
 #include "app/Application.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "platform/Label.h"
-#include "platform/Surface.h"
-#include "platform/Timer.h"
-#include "platform/Units.h"
+#include "kit/Label.h"
+#include "kit/Surface.h"
+#include "kit/Timer.h"
+#include "kit/Units.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>

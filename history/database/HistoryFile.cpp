@@ -1,6 +1,6 @@
 #include "history/database/HistoryFile.h"
 
-#include "platform/FileOwner.h"
+#include "base/FileOwner.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/sound/EventSound.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,50 +1,38 @@
 #!/usr/bin/env bash
-# Fails when a source file includes from a folder above its own. The folders, from the bottom:
-#   platform settings history effects results quiz app
-# The one pair allowed upwards: the results window reads the quiz state, through the single
-# header that declares it (while EndRound in quiz/ shows the results window, downwards).
-# tests/, bench/ and tools/ stand outside the layers and may include anything; no production
-# file may include from them, nor climb out of its folder with "../".
+# The build holds the layers: each folder is a library that sees the headers of its own folder
+# and of the libraries below it alone, and is linked once alone with only those (CMakeLists.txt).
+# What the build cannot see is checked here: an include by a path that climbs out of its folder
+# or starts at the root reaches a header past the include roots; a folder's test hooks are for
+# the tests, which stand outside the layers with bench/ and tools/, and no program file includes
+# from those.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-layers=(platform settings history effects results quiz app)
-declare -A rank
-for i in "${!layers[@]}"; do
-    rank[${layers[$i]}]=$i
-done
-rank[tests]=99
-rank[bench]=99
-rank[tools]=99
-allowed_upwards=("results -> quiz/GameState.h")
-
+folders=(base platform kit settings history effects results quiz app)
 failures=0
-for folder in "${layers[@]}"; do
-    while IFS= read -r hit; do
-        file=${hit%%:*}
-        rest=${hit#*:}
-        line=${rest%%:*}
-        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"${rest#*:}")
-        if [[ $target == *../* ]]; then
-            echo "$file:$line: includes \"$target\" by a relative path out of its folder"
-            failures=$((failures + 1))
-            continue
-        fi
-        top=${target%%/*}
-        [[ $target == */* && -n ${rank[$top]+set} ]] || continue
-        ((rank[$top] > rank[$folder])) || continue
-        pair="$folder -> $target"
-        if [[ " ${allowed_upwards[*]} " == *" $pair "* ]]; then
-            continue
-        fi
-        echo "$file:$line: $folder/ includes \"$target\", which lies above it"
+while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*)".*/\1/' <<<"${rest#*:}")
+    own=${file%%/*}
+    why=
+    if [[ $target == *../* || $target == /* ]]; then
+        why="by a path out of its folder"
+    elif [[ $target == tests/* || $target == bench/* || $target == tools/* ]]; then
+        why="from outside the program"
+    elif [[ $target == *TestHooks.h && ${target%%/*} != "$own" ]]; then
+        why="which is for the tests alone"
+    fi
+    if [[ -n $why ]]; then
+        echo "$file:$line: includes \"$target\", $why"
         failures=$((failures + 1))
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" \
-        --include='*.h' --include='*.cpp' || true)
-done
+    fi
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${folders[@]}" \
+    --include='*.h' --include='*.cpp' || true)
 
 if ((failures > 0)); then
-    echo "layers: $failures upward include(s)"
+    echo "layers: $failures include(s) around the layers"
     exit 1
 fi
-echo "layers: every include points downwards (${layers[*]})"
+echo "layers: no include goes around the layers (${folders[*]})"

@@ -26,7 +26,7 @@ bool writePixels(QImage image, const char *svg, const char *file, const char *na
         image.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     QByteArray text = "// Drawn from " + QByteArray(svg).mid(QByteArray(svg).lastIndexOf('/') + 1) +
                       " by render_picture at build time.\n"
-                      "#include \"platform/Pictures.h\"\n\n"
+                      "#include \"kit/Pictures.h\"\n\n"
                       "namespace {\n\n"
                       "alignas(16) const char pixels[] =\n";
     const QByteArray bytes(reinterpret_cast<const char *>(image.constBits()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Rounding.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -13,9 +15,6 @@ class QWidget;
 namespace Units {
 
 inline constexpr int TwipsPerInch = 1440;
-
-// Nearest whole number, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-qint64 roundHalfEven(double value);
 
 // One axis of the centring rule: the difference rounded to whole twips, then halved by integer
 // division that drops the remainder toward zero (7 -> 3, -7 -> -3, 2953 -> 1476).

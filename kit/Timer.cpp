@@ -1,4 +1,4 @@
-#include "platform/Timer.h"
+#include "kit/Timer.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "platform/RectanglePicture.h"
+#include "effects/RectanglePicture.h"
 
 #include <QPaintEvent>
 #include <QPainter>

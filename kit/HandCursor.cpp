@@ -1,4 +1,4 @@
-#include "platform/HandCursor.h"
+#include "kit/HandCursor.h"
 
 #include <QBitmap>
 #include <QFile>

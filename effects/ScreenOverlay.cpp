@@ -1,4 +1,4 @@
-#include "platform/ScreenOverlay.h"
+#include "effects/ScreenOverlay.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/MenuBar.h"
+#include "kit/MenuBar.h"
 
 #include <QApplication>
 #include <QMenuBar>

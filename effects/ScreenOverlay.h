@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RectanglePicture.h"
+#include "effects/RectanglePicture.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QEventLoop;
 class QMenuBar;
@@ -97,9 +98,10 @@ public:
 
     // Creates a window of type W, shows it modally over `owner` and destroys it when it has
     // been unloaded.
-    template <class W> static void showModalWindow(QWidget *owner)
+    template <class W, class... Arguments>
+    static void showModalWindow(QWidget *owner, Arguments &&...arguments)
     {
-        QPointer<W> window = new W(owner);
+        QPointer<W> window = new W(owner, std::forward<Arguments>(arguments)...);
         window->ShowModal();
         delete window.data();
     }

@@ -1,4 +1,4 @@
-#include "platform/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

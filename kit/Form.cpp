@@ -1,8 +1,8 @@
-#include "platform/Form.h"
+#include "kit/Form.h"
 
-#include "platform/Fonts.h"
-#include "platform/Surface.h"
-#include "platform/Units.h"
+#include "kit/Fonts.h"
+#include "kit/Surface.h"
+#include "kit/Units.h"
 #include "platform/X11Window.h"
 
 #include <QApplication>
@@ -153,8 +153,8 @@ double Form::scaleToPixels(double value) const
 
 void Form::Print(const QString &text)
 {
-    const QPoint at(int(Units::roundHalfEven(scaleToPixels(CurrentX))),
-                    int(Units::roundHalfEven(scaleToPixels(CurrentY))));
+    const QPoint at(int(roundHalfEven(scaleToPixels(CurrentX))),
+                    int(roundHalfEven(scaleToPixels(CurrentY))));
     m_surface->drawText(at, text, printFont(), Units::fromVbColor(m_foreColor));
     // The next print starts on a new line, as printed text does on a window.
     const double lineHeight = QFontMetricsF(Fonts::installed(printFont())).height();

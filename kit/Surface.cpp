@@ -1,6 +1,6 @@
-#include "platform/Surface.h"
+#include "kit/Surface.h"
 
-#include "platform/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QPaintEvent>
 #include <QPainter>

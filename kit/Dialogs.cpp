@@ -1,6 +1,6 @@
-#include "platform/Dialogs.h"
+#include "kit/Dialogs.h"
 
-#include "platform/Fonts.h"
+#include "kit/Fonts.h"
 #include "platform/X11Window.h"
 
 #include <QApplication>

@@ -45,3 +45,7 @@ struct Outcome
 // The reason in a few plain words about `file` ("the settings file", "the history file"), to
 // follow "could not be saved: " and the like. Empty for Refusal::None.
 QString refusalText(Refusal why, const QString &file);
+
+// The refusal a failed system call's error number (errno) stands for: a file that takes no
+// changes, a full disk, something not a file in the way; Failed for the rest.
+Refusal refusalFor(int error);

@@ -1,6 +1,6 @@
-#include "platform/Label.h"
+#include "kit/Label.h"
 
-#include "platform/Units.h"
+#include "kit/Units.h"
 
 #include <QFontMetrics>
 #include <QtMath>

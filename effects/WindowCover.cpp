@@ -1,4 +1,4 @@
-#include "platform/WindowCover.h"
+#include "effects/WindowCover.h"
 
 WindowCover::WindowCover(QWidget *window, const QColor &background)
     : RectanglePicture(window, {}, QPoint(0, 0), Shown::WithNextPaint)

@@ -1,6 +1,8 @@
-#include "platform/Outcome.h"
+#include "base/Outcome.h"
 
-#include "platform/Product.h"
+#include "base/Product.h"
+
+#include <cerrno>
 
 QString refusalText(Refusal why, const QString &file)
 {
@@ -24,9 +26,33 @@ QString refusalText(Refusal why, const QString &file)
     case Refusal::Newer:
         return QStringLiteral("a newer version of %1 wrote %2").arg(Product::Name, file);
     case Refusal::Missing:
-        return QStringLiteral("a part of %1 that %2 needs is not installed").arg(Product::Name, file);
+        return QStringLiteral("a part of %1 that %2 needs is not installed")
+            .arg(Product::Name, file);
     case Refusal::Failed:
         break;
     }
     return QStringLiteral("the system refused to write %1").arg(file);
+}
+
+Refusal refusalFor(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return Refusal::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Refusal::DiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP:
+    case EEXIST:
+    case ENXIO:
+        return Refusal::NotAFile;
+    default:
+        return Refusal::Failed;
+    }
 }

@@ -1,4 +1,4 @@
-#include "platform/Pictures.h"
+#include "kit/Pictures.h"
 
 #include <QEvent>
 #include <QIconEngine>
