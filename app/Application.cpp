@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Language.h"
 #include "base/Product.h"
 #include "history/History.h"
 #include "kit/Fonts.h"
@@ -46,6 +47,8 @@ void setUp()
     QCoreApplication::setOrganizationName(QLatin1String(Product::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(Product::Version));
     Fonts::installSubstitutes();
+    // English until a language is chosen: its plural forms come from a catalogue too.
+    Language::install(QStringLiteral("en"));
     KeyboardReturn::install();
 }
 

@@ -7,6 +7,7 @@
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -23,18 +24,18 @@ QString pointsText(qint64 points)
 
 QString quizzesText(qint64 quizzes)
 {
-    return QStringLiteral("%1 %2").arg(quizzes).arg(quizzes == 1 ? QStringLiteral("quiz")
-                                                                 : QStringLiteral("quizzes"));
+    return QCoreApplication::translate("ProgressTexts", "%n quiz(zes)", nullptr, int(quizzes));
 }
 
 QString bestText(std::optional<qint32> best)
 {
-    return best ? pointsText(*best) : QStringLiteral("none kept");
+    return best ? pointsText(*best) : QCoreApplication::translate("ProgressTexts", "none kept");
 }
 
 QString lastScoreText(const History::TopicProgress &progress)
 {
-    return progress.last ? pointsText(progress.last->score) : QStringLiteral("none yet");
+    return progress.last ? pointsText(progress.last->score)
+                         : QCoreApplication::translate("ProgressTexts", "none yet");
 }
 
 QString lastDateText(const History::TopicProgress &progress)
@@ -46,12 +47,12 @@ QString accuracyText(const History::TopicProgress &progress)
 {
     const auto accuracy = Rules::accuracyOver(progress.lastTenRight, progress.lastTenTries);
     if (!accuracy)
-        return QStringLiteral("none yet");
+        return QCoreApplication::translate("ProgressTexts", "none yet");
     if (progress.lastTenQuizzes < 10)
-        return QStringLiteral("%1% (%2 so far)")
+        return QCoreApplication::translate("ProgressTexts", "%1% (%2 so far)")
             .arg(*accuracy)
             .arg(quizzesText(progress.lastTenQuizzes));
-    return QStringLiteral("%1%").arg(*accuracy);
+    return QCoreApplication::translate("ProgressTexts", "%1%").arg(*accuracy);
 }
 
 QString toPractiseText(const History::TopicProgress &progress)
@@ -75,28 +76,31 @@ QString confusionsText(const History::TopicProgress &progress)
     QStringList lines;
     const QDate today = Practice::localDay(services().wallClock());
     for (qsizetype i = 0; i < progress.confusions.size(); ++i) {
-        QString line = History::confusionText(progress.confusions[i]);
+        QString line = History::confusionText(progress.confusions[i], [&](const QString &item) {
+            return Catalogue::shownItem(progress.topic, item);
+        });
         // Where its practice stands, as far as the history keeps it.
         if (i < progress.confusionStates.size())
             line += QStringLiteral("; ") + Practice::stateText(progress.confusionStates[i], today);
         lines << line;
     }
     if (progress.moreConfusions > 0)
-        lines << QStringLiteral("and %1 more").arg(progress.moreConfusions);
+        lines << QCoreApplication::translate("ProgressTexts", "and %1 more")
+                     .arg(progress.moreConfusions);
     if (!lines.isEmpty())
         return lines.join(QLatin1Char('\n'));
     return progress.quizzes > 0
-               ? QStringLiteral("No wrong clicks in the last %1.")
+               ? QCoreApplication::translate("ProgressTexts", "No wrong clicks in the last %1.")
                      .arg(quizzesText(qMin<qint64>(progress.quizzes, History::RecentQuizzes)))
-               : QStringLiteral("None yet.");
+               : QCoreApplication::translate("ProgressTexts", "None yet.");
 }
 
 QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
 {
     if (scores.isEmpty())
-        return QStringLiteral("No quizzes yet.");
+        return QCoreApplication::translate("ProgressTexts", "No quizzes yet.");
     if (scores.size() == 1)
-        return QStringLiteral("One quiz, on %1: %2.")
+        return QCoreApplication::translate("ProgressTexts", "One quiz, on %1: %2.")
             .arg(History::dateText(scores.first().ended), pointsText(scores.first().score));
     const auto [low, high] =
         std::minmax_element(scores.begin(), scores.end(),
@@ -105,10 +109,14 @@ QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
                             });
     const QString which =
         quizzes > scores.size()
-            ? QStringLiteral("the last %1 of %2 quizzes").arg(scores.size()).arg(quizzes)
-            : QStringLiteral("%1 quizzes").arg(scores.size());
-    return QStringLiteral("Score over %1, from %2 to %3: first %4, last %5, lowest %6, "
-                          "highest %7.")
+            ? QCoreApplication::translate("ProgressTexts", "the last %1 of %n quiz(zes)", nullptr,
+                                          int(quizzes))
+                  .arg(scores.size())
+            : QCoreApplication::translate("ProgressTexts", "%n quiz(zes)", nullptr,
+                                          int(scores.size()));
+    return QCoreApplication::translate(
+               "ProgressTexts", "Score over %1, from %2 to %3: first %4, last %5, lowest %6, "
+                                "highest %7.")
         .arg(which, History::dateText(scores.first().ended), History::dateText(scores.last().ended),
              pointsText(scores.first().score))
         .arg(scores.last().score)
@@ -119,25 +127,28 @@ QString chartSummary(const QList<History::ScorePoint> &scores, qint64 quizzes)
 QString emptyChartText(bool historyRead, qint64 quizzesKept)
 {
     if (!historyRead)
-        return QStringLiteral("The history could not be read.");
+        return QCoreApplication::translate("ProgressTexts", "The history could not be read.");
     if (quizzesKept == 0)
-        return QStringLiteral("No quizzes are kept yet.\n\nChoose a topic in the main window, "
-                              "click Quiz and find every item in order. Each finished quiz is "
-                              "kept here, with the items you confused; Practise... then drills "
-                              "them in short rounds, and walks a topic's list until then.");
-    return QStringLiteral("No finished quiz of this topic yet. Practise... walks its list.");
+        return QCoreApplication::translate(
+            "ProgressTexts", "No quizzes are kept yet.\n\nChoose a topic in the main window, "
+                             "click Quiz and find every item in order. Each finished quiz is "
+                             "kept here, with the items you confused; Practise... then drills "
+                             "them in short rounds, and walks a topic's list until then.");
+    return QCoreApplication::translate(
+        "ProgressTexts", "No finished quiz of this topic yet. Practise... walks its list.");
 }
 
 QString readingText(const History::Result &read)
 {
     QStringList parts;
     if (!read.movedAside.isEmpty()) {
-        parts << QStringLiteral("The history file was damaged. It is kept as %1, and a new "
-                                "history starts with the next quiz.")
+        parts << QCoreApplication::translate(
+                     "ProgressTexts", "The history file was damaged. It is kept as %1, and a new "
+                                      "history starts with the next quiz.")
                      .arg(QFileInfo(read.movedAside).fileName());
     }
     if (!read.ok()) {
-        parts << QStringLiteral("The history could not be read: %1.")
+        parts << QCoreApplication::translate("ProgressTexts", "The history could not be read: %1.")
                      .arg(refusalText(read.why(), History::fileName()));
     }
     return parts.join(QLatin1Char(' '));

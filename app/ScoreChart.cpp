@@ -90,7 +90,7 @@ ScoreChart::ScoreChart(QWidget *parent) : QWidget(parent)
 {
     // Reached by Tab, so that a screen reader comes to it and speaks its description.
     setFocusPolicy(Qt::TabFocus);
-    setAccessibleName(QStringLiteral("Score over time"));
+    setAccessibleName(tr("Score over time"));
 }
 
 void ScoreChart::setScores(const QList<History::ScorePoint> &scores, const QString &summary,
@@ -134,7 +134,10 @@ void ScoreChart::paintEvent(QPaintEvent *)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(QString::number(v)));
     const qreal line = metrics.height();
     // Room for the last day's text to stand centred under the last point.
-    const qreal dateHalf = metrics.horizontalAdvance(QStringLiteral("30 Sep 2024")) / 2.0;
+    // A wide day of the program's language stands for all of them.
+    const qreal dateHalf =
+        metrics.horizontalAdvance(History::dateText(QDateTime(QDate(2024, 9, 30), QTime(12, 0)))) /
+        2.0;
     const QRectF plot = QRectF(rect()).adjusted(labelWidth + 14, line / 2 + 8,
                                                 -std::max(14.0, dateHalf + 6), -(line + 12));
 

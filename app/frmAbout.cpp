@@ -23,13 +23,13 @@ Label *centredLabel(QWidget *parent, const QString &caption, quint32 colour)
 frmAbout::frmAbout(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
-    setWindowTitle(QStringLiteral(" About"));
+    setWindowTitle(tr(" About"));
     setClientSize(5628, 4428);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
     // Created first, so it is first in the tab order.
-    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    cmdOK = new QPushButton(tr("OK"), area);
     Units::place(cmdOK, 2280, 3840, 1095, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     // OK is both the default and the cancel button: Enter and Esc press it from anywhere.
@@ -41,8 +41,7 @@ frmAbout::frmAbout(QWidget *owner) : Form(owner, Kind::Dialog)
     lblApplication->setBounds(1620, 240, 2412, 384);
     lblApplication->setAutoSize(true);
 
-    lblQuote = centredLabel(area, QStringLiteral("\"To help you to learn the Word of God\""),
-                            Units::Black);
+    lblQuote = centredLabel(area, tr("\"To help you to learn the Word of God\""), Units::Black);
     lblQuote->setBounds(840, 720, 3852, 252);
 
     // A line from (480, 1200) to (5160, 1200), one pixel wide in the window's text colour.
@@ -63,8 +62,7 @@ void frmAbout::Form_Load()
 {
     CentreOnScreen();
     lblApplication->setCaption(QLatin1String(Product::Name));
-    lblVersion->setCaption(QStringLiteral("Version ") + QLatin1String(Product::Version) +
-                           QStringLiteral(" for Windows 95/98"));
+    lblVersion->setCaption(tr("Version %1 for Windows 95/98").arg(QLatin1String(Product::Version)));
 }
 
 void frmAbout::cmdOK_Click()

@@ -1,7 +1,9 @@
 #include "app/frmMain.h"
 
 #include "app/DesktopOpen.h"
+#include "app/Language.h"
 #include "app/frmAbout.h"
+#include "app/frmLanguage.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "base/Product.h"
@@ -9,6 +11,7 @@
 #include "kit/Label.h"
 #include "kit/MenuBar.h"
 #include "kit/Units.h"
+#include "kit/Wrap.h"
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
@@ -23,6 +26,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QUrl>
 
 #include <tuple>
@@ -76,32 +81,33 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setWindowTitle(QStringLiteral(" ") + QLatin1String(Product::Name));
 
     menuBar = MenuBar::make(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuProgress = mnuFile->addAction(QStringLiteral("&Progress..."));
+    mnuFile = menuBar->addMenu(tr("&File"));
+    mnuProgress = mnuFile->addAction(tr("&Progress..."));
     mnuFileDash = mnuFile->addSeparator();
-    mnuExit = mnuFile->addAction(QStringLiteral("&Exit"));
-    mnuOptions = menuBar->addMenu(QStringLiteral("&Options"));
-    mnuSound = mnuOptions->addMenu(QStringLiteral("&Sound"));
-    mnuSoundOn = checkItem(mnuSound, QStringLiteral("Sound O&n"));
-    mnuSoundOff = checkItem(mnuSound, QStringLiteral("Sound O&ff"));
-    mnbuTimer = mnuOptions->addMenu(QStringLiteral("&Timer"));
-    mnuTimerOn = checkItem(mnbuTimer, QStringLiteral("Timer O&n"));
-    mnuTimerOff = checkItem(mnbuTimer, QStringLiteral("Timer O&ff"));
-    mnuScore = mnuOptions->addMenu(QStringLiteral("S&core"));
-    mnuScoreOn = checkItem(mnuScore, QStringLiteral("Score O&n"));
-    mnuScoreOff = checkItem(mnuScore, QStringLiteral("Score O&ff"));
-    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-    mnuContents = mnuHelp->addAction(QStringLiteral("&Contents..."));
-    mnuSupport = mnuHelp->addAction(QStringLiteral("&Support..."));
+    mnuExit = mnuFile->addAction(tr("&Exit"));
+    mnuOptions = menuBar->addMenu(tr("&Options"));
+    mnuSound = mnuOptions->addMenu(tr("&Sound"));
+    mnuSoundOn = checkItem(mnuSound, tr("Sound O&n"));
+    mnuSoundOff = checkItem(mnuSound, tr("Sound O&ff"));
+    mnbuTimer = mnuOptions->addMenu(tr("&Timer"));
+    mnuTimerOn = checkItem(mnbuTimer, tr("Timer O&n"));
+    mnuTimerOff = checkItem(mnbuTimer, tr("Timer O&ff"));
+    mnuScore = mnuOptions->addMenu(tr("S&core"));
+    mnuScoreOn = checkItem(mnuScore, tr("Score O&n"));
+    mnuScoreOff = checkItem(mnuScore, tr("Score O&ff"));
+    mnuHelp = menuBar->addMenu(tr("&Help"));
+    mnuContents = mnuHelp->addAction(tr("&Contents..."));
+    mnuSupport = mnuHelp->addAction(tr("&Support..."));
+    mnuLanguage = mnuHelp->addAction(tr("Switch Application &Language..."));
     mnuDash = mnuHelp->addSeparator();
-    mnu_About = mnuHelp->addAction(QStringLiteral("&About..."));
+    mnu_About = mnuHelp->addAction(tr("&About..."));
     setMenuBar(menuBar);
     setClientSize(5748, 4116);
 
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
-    lblTitle = new Label(area, QStringLiteral("Select a Topic to Learn or Quiz"));
+    lblTitle = new Label(area, tr("Select a Topic to Learn or Quiz"));
     lblTitle->setFontTo(Fonts::font("Arial", 13.8, true));
     lblTitle->setForeColor(Units::Blue);
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -113,15 +119,15 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     QPushButton *previous = nullptr;
     for (const TopicButton &row : TopicButtons) {
         const Catalogue::Topic &topic = Catalogue::topic(row.topic);
-        QPushButton *b =
-            commandButton(area, QLatin1String(topic.buttonCaption), {row.left, row.top, 2140, 492});
+        QPushButton *b = commandButton(area, Catalogue::shown(topic.buttonCaption),
+                                       {row.left, row.top, 2140, 492});
         connect(b, &QPushButton::clicked, this, row.click);
         this->*row.button = b;
         if (previous)
             setTabOrder(previous, b);
         previous = b;
     }
-    cmdQuit = commandButton(area, QStringLiteral("Exit"), {2352, 3348, 1032, 372});
+    cmdQuit = commandButton(area, tr("Exit"), {2352, 3348, 1032, 372});
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
@@ -134,6 +140,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     connect(mnuScoreOff, &QAction::triggered, this, &frmMain::mnuScoreOff_Click);
     connect(mnuContents, &QAction::triggered, this, &frmMain::mnuContents_Click);
     connect(mnuSupport, &QAction::triggered, this, &frmMain::mnuSupport_Click);
+    connect(mnuLanguage, &QAction::triggered, this, &frmMain::mnuLanguage_Click);
     connect(mnu_About, &QAction::triggered, this, &frmMain::mnu_About_Click);
     // Enter and keypad Enter press the focused button, as Space does and as in every other window
     // of the program; no button is the default, so Enter does nothing elsewhere.
@@ -150,6 +157,17 @@ void frmMain::Form_Load()
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
+    }
+    // A topic's caption too wide for its button in some language takes two lines: the button
+    // is tall enough for them.
+    for (QPushButton *b :
+         {cmdOTBooks, cmdNTBooks, cmdOTEvents, cmdNTEvents, cmdOTPeople, cmdChrist}) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int room =
+            b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width() -
+            b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+        b->setText(wrapToTwoLines(b->text(), b->fontMetrics(), room));
     }
     GetRegSettings();
     showChecks();
@@ -299,10 +317,18 @@ void frmMain::mnuScoreOff_Click()
 void frmMain::mnuContents_Click()
 {
     // The help file is looked for in the current folder, then beside the program, so that an
-    // installed program started from any folder finds it; without it nothing happens.
-    QFileInfo help{QLatin1String(Product::HelpFile)};
-    if (!help.isFile())
-        help.setFile(QDir(services().programFolder()), QLatin1String(Product::HelpFile));
+    // installed program started from any folder finds it: first the page of the program's
+    // language, then the English one. Without any, nothing happens.
+    QFileInfo help;
+    const QStringList names = {Language::helpFile(Language::current()),
+                               QLatin1String(Product::HelpFile)};
+    for (const QString &name : names) {
+        help.setFile(name);
+        if (!help.isFile())
+            help.setFile(QDir(services().programFolder()), name);
+        if (help.isFile())
+            break;
+    }
     if (!help.isFile())
         return;
     // The desktop takes a .hlp file for the old Windows help format, not for the web page it
@@ -317,14 +343,19 @@ void frmMain::mnuContents_Click()
             page = copy;
     }
     openOrSay(this, QUrl::fromLocalFile(page),
-              QStringLiteral("The desktop could not open the help.\n\nOpen this file with a "
-                             "web browser:\n%1")
+              tr("The desktop could not open the help.\n\nOpen this file with a "
+                 "web browser:\n%1")
                   .arg(QDir::toNativeSeparators(page)));
 }
 
 void frmMain::mnuSupport_Click()
 {
     showModalWindow<frmSupport>(this);
+}
+
+void frmMain::mnuLanguage_Click()
+{
+    showModalWindow<frmLanguage>(this);
 }
 
 void frmMain::mnu_About_Click()

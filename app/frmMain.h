@@ -52,6 +52,7 @@ public:
     QMenu *mnuHelp = nullptr;
     QAction *mnuContents = nullptr;
     QAction *mnuSupport = nullptr;
+    QAction *mnuLanguage = nullptr;
     QAction *mnuDash = nullptr;
     QAction *mnu_About = nullptr;
 
@@ -74,6 +75,7 @@ public:
     void mnuScoreOff_Click();
     void mnuContents_Click();
     void mnuSupport_Click();
+    void mnuLanguage_Click();
     void mnu_About_Click();
 
 protected:

@@ -18,8 +18,15 @@ using namespace Practice;
 
 namespace {
 
-const QString Instruction = QStringLiteral("Click these in their order");
-const QString HistoryFile = QStringLiteral("the history file");
+QString instruction()
+{
+    return frmPractice::tr("Click these in their order");
+}
+
+QString historyFile()
+{
+    return frmPractice::tr("the history file");
+}
 
 // The board's measures (twips): the slots of the quiz boards, four to a row, each row centred.
 constexpr int ClientWidth = 7692;
@@ -34,10 +41,10 @@ constexpr int FirstRowTop = 1080;
 QString inDays(int days)
 {
     if (days == 0)
-        return QStringLiteral("today");
+        return frmPractice::tr("today");
     if (days == 1)
-        return QStringLiteral("tomorrow");
-    return QStringLiteral("in %1 days").arg(days);
+        return frmPractice::tr("tomorrow");
+    return frmPractice::tr("in %n days", nullptr, days);
 }
 
 // What the pairs' states come to: how many are learned and when the next is due. A pair
@@ -62,12 +69,12 @@ QString standingText(const QList<PairState> &states, const QStringList &list, QD
             next = days;
     }
     if (practisable == 0)
-        return QStringLiteral("Nothing you confused in a quiz is waiting to be practised.");
+        return frmPractice::tr("Nothing you confused in a quiz is waiting to be practised.");
     if (!next)
-        return QStringLiteral("All %1 learned.").arg(learned);
-    const QString learnedText = learned == 0 ? QStringLiteral("None learned yet")
-                                             : QStringLiteral("%1 learned").arg(learned);
-    return QStringLiteral("%1; next practice due %2.").arg(learnedText, inDays(*next));
+        return frmPractice::tr("All %n learned.", nullptr, learned);
+    const QString learnedText = learned == 0 ? frmPractice::tr("None learned yet")
+                                             : frmPractice::tr("%n learned", nullptr, learned);
+    return frmPractice::tr("%1; next practice due %2.").arg(learnedText, inDays(*next));
 }
 
 Label *centredLabel(QWidget *parent, const QFont &font, quint32 colour, int top, int height)
@@ -87,7 +94,7 @@ frmPractice::frmPractice(QWidget *owner, const QString &topic, Practice::Store &
     : Form(owner, Kind::Dialog), m_topic(topic), m_store(store)
 {
     setSkipTaskbar(true);
-    setWindowTitle(QStringLiteral(" Practise"));
+    setWindowTitle(tr(" Practise"));
     setFont(Fonts::font("Arial", 7.8, true));
     setClientSize(ClientWidth, ClientHeight);
     QWidget *area = client();
@@ -128,7 +135,7 @@ frmPractice::frmPractice(QWidget *owner, const QString &topic, Practice::Store &
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Units::place(lblStatus, 348, 2700, 5700, 660);
 
-    cmdClose = new QPushButton(QStringLiteral("Exit"), area);
+    cmdClose = new QPushButton(tr("Exit"), area);
     cmdClose->setFont(Fonts::font("MS Sans Serif", 7.8, true));
     cmdClose->setAutoDefault(false);
     Units::place(cmdClose, ClientWidth - 348 - 1044, 2988, 1044, 372);
@@ -153,7 +160,7 @@ void frmPractice::Form_Load()
 {
     CentreOnScreen();
     const Catalogue::Topic *topic = Catalogue::find(m_topic);
-    lblTitle->setCaption(topic ? QLatin1String(topic->title) : m_topic);
+    lblTitle->setCaption(topic ? Catalogue::shown(topic->title) : m_topic);
     m_today = localDay(services().wallClock());
     const Outcome read = m_store.load(m_topic, m_states);
     if (read.refused()) {
@@ -202,7 +209,7 @@ void frmPractice::showRound()
     m_next = 0;
     m_missed = false;
     m_clicks.clear();
-    lblInstruct->setCaption(Instruction);
+    lblInstruct->setCaption(instruction());
     lblRound->setText(roundText());
     const auto count = int(round.shown.size());
     for (int k = 0; k < cb.size(); ++k) {
@@ -216,7 +223,7 @@ void frmPractice::showRound()
         const int rowLeft = (ClientWidth - (inRow * StepX - (StepX - SlotWidth))) / 2;
         Units::place(slot, rowLeft + StepX * (k % Columns), FirstRowTop + StepY * row, SlotWidth,
                      SlotHeight);
-        slot->setText(round.shown[k]);
+        slot->setText(Catalogue::shownItem(m_topic, round.shown[k]));
         slot->setEnabled(true);
         slot->show();
     }
@@ -248,7 +255,8 @@ void frmPractice::cb_Click(int index)
     m_clicks.append(clicked);
     if (clicked != round.ordered[m_next]) {
         m_missed = true;
-        lblInstruct->setCaption(QStringLiteral("%1 comes next").arg(round.ordered[m_next]));
+        lblInstruct->setCaption(
+            tr("%1 comes next").arg(Catalogue::shownItem(m_topic, round.ordered[m_next])));
         stopFlash();
         m_flashed = cb[index];
         m_flashTicks = 0;
@@ -257,7 +265,7 @@ void frmPractice::cb_Click(int index)
         return;
     }
     ++m_next;
-    lblInstruct->setCaption(Instruction);
+    lblInstruct->setCaption(instruction());
     if (m_next == round.ordered.size()) {
         // Nothing to press in the pause: the focus leaves the items for the window itself,
         // where Enter does nothing and Esc still closes.
@@ -354,19 +362,15 @@ void frmPractice::showSummary()
     const bool pairs = !m_rounds.isEmpty() && m_rounds.first().pair.has_value();
     QString text;
     if (m_rounds.isEmpty()) {
-        text = QStringLiteral("This topic has no items to practise.");
+        text = tr("This topic has no items to practise.");
     } else {
-        const QString what =
-            pairs ? (m_finished == 1 ? QStringLiteral("pair") : QStringLiteral("pairs"))
-                  : (m_finished == 1 ? QStringLiteral("stretch of the list")
-                                     : QStringLiteral("stretches of the list"));
-        text = QStringLiteral("%1 of %2 %3 right first time. ")
-                   .arg(m_rightFirstTime)
-                   .arg(m_finished)
-                   .arg(what);
+        text =
+            (pairs ? tr("%1 of %n pair(s) right first time. ", nullptr, m_finished)
+                   : tr("%1 of %n stretch(es) of the list right first time. ", nullptr, m_finished))
+                .arg(m_rightFirstTime);
         text += standingText(m_states, Catalogue::itemTexts(m_topic), m_today, m_practised);
     }
-    lblInstruct->setCaption(QStringLiteral("Practice done"));
+    lblInstruct->setCaption(tr("Practice done"));
     lblRound->clear();
     lblSummary->setText(text);
     lblSummary->show();
@@ -379,15 +383,13 @@ void frmPractice::sayHistory()
 {
     QStringList lines;
     if (m_readFailed) {
-        lines << QStringLiteral("The history could not be read (%1), so this is the list "
-                                "itself.")
-                     .arg(refusalText(m_readWhy, HistoryFile));
+        lines << tr("The history could not be read (%1), so this is the list "
+                    "itself.")
+                     .arg(refusalText(m_readWhy, historyFile()));
     }
     if (m_unrecorded > 0) {
-        lines << (m_unrecorded == 1
-                      ? QStringLiteral("1 round was not recorded: %1.")
-                      : QStringLiteral("%1 rounds were not recorded: %2.").arg(m_unrecorded))
-                     .arg(refusalText(m_recordWhy, HistoryFile));
+        lines << tr("%n round(s) were not recorded: %1.", nullptr, m_unrecorded)
+                     .arg(refusalText(m_recordWhy, historyFile()));
     }
     lblStatus->setText(lines.join(QLatin1Char(' ')));
 }

@@ -33,7 +33,10 @@
 
 namespace {
 
-const QString Caption = QStringLiteral(" Progress");
+QString caption()
+{
+    return frmProgress::tr(" Progress");
+}
 
 // A label that shows what it is given as it is: topic names, item names from the history and
 // file names are text, never markup.
@@ -49,12 +52,12 @@ QLabel *textLabel(QWidget *parent)
 // nothing.
 bool ask(QWidget *parent, const QString &question, const QString &detail, const QString &yesText)
 {
-    return Dialogs::confirm(parent, Caption, question, detail, yesText);
+    return Dialogs::confirm(parent, caption(), question, detail, yesText);
 }
 
 void tell(QWidget *parent, const QString &text)
 {
-    Dialogs::tell(parent, Caption, text);
+    Dialogs::tell(parent, caption(), text);
 }
 
 // Where to save the history as CSV, asked of the user; empty when they cancel.
@@ -63,9 +66,9 @@ QString csvTarget(QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return Dialogs::saveFileName(parent, QStringLiteral(" Save the history as CSV"), folder,
-                                 QLatin1String(Product::Name) + QStringLiteral(" history.csv"),
-                                 QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"));
+    return Dialogs::saveFileName(parent, frmProgress::tr(" Save the history as CSV"), folder,
+                                 QLatin1String(Product::Name) + frmProgress::tr(" history.csv"),
+                                 frmProgress::tr("CSV files (*.csv)"), QStringLiteral("csv"));
 }
 
 QTableWidgetItem *cell(const QString &text, bool number)
@@ -81,7 +84,7 @@ QTableWidgetItem *cell(const QString &text, bool number)
 frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
-    setWindowTitle(Caption);
+    setWindowTitle(caption());
     setClientSize(10500, 8700);
     // The one window of the program that holds more than it must: it can be made larger, and
     // as small as a projector's screen at twice the scale, its layout following.
@@ -91,15 +94,14 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
-    auto *lblTopics = new QLabel(QStringLiteral("&Topics"), area);
+    auto *lblTopics = new QLabel(tr("&Topics"), area);
     tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
-    tblTopics->setHorizontalHeaderLabels(
-        {QStringLiteral("Topic"), QStringLiteral("Quizzes"), QStringLiteral("Best"),
-         QStringLiteral("Last score"), QStringLiteral("Last played"),
-         QStringLiteral("Accuracy, last ten"), QStringLiteral("To practise")});
+    tblTopics->setHorizontalHeaderLabels({tr("Topic"), tr("Quizzes"), tr("Best"), tr("Last score"),
+                                          tr("Last played"), tr("Accuracy, last ten"),
+                                          tr("To practise")});
     int row = 0;
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
-        QTableWidgetItem *name = cell(QLatin1String(topic.buttonCaption), false);
+        QTableWidgetItem *name = cell(Catalogue::shown(topic.buttonCaption), false);
         name->setData(Qt::UserRole, QLatin1String(topic.key));
         tblTopics->setItem(row, TopicColumn, name);
         for (int c = QuizzesColumn; c < Columns; ++c)
@@ -132,7 +134,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     picChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lblChartSummary = textLabel(area);
     lblChartSummary->setWordWrap(true);
-    auto *confusionsTitle = new QLabel(QStringLiteral("Most often confused lately"), area);
+    auto *confusionsTitle = new QLabel(tr("Most often confused lately"), area);
     QFont bold = confusionsTitle->font();
     bold.setBold(true);
     confusionsTitle->setFont(bold);
@@ -148,7 +150,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     lblConfusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrConfusions->setWidget(lblConfusions);
     scrConfusions->setMinimumHeight(3 * lblConfusions->fontMetrics().lineSpacing() + 4);
-    cmdForget = new QPushButton(QStringLiteral("&Forget the best score"), area);
+    cmdForget = new QPushButton(tr("&Forget the best score"), area);
     connect(cmdForget, &QPushButton::clicked, this, &frmProgress::cmdForget_Click);
 
     auto *topicPane = new QVBoxLayout;
@@ -159,7 +161,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     topicPane->addSpacing(6);
     topicPane->addWidget(confusionsTitle);
     topicPane->addWidget(scrConfusions, 2);
-    cmdPractise = new QPushButton(QStringLiteral("&Practise..."), area);
+    cmdPractise = new QPushButton(tr("&Practise..."), area);
     connect(cmdPractise, &QPushButton::clicked, this, &frmProgress::cmdPractise_Click);
     auto *forgetRow = new QHBoxLayout;
     forgetRow->addWidget(cmdPractise);
@@ -169,11 +171,11 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 
     lblStatus = textLabel(area);
     lblStatus->setWordWrap(true);
-    cmdCsv = new QPushButton(QStringLiteral("&Save as CSV..."), area);
+    cmdCsv = new QPushButton(tr("&Save as CSV..."), area);
     connect(cmdCsv, &QPushButton::clicked, this, &frmProgress::cmdCsv_Click);
-    cmdClear = new QPushButton(QStringLiteral("&Clear the history"), area);
+    cmdClear = new QPushButton(tr("&Clear the history"), area);
     connect(cmdClear, &QPushButton::clicked, this, &frmProgress::cmdClear_Click);
-    cmdClose = new QPushButton(QStringLiteral("Close"), area);
+    cmdClose = new QPushButton(tr("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmProgress::cmdClose_Click);
     // Plain buttons of the size of every other window's, wider where their text needs it.
     for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose}) {
@@ -420,18 +422,16 @@ void frmProgress::cmdForget_Click()
         return;
     const QString caption = shownCaption();
     if (!ask(this,
-             QStringLiteral("Forget the best score of %1, %2?")
-                 .arg(caption, ProgressTexts::pointsText(*best)),
-             QStringLiteral("The next finished quiz of this topic becomes its best score. "
-                            "The history of your quizzes stays."),
-             QStringLiteral("&Forget")))
+             tr("Forget the best score of %1, %2?").arg(caption, ProgressTexts::pointsText(*best)),
+             tr("The next finished quiz of this topic becomes its best score. "
+                "The history of your quizzes stays."),
+             tr("&Forget")))
         return;
     // Only the best the dialog named: one kept by another copy meanwhile stays.
     const Outcome forgotten = ForgetBest(key, *best);
     if (forgotten.refused()) {
         const QString why = refusalText(forgotten.why, settingsFileName());
-        tell(this,
-             QStringLiteral("The best score of %1 could not be forgotten: %2.").arg(caption, why));
+        tell(this, tr("The best score of %1 could not be forgotten: %2.").arg(caption, why));
     }
     readBests();
     fillTable();
@@ -443,17 +443,17 @@ void frmProgress::cmdClear_Click()
     setStatus();
     const qint64 all = quizzesKept();
     const QString question =
-        all > 0 ? QStringLiteral("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
-                : QStringLiteral("Clear the history?");
+        all > 0 ? tr("Clear the history of %1?").arg(ProgressTexts::quizzesText(all))
+                : tr("Clear the history?");
     if (!ask(this, question,
-             QStringLiteral("Every finished quiz, every wrong click and all practice is "
-                            "forgotten. The best scores are kept."),
-             QStringLiteral("&Clear")))
+             tr("Every finished quiz, every wrong click and all practice is "
+                "forgotten. The best scores are kept."),
+             tr("&Clear")))
         return;
     const History::Result cleared = History::clear();
     readHistory();
     if (!cleared.ok()) {
-        tell(this, QStringLiteral("The history could not be cleared: %1.")
+        tell(this, tr("The history could not be cleared: %1.")
                        .arg(refusalText(cleared.why(), History::fileName())));
     }
     showTopic();
@@ -490,21 +490,21 @@ void frmProgress::cmdCsv_Click()
         // reach: it shows the history as it now is.
         readHistory();
         showTopic();
-        tell(this, read.ok() ? QStringLiteral("The history file was damaged, and nothing was "
-                                              "saved. It is kept as %1.")
+        tell(this, read.ok() ? tr("The history file was damaged, and nothing was "
+                                  "saved. It is kept as %1.")
                                    .arg(QFileInfo(read.movedAside).fileName())
-                             : QStringLiteral("The history could not be read: %1.")
+                             : tr("The history could not be read: %1.")
                                    .arg(refusalText(read.why(), History::fileName())));
         return;
     }
     written = written && (file.commit() || fails());
     const Outcome saved = written ? Outcome::done() : Outcome::refused(refusalFor(error));
     if (saved.refused()) {
-        tell(this, QStringLiteral("The history could not be saved as %1: %2.")
+        tell(this, tr("The history could not be saved as %1: %2.")
                        .arg(name, refusalText(saved.why, name)));
         return;
     }
-    setStatus(QStringLiteral("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));
+    setStatus(tr("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));
 }
 
 void frmProgress::cmdClose_Click()

@@ -23,7 +23,7 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
     Image1 = new QLabel(area);
     Units::place(Image1, 360, 360, 1920, 1440);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("An open Bible on a desk"));
+    Image1->setAccessibleName(tr("An open Bible on a desk"));
     Pictures::setWhenPainted(Image1, QStringLiteral("splash"));
 
     lblVersion = new Label(area);
@@ -32,8 +32,8 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->setBounds(3760, 1440, 1572, 252);
 
-    lblQuote = new Label(area, QStringLiteral("Man does not live on bread alone, but on every "
-                                              "word that comes from the mouth of God - Matt 4:4"));
+    lblQuote = new Label(area, tr("Man does not live on bread alone, but on every "
+                                  "word that comes from the mouth of God - Matt 4:4"));
     lblQuote->setFontTo(Fonts::font("Arial", 12));
     lblQuote->setForeColor(Units::Black);
     lblQuote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -46,7 +46,7 @@ frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
 void frmSplash::Form_Load()
 {
     FXCode::PrintEmbossed(*this, QLatin1String(Product::Name), 2780, 600);
-    lblVersion->setCaption(QStringLiteral("Version ") + QLatin1String(Product::Version));
+    lblVersion->setCaption(tr("Version %1").arg(QLatin1String(Product::Version)));
 }
 
 void frmSplash::SetupSplashType()

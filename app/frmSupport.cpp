@@ -57,13 +57,13 @@ QString withoutScheme(const QString &address)
 
 frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
 {
-    setWindowTitle(QStringLiteral(" Support"));
+    setWindowTitle(tr(" Support"));
     setClientSize(4704, 4488);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
     // Created first, so it is first in the tab order and has the focus when the window opens.
-    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    cmdOK = new QPushButton(tr("OK"), area);
     Units::place(cmdOK, 1860, 3840, 972, 372);
     connect(cmdOK, &QPushButton::clicked, this, &frmSupport::cmdOK_Click);
     // No button here is the default or the cancel one, yet Enter presses the button that has the
@@ -77,9 +77,9 @@ frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
     lblApplication->setBounds(1140, 360, 2412, 384);
     lblApplication->setAutoSize(true);
 
-    lblEmailtxt = noteLabel(area, QStringLiteral("For technical support, to provide comments or "
-                                                 "suggestions, or to report defects please send "
-                                                 "e-mail to the following address:"));
+    lblEmailtxt = noteLabel(area, tr("For technical support, to provide comments or "
+                                     "suggestions, or to report defects please send "
+                                     "e-mail to the following address:"));
     lblEmailtxt->setBounds(672, 900, 3372, 612);
 
     lblEmail = linkLabel(area, QLatin1String(Product::SupportEmail));
@@ -97,12 +97,12 @@ frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
     fraWeb->setFrameShadow(QFrame::Sunken);
     Units::place(fraWeb, 360, 2292, 3972, 1212);
 
-    lblWebtxt = noteLabel(fraWeb, QStringLiteral("Visit the %1 home page for news and the latest "
-                                                 "upgrades:")
+    lblWebtxt = noteLabel(fraWeb, tr("Visit the %1 home page for news and the latest "
+                                     "upgrades:")
                                       .arg(QLatin1String(Product::Name)));
     lblWebtxt->setBounds(276, 324, 3444, 420);
 
-    lblWeb = linkLabel(fraWeb, QStringLiteral("%1 Home Page").arg(QLatin1String(Product::Name)));
+    lblWeb = linkLabel(fraWeb, tr("%1 Home Page").arg(QLatin1String(Product::Name)));
     lblWeb->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblWeb->setToolTip(withoutScheme(QLatin1String(Product::HomePage)));
     lblWeb->setBounds(936, 744, 2100, 192);
@@ -113,8 +113,8 @@ frmSupport::frmSupport(QWidget *owner) : Form(owner, Kind::Dialog)
 
     // The links can be reached with Tab after OK and opened with Enter or Space; a focus frame
     // shows which one has the focus, since a label draws none of its own.
-    lblEmail->setAccessibleDescription(QStringLiteral("Writes an e-mail to technical support"));
-    lblWeb->setAccessibleDescription(QStringLiteral("Opens the home page"));
+    lblEmail->setAccessibleDescription(tr("Writes an e-mail to technical support"));
+    lblWeb->setAccessibleDescription(tr("Opens the home page"));
     for (Label *link : {lblEmail, lblWeb})
         link->setFocusPolicy(Qt::TabFocus);
     auto *focusFrame = new QFocusFrame(area);
@@ -175,8 +175,8 @@ void frmSupport::lblWeb_Click()
 {
     const QString page = QLatin1String(Product::HomePage);
     openOrSay(this, QUrl(page),
-              QStringLiteral("The desktop could not open the %1 home page.\n\nVisit it with a "
-                             "web browser at:\n%2")
+              tr("The desktop could not open the %1 home page.\n\nVisit it with a "
+                 "web browser at:\n%2")
                   .arg(QLatin1String(Product::Name), page));
 }
 
@@ -186,8 +186,8 @@ void frmSupport::lblEmail_Click()
     openOrSay(this,
               QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?Subject=") +
                    QLatin1String(Product::Name)),
-              QStringLiteral("The desktop could not start an e-mail.\n\nWrite to:\n%1\nwith "
-                             "the subject \"%2\".")
+              tr("The desktop could not start an e-mail.\n\nWrite to:\n%1\nwith "
+                 "the subject \"%2\".")
                   .arg(address, QLatin1String(Product::Name)));
 }
 

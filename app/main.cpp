@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Language.h"
 #include "app/frmSplash.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     int count = int(arguments.size()) - 1;
     QApplication app(count, arguments.data());
     Application::setUp();
+    // Before the first window: every text it shows is in the chosen language from the start.
+    Language::setUp();
     Application::endOnRequest();
     // The splash opens the main window when its second is up.
     auto *splash = new frmSplash;

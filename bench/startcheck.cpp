@@ -6,6 +6,7 @@
 //   bench_startcheck OUT   writes OUT.splash and OUT.main (/proc/self/smaps at each moment)
 //                          and prints the objects of the kinds start-up should not make
 #include "app/Application.h"
+#include "app/Language.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "bench/Smaps.h"
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
         return 2;
     QApplication app(argc, argv);
     Application::setUp();
+    Language::setUp();
     const QString out = QString::fromLocal8Bit(argv[1]);
 
     bool splashSeen = false;

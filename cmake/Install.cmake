@@ -22,6 +22,12 @@ install(CODE "
 install(TARGETS quorvane RUNTIME DESTINATION ${QUORVANE_PROGRAM_FOLDER})
 install(FILES ${PROJECT_BINARY_DIR}/Applause.wav ${PROJECT_BINARY_DIR}/Quorvane.hlp
         DESTINATION ${QUORVANE_PROGRAM_FOLDER})
+foreach(language ${QUORVANE_LANGUAGES})
+    if(EXISTS ${PROJECT_BINARY_DIR}/${language}/Quorvane.hlp)
+        install(FILES ${PROJECT_BINARY_DIR}/${language}/Quorvane.hlp
+                DESTINATION ${QUORVANE_PROGRAM_FOLDER}/${language})
+    endif()
+endforeach()
 
 # Made in the build tree and installed as it is: installing copies a link as a link, so the
 # same relative link serves every prefix, DESTDIR and the package.
@@ -103,5 +109,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The event-sound library is loaded by name at run time, so shlibdeps cannot find it; its
 # sound-server backend is what desktops play through.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite, fonts-liberation, libcanberra0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse")
+# Qt's own texts (standard buttons, the file window) in the learner's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, qt6-translations-l10n")
 include(CPack)

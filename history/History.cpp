@@ -7,6 +7,7 @@
 #include "history/database/PracticeDatabase.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace History {
@@ -90,7 +91,7 @@ QString filePath()
 
 QString fileName()
 {
-    return QStringLiteral("the history file");
+    return QCoreApplication::translate("History", "the history file");
 }
 
 void setWait(std::chrono::milliseconds w)

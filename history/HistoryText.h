@@ -4,12 +4,16 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 // The history in words and as a table: what the Progress window says and the CSV file a
 // teacher opens in a spreadsheet. Free of windows and of the database.
 namespace History {
 
-// "Galations came next; you clicked Ephesians — 4 times".
-QString confusionText(const Confusion &confusion);
+// "Galations came next; you clicked Ephesians — 4 times". The history keeps the items' English
+// texts; `shown` gives each as the reader's language names it (as kept when not given).
+QString confusionText(const Confusion &confusion,
+                      const std::function<QString(const QString &)> &shown = {});
 
 // A date as the Progress window shows it, in local time: "7 Jun 2024".
 QString dateText(const QDateTime &ended);

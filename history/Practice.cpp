@@ -1,5 +1,7 @@
 #include "history/Practice.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Practice {
@@ -77,12 +79,12 @@ QString stateText(const PairState &state, QDate today)
 {
     const std::optional<int> days = daysUntilDue(state, today);
     if (!days)
-        return QStringLiteral("learned");
+        return QCoreApplication::translate("Practice", "learned");
     if (*days == 0)
-        return QStringLiteral("due today");
+        return QCoreApplication::translate("Practice", "due today");
     if (*days == 1)
-        return QStringLiteral("due tomorrow");
-    return QStringLiteral("due in %1 days").arg(*days);
+        return QCoreApplication::translate("Practice", "due tomorrow");
+    return QCoreApplication::translate("Practice", "due in %n days", nullptr, *days);
 }
 
 QList<PairState> duePairs(const QList<PairState> &states, const QStringList &list, QDate today)

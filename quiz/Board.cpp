@@ -95,9 +95,9 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     }
     new SlotNavigation(this, cb, layout.columns);
 
-    lblTitle = topicLabel(area, QString::fromLatin1(layout.designTitle),
-                          Fonts::font("Arial", 16.2, true), Units::Blue, layout.title);
-    lblInstruct = topicLabel(area, QLatin1String(Catalogue::BooksInstruction),
+    lblTitle = topicLabel(area, tr(layout.designTitle), Fonts::font("Arial", 16.2, true),
+                          Units::Blue, layout.title);
+    lblInstruct = topicLabel(area, Catalogue::shown(Catalogue::BooksInstruction),
                              Fonts::font("Arial", 12), Units::Red, layout.instruct);
 
     lblScore = statusLabel(area, layout.score);
@@ -105,9 +105,9 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     lblNum = statusLabel(area, layout.num);
     lblPcent = statusLabel(area, layout.pcent);
 
-    cmdLearn = boardButton(area, QStringLiteral("Learn"), layout.learn);
-    cmdStart = boardButton(area, QStringLiteral("Quiz"), layout.start);
-    cmdDone = boardButton(area, QStringLiteral("Exit"), layout.done);
+    cmdLearn = boardButton(area, tr("Learn"), layout.learn);
+    cmdStart = boardButton(area, tr("Quiz"), layout.start);
+    cmdDone = boardButton(area, tr("Exit"), layout.done);
     connect(cmdLearn, &QPushButton::clicked, this, &Board::cmdLearn_Click);
     connect(cmdStart, &QPushButton::clicked, this, &Board::cmdStart_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Board::cmdDone_Click);
@@ -117,10 +117,8 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     setEnterPressesFocusedButton(true);
     setCancelButton(cmdDone);
 
-    picRight =
-        facePicture(area, layout.face, QStringLiteral("face-right"), QStringLiteral("Right"));
-    picWrong =
-        facePicture(area, layout.face, QStringLiteral("face-wrong"), QStringLiteral("Wrong"));
+    picRight = facePicture(area, layout.face, QStringLiteral("face-right"), tr("Right"));
+    picWrong = facePicture(area, layout.face, QStringLiteral("face-wrong"), tr("Wrong"));
 
     lblSpoken = new QLabel(area);
     lblSpoken->setTextFormat(Qt::PlainText);
@@ -137,12 +135,13 @@ Board::~Board()
 
 void Board::loadItems(const Catalogue::Topic &topic)
 {
+    m_itemsTopic = &topic;
     const auto n = qint16(topic.items.size());
     gItemCount = n;
     for (int i = 1; i <= n; ++i)
         gItems(i).Order = qint16(i);
     for (int i = 1; i <= n; ++i)
-        gItems(i).Name = QString::fromLatin1(topic.items[size_t(i - 1)]);
+        gItems(i).Name = QString::fromUtf8(topic.items[size_t(i - 1)]);
 }
 
 void Board::Form_Load()
@@ -151,8 +150,8 @@ void Board::Form_Load()
     m_topic = chooseTopic();
     if (m_topic) {
         loadItems(*m_topic);
-        lblTitle->setCaption(QLatin1String(m_topic->title));
-        lblInstruct->setCaption(QLatin1String(m_topic->instruction));
+        lblTitle->setCaption(Catalogue::shown(m_topic->title));
+        lblInstruct->setCaption(Catalogue::shown(m_topic->instruction));
     }
     CentreOnScreen();
     gQuizActive = false;
@@ -184,17 +183,17 @@ void Board::cmdLearn_Click()
         ShowAnswers(*this);
         cmdStart->setEnabled(false);
         cmdDone->setEnabled(false);
-        cmdLearn->setText(QStringLiteral("Stop"));
-        lblInstruct->setCaption(QLatin1String(Catalogue::LearnInstruction));
+        cmdLearn->setText(tr("Stop"));
+        lblInstruct->setCaption(Catalogue::shown(Catalogue::LearnInstruction));
         gLearning = true;
     } else {
         ClearBoard(*this);
         cmdStart->setEnabled(true);
         cmdDone->setEnabled(true);
-        cmdLearn->setText(QStringLiteral("Learn"));
+        cmdLearn->setText(tr("Learn"));
         // The instruction the load gave the topic; with no topic loaded, the text stays.
         if (m_topic)
-            lblInstruct->setCaption(QLatin1String(m_topic->instruction));
+            lblInstruct->setCaption(Catalogue::shown(m_topic->instruction));
         gLearning = false;
     }
 }
@@ -215,7 +214,7 @@ void Board::cmdStart_Click()
     lblNum->setCaption(QString());
     lblPcent->setCaption(QString());
     say(QString());
-    cmdStart->setText(QStringLiteral("Stop"));
+    cmdStart->setText(tr("Stop"));
     cmdLearn->setEnabled(false);
     cmdDone->setEnabled(false);
     if (gSoundOn)
@@ -238,9 +237,14 @@ void Board::LabelRandom()
     for (int p = 1; p <= n; ++p) {
         for (int j = 1; j <= n; ++j) {
             if (gItems(j).Slot == p)
-                cb[p - 1]->setText(gItems(j).Name);
+                cb[p - 1]->setText(shownItem(gItems(j).Name));
         }
     }
+}
+
+QString Board::shownItem(const QString &item) const
+{
+    return m_itemsTopic ? Catalogue::shownItem(*m_itemsTopic, item) : item;
 }
 
 void Board::sayAnswer(bool right, const QString &item)

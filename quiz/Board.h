@@ -47,6 +47,9 @@ public:
     void Timer1_Timer();
     void LabelRandom();
 
+    // An item of the loaded topic (its English text, as gItems keeps it) as its slot shows it.
+    QString shownItem(const QString &item) const;
+
     // Tells a screen reader how a click on the slot captioned `item` went, from the quiz
     // state it left: right or wrong, the count so far, and the end of the quiz after the last.
     void sayAnswer(bool right, const QString &item);
@@ -63,12 +66,13 @@ protected:
     virtual const Catalogue::Topic *chooseTopic() const = 0;
 
     // Fills the item table with the topic's items in their correct order.
-    static void loadItems(const Catalogue::Topic &topic);
+    void loadItems(const Catalogue::Topic &topic);
 
 private:
     void say(const QString &text);
 
-    const Catalogue::Topic *m_topic = nullptr; // chosen once, when the board loads
+    const Catalogue::Topic *m_topic = nullptr;      // chosen once, when the board loads
+    const Catalogue::Topic *m_itemsTopic = nullptr; // whose items gItems holds
 };
 
 // The board of the Old Testament books: 39 slots.

@@ -24,7 +24,7 @@ const BoardLayout BoardLayout::OldTestament{
     {3672, 5052, 792, 372},
     {4632, 5052, 792, 372},
     {6972, 4452, 492, 492},
-    "Old Testament Bible Books",
+    QT_TRANSLATE_NOOP("Board", "Old Testament Bible Books"),
 };
 
 const BoardLayout BoardLayout::Shared{
@@ -44,5 +44,5 @@ const BoardLayout BoardLayout::Shared{
     {3408, 5352, 792, 372},
     {4368, 5352, 792, 372},
     {6288, 4632, 492, 492},
-    "New Testament Bible Books",
+    QT_TRANSLATE_NOOP("Board", "New Testament Bible Books"),
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -23,12 +24,16 @@ struct Topic
     BoardKind board;
     const char *title;
     const char *instruction;
-    std::span<const char *const> items;
+    std::span<const char *const> items; // English, as the history keeps them
+    const char *itemContext;            // where the items' translations are found
 };
 
-inline constexpr char LearnInstruction[] = "Order is Left to Right, Top to Bottom";
+// The texts below are English; shown() gives them in the program's language.
+inline constexpr char LearnInstruction[] =
+    QT_TRANSLATE_NOOP("Catalogue", "Order is Left to Right, Top to Bottom");
 // Also what a board says before its topic is loaded.
-inline constexpr char BooksInstruction[] = "Select the Books in their Correct Order";
+inline constexpr char BooksInstruction[] =
+    QT_TRANSLATE_NOOP("Catalogue", "Select the Books in their Correct Order");
 
 // The rows, in the order of the main window's buttons: left column, then right column.
 enum class TopicId
@@ -48,6 +53,16 @@ const Topic &topic(TopicId id);
 const Topic *find(const QString &key);
 
 // The items of the topic with this key, in their correct order; empty for an unknown key.
+// These are the English texts the history and practice keep, never the shown ones.
 QStringList itemTexts(const QString &key);
+
+// A caption, title or instruction of the table, in the program's language.
+QString shown(const char *text);
+// The topic's name as a person reads it ("NT Books" in English); the key itself stays stored.
+QString shownName(const Topic &topic);
+QString shownName(const QString &key); // an unknown key is shown as it is
+// An item of the topic (its English text) as a person reads it.
+QString shownItem(const Topic &topic, const QString &item);
+QString shownItem(const QString &key, const QString &item); // unknown: shown as it is
 
 } // namespace Catalogue

@@ -79,7 +79,7 @@ bool isNextItem(int index)
 void ShowAnswers(Board &board)
 {
     for (int i = 1; i <= slotsInUse(board); ++i)
-        board.cb[i - 1]->setText(gItems(i).Name);
+        board.cb[i - 1]->setText(board.shownItem(gItems(i).Name));
 }
 
 void ClearBoard(Board &board)
@@ -95,7 +95,7 @@ void StopQuiz(Board &board)
         board.cb[i - 1]->setText(QString());
         board.cb[i - 1]->setEnabled(true);
     }
-    board.cmdStart->setText(QStringLiteral("Quiz"));
+    board.cmdStart->setText(Board::tr("Quiz"));
     board.cmdLearn->setEnabled(true);
     board.cmdDone->setEnabled(true);
     board.lblTime->setCaption(QString());

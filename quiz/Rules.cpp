@@ -1,6 +1,9 @@
 #include "quiz/Rules.h"
 
+#include "base/Count.h"
 #include "base/Rounding.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -45,22 +48,22 @@ qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 se
 
 QString triesText(qint16 right, qint16 tries)
 {
-    return QStringLiteral("%1 Right out of %2 Tries").arg(right).arg(tries);
+    return QCoreApplication::translate("Rules", "%1 Right out of %2 Tries").arg(right).arg(tries);
 }
 
 QString percentText(qint16 accuracy)
 {
-    return QStringLiteral("%1%").arg(accuracy);
+    return QCoreApplication::translate("Rules", "%1%").arg(accuracy);
 }
 
 QString secondsText(qint32 seconds)
 {
-    return QStringLiteral("%1 seconds").arg(seconds);
+    return withCount(QCoreApplication::translate("Rules", "%n seconds", nullptr, seconds), seconds);
 }
 
 QString pointsText(qint32 score)
 {
-    return QStringLiteral("%1 points").arg(score);
+    return withCount(QCoreApplication::translate("Rules", "%n points", nullptr, score), score);
 }
 
 int drawSlots(std::span<qint16> table, const std::function<double()> &random)

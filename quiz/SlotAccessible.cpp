@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace SlotAccessible {
@@ -25,7 +26,9 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QString caption = button()->text();
-        return caption.isEmpty() ? QStringLiteral("empty slot %1").arg(m_number) : caption;
+        return caption.isEmpty()
+                   ? QCoreApplication::translate("SlotAccessible", "empty slot %1").arg(m_number)
+                   : caption;
     }
 
     QAccessible::State state() const override

@@ -1,5 +1,6 @@
 #include "results/frmScore.h"
 
+#include "base/Count.h"
 #include "base/Product.h"
 #include "effects/FXCode.h"
 #include "effects/Scroll.h"
@@ -41,11 +42,11 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     : Form(owner, Kind::Dialog), m_best(std::move(kept))
 {
     setSkipTaskbar(true);
-    setWindowTitle(QStringLiteral(" Your Results"));
+    setWindowTitle(tr(" Your Results"));
     setClientSize(4488, 3192);
     QWidget *area = client();
 
-    lblCongrats = new Label(area, QStringLiteral("Congratulations"));
+    lblCongrats = new Label(area, tr("Congratulations"));
     lblCongrats->setFontTo(Fonts::font("Arial", 16.2, true));
     lblCongrats->setForeColor(Units::Blue);
     lblCongrats->setBounds(1032, 336, 2544, 384);
@@ -65,7 +66,7 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     lblNotSaved->setWordWrap(true);
     lblNotSaved->hide();
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), area);
+    cmdOK = new QPushButton(tr("OK"), area);
     Units::place(cmdOK, 1764, 2472, 972, 396);
     connect(cmdOK, &QPushButton::clicked, this, &frmScore::cmdOK_Click);
     // Enter presses OK when it has the focus, as Space does; it is not drawn as a default.
@@ -107,15 +108,14 @@ void frmScore::ScrollTimer_Timer()
             cmdOK->setAccessibleDescription(arrived.join(QStringLiteral(". ")) + QLatin1Char('.'));
         }
     };
-    slide(lblAccuracy, QStringLiteral("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924,
-          1);
+    slide(lblAccuracy, tr("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924, 1);
     slide(lblTime,
-          gTimerOn ? QStringLiteral("Your Time was %1 seconds").arg(gSeconds)
-                   : QStringLiteral("The Time option is turned off"),
+          gTimerOn ? withCount(tr("Your Time was %n seconds", nullptr, gSeconds), gSeconds)
+                   : tr("The Time option is turned off"),
           Units::Black, 1362, 2);
     slide(lblScore,
-          gScoreOn ? QStringLiteral("Your Score was %1 points").arg(gScore)
-                   : QStringLiteral("The Score option is turned off"),
+          gScoreOn ? withCount(tr("Your Score was %n points", nullptr, gScore), gScore)
+                   : tr("The Score option is turned off"),
           Units::Red, 1800, 4);
     if (!self)
         return;
@@ -129,18 +129,22 @@ void frmScore::showBestScore()
     // The caption names only a best that is on disk: a refused save is not passed off as kept,
     // and with none stored it stays as it is.
     if (m_best->points) {
+        // The key stays the stored section's name; shown, it reads in the program's language.
+        // The catalogue keeps the keys' translations under its own context.
         setWindowTitle(
-            QStringLiteral(" %1 - High Score is %2 points").arg(gTopic).arg(*m_best->points));
+            withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points),
+                      *m_best->points)
+                .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData())));
     }
     if (m_best->outcome.result == Outcome::NotNeeded)
         return;
     lblCongrats->hide();
-    lblCongrats->setCaption(QStringLiteral("New High Score"));
+    lblCongrats->setCaption(tr("New High Score"));
     lblCongrats->show();
     cmdOK->setAccessibleDescription(lblCongrats->Caption() + QStringLiteral(". ") +
                                     cmdOK->accessibleDescription());
     if (m_best->outcome.refused()) {
-        lblNotSaved->setCaption(QStringLiteral("This score could not be saved: %1.")
+        lblNotSaved->setCaption(tr("This score could not be saved: %1.")
                                     .arg(refusalText(m_best->outcome.why, settingsFileName())));
         lblNotSaved->show();
     } else if (!m_best->keptCopy.isEmpty()) {

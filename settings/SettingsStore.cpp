@@ -465,7 +465,7 @@ Outcome ForgetBest(const QString &topic, qint32 confirmed)
 
 QString settingsFileName()
 {
-    return QStringLiteral("the settings file");
+    return QCoreApplication::translate("SettingsStore", "the settings file");
 }
 
 QString settingsFilePath()

@@ -1,5 +1,6 @@
 #include "tests/TestSupport.h"
 
+#include "app/Language.h"
 #include "quiz/Catalogue.h"
 
 #include "app/Application.h"
@@ -37,6 +38,8 @@ TestEnvironment::~TestEnvironment()
 void TestEnvironment::reset()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // Every test starts in English, whatever the one before it chose.
+    Language::install(QStringLiteral("en"));
     // The store lives under the configuration folder the desktop names.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
     // The history lives under the data folder, as private as the settings.

@@ -2,9 +2,11 @@
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
 // a new best, its burst as drawn where the screen cannot be read, Support, About, the Progress
 // window over a few dozen quizzes, and practice of what they confused (alone, with
-// QUORVANE_SHOTS_PRACTICE_ONLY set). Not a test: run
-// it under Xvfb, with a window manager to see the title bars, e.g.
+// QUORVANE_SHOTS_PRACTICE_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
+// language. Not a test: run it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
+// or every language at once with tools/shots-languages.sh.
+#include "app/Language.h"
 #include "app/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
@@ -125,6 +127,8 @@ int main(int argc, char *argv[])
     TestEnvironment env;
     services().sleep = [](int ms) { QThread::msleep(ulong(ms)); };
     services().playSoundAsync = [](const QString &) {};
+    if (const QString language = qEnvironmentVariable("QUORVANE_LANGUAGE"); !language.isEmpty())
+        Language::install(language);
 
     auto *main = new frmMain;
     main->Show();

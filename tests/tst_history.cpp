@@ -20,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace History;
 using namespace std::chrono_literals;
@@ -230,8 +233,8 @@ private Q_SLOTS:
             for (int position : {2, 3}) {
                 QVERIFY(look.run(
                     QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
-                                   "VALUES (1, %1, 'Jude' || hex(zeroblob(1000000)) || '%1', "
-                                   "'3 John' || hex(zeroblob(1000000)))")
+                                   "VALUES (1, %1, 'Jude' || hex(zeroblob(10000)) || '%1', "
+                                   "'3 John' || hex(zeroblob(10000)))")
                         .arg(position)));
             }
         }
@@ -246,6 +249,98 @@ private Q_SLOTS:
         QCOMPARE(read.confusions.first().times, 2);
         History::close();
         Look(env.historyFile()).run("DELETE FROM wrong_clicks WHERE position > 1");
+    }
+
+    // Two wrong clicks of 200 MB each, written by another program: SQLite refuses them from
+    // their stored length, unread, and the file is kept aside whole as damaged, at once and in
+    // little memory, whether Progress or the CSV meets them.
+    void hostileTextsAreRefusedUnread()
+    {
+        QVERIFY(record(quiz("NT Books", at(7), 100, {{"Titus", "Philemon"}})).ok());
+        History::close();
+        // Written by a child process, so that this one's peak memory is the reader's alone.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool written = false;
+            {
+                Look look(env.historyFile());
+                // Written once into the file, not through the journal and again into the file.
+                written = look.run("PRAGMA journal_mode = DELETE") &&
+                          look.run("PRAGMA synchronous = OFF");
+                for (int position : {2, 3})
+                    written = written &&
+                              look.run(QStringLiteral(
+                                           "INSERT INTO wrong_clicks (quiz, position, expected, "
+                                           "clicked) VALUES (1, %1, 'Jude' || "
+                                           "CAST(zeroblob(200000000) AS TEXT), '3 John')")
+                                           .arg(position));
+            }
+            ::_exit(written ? 0 : 1);
+        }
+        int status = -1;
+        QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child);
+        QCOMPARE(status, 0);
+        const qint64 size = QFileInfo(env.historyFile()).size();
+        QVERIFY(size > 400'000'000);
+
+        for (const bool csv : {false, true}) {
+            rusage before{};
+            ::getrusage(RUSAGE_SELF, &before);
+            QElapsedTimer clock;
+            clock.start();
+            Result read;
+            if (csv) {
+                read = eachQuiz([](const QuizRecord &) { return true; });
+            } else {
+                QList<TopicProgress> all;
+                read = progress(AllTopics, all);
+                QCOMPARE(all[3].quizzes, 0);
+            }
+            const qint64 took = clock.elapsed();
+            rusage after{};
+            ::getrusage(RUSAGE_SELF, &after);
+            QVERIFY(read.ok());
+            QVERIFY(!read.movedAside.isEmpty());
+            QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+            QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
+                     qPrintable(QString::number(after.ru_maxrss - before.ru_maxrss)));
+            // Kept whole: put back, it is the same file for the CSV.
+            QCOMPARE(QFileInfo(read.movedAside).size(), size);
+            QVERIFY(QFile::rename(read.movedAside, env.historyFile()));
+        }
+        History::close();
+        QFile::remove(env.historyFile());
+    }
+
+    // The whole file is checked beside the first reads, not before them: damage where Progress
+    // does not read is found by the check, and the file is kept aside at its next use.
+    void damageOutsideTheReadsIsFoundByTheCheck()
+    {
+        for (int i = 0; i < 600; ++i)
+            QVERIFY(record(quiz("OT Books", at(1).addSecs(i * 60), i)).ok());
+        History::close();
+        int page = 0;
+        {
+            Look look(env.historyFile());
+            page = look.value("SELECT pageno FROM dbstat WHERE name = 'quizzes' AND pagetype = "
+                              "'leaf' ORDER BY path LIMIT 1")
+                       .toInt();
+        }
+        QVERIFY(page > 1);
+        QFile file(env.historyFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The page's kind, a leaf of a table, made one no page has.
+        QVERIFY(file.seek(qint64(page - 1) * 4096));
+        QCOMPARE(file.write("\x7f", 1), qint64(1));
+        file.close();
+
+        QCOMPARE(progressOf("OT Books").quizzes, 600);
+        QVERIFY(Database::waitForCheck(10s));
+        QList<TopicProgress> all;
+        const Result again = progress(AllTopics, all);
+        QVERIFY(again.ok());
+        QVERIFY(!again.movedAside.isEmpty());
+        QCOMPARE(all[0].quizzes, 0);
     }
 
     void readingAMissingHistoryCreatesNothing()

@@ -183,49 +183,59 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row)
 {
     return withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
-        // One pass over the quizzes with their wrong clicks beside them, sorted by SQLite in
-        // bounded memory; a quiz is handed on once its last wrong click has been read.
-        Statement all(
-            db, QStringLiteral("SELECT q.id, substr(q.topic, 1, %1), substr(q.ended_utc, 1, %1), "
-                               "CAST(q.items AS INTEGER), CAST(q.right_answers AS INTEGER), "
-                               "CAST(q.tries AS INTEGER), CAST(q.seconds AS INTEGER), "
-                               "CAST(q.score AS INTEGER), %2, substr(w.expected, 1, %1), "
-                               "substr(w.clicked, 1, %1), w.quiz FROM quizzes AS q "
-                               "LEFT JOIN wrong_clicks AS w ON w.quiz = q.id "
-                               "ORDER BY q.ended_utc, q.id, w.position")
-                    .arg(TextLimit)
-                    .arg(found.version >= 2
-                             ? QStringLiteral("q.sound_option, q.timer_option, q.score_option")
-                             : QStringLiteral("NULL, NULL, NULL")));
-        if (!all.run())
-            return all.stop();
+        // Two passes side by side, each in an order SQLite keeps without sorting: the quizzes
+        // in the order they were kept, oldest first, and the wrong clicks by quiz through their
+        // index (only a quiz's own few clicks are sorted by position). A quiz is handed on with
+        // the clicks of its number; a click of no quiz is passed over.
+        Statement quizzes(
+            db,
+            QStringLiteral("SELECT id, substr(topic, 1, %1), substr(ended_utc, 1, %1), "
+                           "CAST(items AS INTEGER), CAST(right_answers AS INTEGER), "
+                           "CAST(tries AS INTEGER), CAST(seconds AS INTEGER), "
+                           "CAST(score AS INTEGER), %2 FROM quizzes ORDER BY id")
+                .arg(TextLimit)
+                .arg(found.version >= 2 ? QStringLiteral("sound_option, timer_option, score_option")
+                                        : QStringLiteral("NULL, NULL, NULL")));
+        Statement clicks(db, QStringLiteral("SELECT quiz, substr(expected, 1, %1), "
+                                            "substr(clicked, 1, %1) FROM wrong_clicks "
+                                            "ORDER BY quiz, position")
+                                 .arg(TextLimit));
+        if (!quizzes.run())
+            return quizzes.stop();
+        if (!clicks.run())
+            return clicks.stop();
+        bool clickRead = clicks.next();
+        bool more = true;
         std::optional<qint64> id;
         QuizRecord r;
-        bool more = true;
-        while (more && all.next()) {
-            if (!id || *id != all.number(0)) {
-                if (id && !row(r))
-                    more = false;
-                id = all.number(0);
-                r = QuizRecord();
-                r.topic = all.text(1);
-                r.ended = endedFrom(all.text(2));
-                r.items = clampToInt(all.number(3));
-                r.right = clampToInt(all.number(4));
-                r.tries = clampToInt(all.number(5));
-                r.seconds = clampToInt(all.number(6));
-                r.score = clampToInt(all.number(7));
-                r.soundOn = optionalFlag(all.value(8));
-                r.timerOn = optionalFlag(all.value(9));
-                r.scoreOn = optionalFlag(all.value(10));
+        while (more && quizzes.next()) {
+            const qint64 quiz = quizzes.number(0);
+            // Ids are unique and ascending; a file that says otherwise is not read past.
+            if (id && quiz <= *id)
+                return std::optional<Stop>(damage());
+            id = quiz;
+            r = QuizRecord();
+            r.topic = quizzes.text(1);
+            r.ended = endedFrom(quizzes.text(2));
+            r.items = clampToInt(quizzes.number(3));
+            r.right = clampToInt(quizzes.number(4));
+            r.tries = clampToInt(quizzes.number(5));
+            r.seconds = clampToInt(quizzes.number(6));
+            r.score = clampToInt(quizzes.number(7));
+            r.soundOn = optionalFlag(quizzes.value(8));
+            r.timerOn = optionalFlag(quizzes.value(9));
+            r.scoreOn = optionalFlag(quizzes.value(10));
+            while (clickRead && clicks.number(0) <= quiz) {
+                if (clicks.number(0) == quiz)
+                    r.wrongClicks.append({clicks.text(1), clicks.text(2)});
+                clickRead = clicks.next();
             }
-            if (!all.value(13).isNull())
-                r.wrongClicks.append({all.text(11), all.text(12)});
+            if (clicks.stop())
+                return clicks.stop();
+            more = row(r);
         }
-        if (all.stop())
-            return all.stop();
-        if (more && id)
-            row(r);
+        if (quizzes.stop())
+            return quizzes.stop();
         return std::optional<Stop>();
     });
 }

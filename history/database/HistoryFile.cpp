@@ -8,11 +8,22 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QThread>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
+// Only SQLite's types and constants: its functions are taken from the library the SQL driver
+// loaded, so that the program does not load SQLite before the history is first used.
+#include <sqlite3.h>
+
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +38,137 @@ constexpr qint64 ReadLimitBytes = qint64(1) << 30;
 
 const QString ConnectionName = QStringLiteral("quorvane-history");
 
+// The calls Qt SQL has no word for, from the SQLite library its driver runs on.
+struct SqliteCalls
+{
+    decltype(&sqlite3_limit) limit = nullptr;
+    decltype(&sqlite3_interrupt) interrupt = nullptr;
+};
+
+// Asked only once a connection is open, when the driver has loaded the library.
+const SqliteCalls &sqliteCalls()
+{
+    static const SqliteCalls calls = [] {
+        SqliteCalls found;
+        void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
+        void *from = library ? library : RTLD_DEFAULT;
+        found.limit = reinterpret_cast<decltype(found.limit)>(::dlsym(from, "sqlite3_limit"));
+        found.interrupt =
+            reinterpret_cast<decltype(found.interrupt)>(::dlsym(from, "sqlite3_interrupt"));
+        return found;
+    }();
+    return calls;
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// SQLite refuses a longer value from the length written in its row's header, before it reads
+// the value itself: a hostile row costs nothing to find, and the file is then damaged.
+bool boundLengths(const QSqlDatabase &db)
+{
+    sqlite3 *handle = handleOf(db);
+    if (!handle || !sqliteCalls().limit)
+        return false;
+    sqliteCalls().limit(handle, SQLITE_LIMIT_LENGTH, LengthLimitBytes);
+    return sqliteCalls().limit(handle, SQLITE_LIMIT_LENGTH, -1) == LengthLimitBytes;
+}
+
+// The whole-file check, made once a run on a thread and a connection of its own, so that
+// nothing waits for it; SQLite's own damage errors guard every read meanwhile.
+struct Check
+{
+    enum class State
+    {
+        Running,
+        Sound,
+        Damaged,
+        Unknown, // not made to its end (busy, interrupted, the file replaced): made again
+    };
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::Running;
+    sqlite3 *handle = nullptr; // while the check's connection is open
+    bool stop = false;
+};
+
+Check::State checkFile(Check &check, const QString &path, dev_t device, ino_t inode)
+{
+    static std::atomic<int> checks{0};
+    const QString name = QStringLiteral("quorvane-history-check-%1").arg(++checks);
+    Check::State state = Check::State::Unknown;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        struct stat st
+        {};
+        if (!siblingsRefusal(path) && db.open() &&
+            ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_dev == device && st.st_ino == inode && boundLengths(db) &&
+            !runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
+                         QStringLiteral("PRAGMA cell_size_check = ON"),
+                         QStringLiteral("PRAGMA busy_timeout = 1000")})) {
+            {
+                const std::lock_guard lock(check.mutex);
+                check.handle = check.stop ? nullptr : handleOf(db);
+            }
+            if (check.handle) {
+                Statement quick(db, QStringLiteral("PRAGMA quick_check(1)"));
+                if (quick.run() && quick.next())
+                    state = quick.value(0).toString() == QLatin1String("ok")
+                                ? Check::State::Sound
+                                : Check::State::Damaged;
+                else if (quick.stop() && quick.stop()->damaged)
+                    state = Check::State::Damaged;
+                const std::lock_guard lock(check.mutex);
+                check.handle = nullptr;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return state;
+}
+
+void stopCheck(const std::shared_ptr<Check> &check, std::chrono::milliseconds wait);
+
+void startCheck(const std::shared_ptr<Check> &check, const QString &path, dev_t device, ino_t inode)
+{
+    // A program that ends without closing the history (no event loop ran to tell it) stops
+    // the last check before Qt SQL's own statics go, which were made before this one.
+    static struct LastCheck
+    {
+        std::shared_ptr<Check> latest;
+        ~LastCheck() { stopCheck(latest, std::chrono::seconds(2)); }
+    } last;
+    last.latest = check;
+    std::thread([check, path, device, inode] {
+        const Check::State state = checkFile(*check, path, device, inode);
+        const std::lock_guard lock(check->mutex);
+        check->state = state;
+        check->done.notify_all();
+    }).detach();
+}
+
+// Stops a check still running and waits for it, within a bound: a check that cannot be stopped
+// (a read of a file that never answers) is left to end by itself.
+void stopCheck(const std::shared_ptr<Check> &check, std::chrono::milliseconds wait)
+{
+    if (!check)
+        return;
+    std::unique_lock lock(check->mutex);
+    check->stop = true;
+    if (check->handle && sqliteCalls().interrupt)
+        sqliteCalls().interrupt(check->handle);
+    check->done.wait_for(lock, wait, [&] { return check->state != Check::State::Running; });
+}
+
 // The connection of the run and what is known of the file behind it.
 struct OpenFile
 {
@@ -36,6 +178,7 @@ struct OpenFile
     int busyMs = -1;
     bool walSet = false;  // journal_mode = WAL asked for on this connection
     bool checked = false; // the whole file checked for damage
+    std::shared_ptr<Check> check;
     // The schema as last checked, and SQLite's counter of schema changes at that moment.
     std::optional<Found> found;
     qint64 schemaVersion = -1;
@@ -142,6 +285,10 @@ std::optional<Stop> openConnection(const QString &path)
     // pages are read. A quiz is kept without waiting for the disk: a power cut may lose the
     // last one, never the file. The journal is cut back once copied into the file.
     const QSqlDatabase db = connection();
+    if (!boundLengths(db)) {
+        closeFile();
+        return refused(Refusal::Missing);
+    }
     if (auto stop =
             runAll(db, {QStringLiteral("PRAGMA trusted_schema = OFF"),
                         QStringLiteral("PRAGMA cell_size_check = ON"),
@@ -198,11 +345,41 @@ std::optional<Stop> refusalOf(const Found &found)
     return std::nullopt;
 }
 
+// What the whole-file check found, once it has ended; a read starts it once a run. Meanwhile
+// each read stops at the damage it meets, so that a damaged file is put aside rather than shown
+// in part.
+std::optional<Stop> checkResult(OpenFile &file, Mode mode)
+{
+    if (file.checked)
+        return std::nullopt;
+    if (file.check) {
+        Check::State state = Check::State::Running;
+        {
+            const std::lock_guard lock(file.check->mutex);
+            state = file.check->state;
+        }
+        if (state == Check::State::Damaged)
+            return damage();
+        if (state == Check::State::Sound)
+            file.checked = true;
+        if (state == Check::State::Unknown)
+            file.check.reset();
+    }
+    if (!file.check && !file.checked && mode == Mode::Read) {
+        file.check = std::make_shared<Check>();
+        startCheck(file.check, file.path, file.device, file.inode);
+    }
+    return std::nullopt;
+}
+
 std::optional<Stop> transaction(Mode mode, const Work &work)
 {
     const QSqlDatabase db = connection();
     OpenFile &file = *openFile();
     if (mode == Mode::Write && !file.walSet) {
+        // A file not yet in WAL mode is switched to it under an exclusive lock, which the
+        // check's reading would hold up: a check stopped short is made again at the next read.
+        stopCheck(file.check, std::chrono::seconds(2));
         // Looked at before anything is written: a file that is not this program's is moved
         // aside just as it was found.
         if (auto stop = runAll(db, {QStringLiteral("BEGIN")}))
@@ -233,16 +410,8 @@ std::optional<Stop> transaction(Mode mode, const Work &work)
         return refusal;
     if (mode == Mode::Read && found.shape == Shape::Fresh)
         return runAll(db, {QStringLiteral("COMMIT")});
-    if (mode == Mode::Read && !file.checked) {
-        // Damage is looked for before anything is shown, so that a damaged file is put aside
-        // rather than shown in part: once a run, the reading that follows reads only a part.
-        Statement check(db, QStringLiteral("PRAGMA quick_check(1)"));
-        if (!check.run() || !check.next())
-            return check.stop().value_or(damage());
-        if (check.value(0).toString() != QLatin1String("ok"))
-            return damage();
-        file.checked = true;
-    }
+    if (auto stop = checkResult(file, mode))
+        return stop;
     if (mode == Mode::Write && found.shape != Shape::Current) {
         if (auto stop = found.shape == Shape::Fresh ? create(db) : upgradeFrom(db, found.version))
             return stop;
@@ -319,6 +488,7 @@ void closeFile()
 {
     if (!openFile())
         return;
+    stopCheck(openFile()->check, std::chrono::seconds(2));
     {
         QSqlDatabase db = connection();
         if (db.isOpen()) {
@@ -355,13 +525,17 @@ Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, 
         // the names beside the file, whatever now stands there. The file is checked again once
         // it can be used.
         if (const auto why = siblingsRefusal(path)) {
-            if (openFile())
+            if (openFile()) {
                 openFile()->checked = false;
+                openFile()->check.reset();
+            }
             return History::refused(*why, result.movedAside);
         }
         if (mode == Mode::Read && st.st_size > ReadLimitBytes) {
-            if (openFile())
+            if (openFile()) {
                 openFile()->checked = false;
+                openFile()->check.reset();
+            }
             return History::refused(Refusal::TooLarge, result.movedAside);
         }
         // Another file in its place (moved aside by another copy, or replaced) is a new file
@@ -396,6 +570,15 @@ Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, 
             return result;
     }
     return result;
+}
+
+bool waitForCheck(std::chrono::milliseconds wait)
+{
+    if (!openFile() || !openFile()->check)
+        return false;
+    const std::shared_ptr<Check> check = openFile()->check;
+    std::unique_lock lock(check->mutex);
+    return check->done.wait_for(lock, wait, [&] { return check->state != Check::State::Running; });
 }
 
 } // namespace History::Database

@@ -14,8 +14,8 @@
 // The history file and the one connection to it that serves the whole run. Before each use the
 // file and every file SQLite may open beside it must be absent or a regular file; the schema is
 // checked when the connection opens (and again if another copy changes it), the whole file once
-// a run before it is first shown; a damaged file, or one that is not this program's, is moved
-// aside under a dated name and an operation tried once more on a fresh file.
+// a run on a thread of its own, beside the first reads; a damaged file, or one that is not this
+// program's, is moved aside under a dated name and an operation tried once more on a fresh file.
 namespace History::Database {
 
 enum class Mode
@@ -41,6 +41,14 @@ void cutJournal();
 // something other than a regular file: why it is refused. Nothing when all are absent or
 // regular.
 std::optional<Refusal> siblingsRefusal(const QString &path);
+
+// Waits, at most `wait`, for the whole-file check started by a read to end; false when none is
+// under way or it has not ended. Its finding is acted on at the next use of the file.
+bool waitForCheck(std::chrono::milliseconds wait);
+
+// No value in the file is read longer than this: a row this program writes is a few hundred
+// bytes, and a longer one makes the file damaged.
+inline constexpr int LengthLimitBytes = 64 * 1024;
 
 // Above this size the journal is cut back after it has been copied into the file.
 inline constexpr qint64 JournalLimitBytes = qint64(4) << 20;

@@ -18,6 +18,7 @@ enum SqliteCode
     Corrupt = 11,
     Full = 13,
     CantOpen = 14,
+    TooBig = 18,
     NotADatabase = 26,
 };
 
@@ -42,6 +43,8 @@ Stop stopFor(const QSqlError &error)
     switch (code) {
     case Corrupt:
     case NotADatabase:
+    // A value past the connection's bound on lengths: nothing this program writes.
+    case TooBig:
         return damage();
     case Busy:
     case Locked:
@@ -90,8 +93,40 @@ QString notNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+namespace {
+
+// Two to four digits at `at`, or -1.
+int digits(const QString &text, qsizetype at, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
 QDateTime endedFrom(const QString &text)
 {
+    // The form this program writes, "2024-06-07T09:30:00Z", read without the general parser:
+    // a million of them are read for one CSV.
+    if (text.size() == 20 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+        text[13] == u':' && text[16] == u':' && text[19] == u'Z') {
+        const QDate day(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
+        const int hour = digits(text, 11, 2), minute = digits(text, 14, 2),
+                  second = digits(text, 17, 2);
+        if (day.isValid() && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 &&
+            second < 60)
+            return QDateTime::fromMSecsSinceEpoch(
+                ((day.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + hour * 3600 +
+                 minute * 60 + second) *
+                    1000,
+                Qt::UTC);
+    }
     QDateTime ended = QDateTime::fromString(text, Qt::ISODate);
     if (ended.isValid())
         ended = ended.toUTC();

@@ -1,0 +1,1945 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Board.cpp" line="-1"/>
+        <location line="+85"/>
+        <source>Learn</source>
+        <translation>Lernen</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+31"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation>Richtig: %1. Quiz beendet, alle %2 in %3 Versuchen gefunden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation>Richtig: %1. %2 von %3 gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
+        <translation>Falsch: %1 ist nicht das nächste. %2 richtig von %3 Versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <source>Old Testament Bible Books</source>
+        <translation>Bücher des Alten Testaments</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Testament Bible Books</source>
+        <translation>Bücher des Neuen Testaments</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../quiz/Catalogue.h" line="+33"/>
+        <source>Order is Left to Right, Top to Bottom</source>
+        <translation>Reihenfolge: links nach rechts, oben nach unten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the Books in their Correct Order</source>
+        <translation>Wähle die Bücher in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <source>Select the Events in Chronological Order</source>
+        <translation>Wähle die Ereignisse in zeitlicher Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the People in Chronological Order</source>
+        <translation>Wähle die Personen in zeitlicher Reihenfolge</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Bücher des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Books</source>
+        <translation>Bücher des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the Old Testament</source>
+        <translation>Die Bücher des Alten Testaments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Ereignisse des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Events</source>
+        <translation>Ereignisse des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the Old Testament</source>
+        <translation>Ereignisse des Alten Testaments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT People</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Personen des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament People</source>
+        <translation>Personen des AT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People of the Old Testament</source>
+        <translation>Personen des Alten Testaments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Bücher des NT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Books</source>
+        <translation>Bücher des NT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the New Testament</source>
+        <translation>Die Bücher des Neuen Testaments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Ereignisse des NT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Events</source>
+        <translation>Ereignisse des NT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the New Testament</source>
+        <translation>Ereignisse des Neuen Testaments</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Christ Life</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Leben Jesu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life of Christ Events</source>
+        <translation>Leben Jesu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events in the Life of Christ</source>
+        <translation>Ereignisse im Leben Jesu</translation>
+    </message>
+</context>
+<context>
+    <name>ChristLife</name>
+    <message>
+        <location line="-65"/>
+        <source>Born Bethleham</source>
+        <translation>Geburt in Betlehem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baptism by John</source>
+        <translation>Taufe Jesu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Temptation</source>
+        <translation>Versuchung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cana Miracle</source>
+        <translation>Hochzeit zu Kana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicodemus Talk</source>
+        <translation>Nikodemus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Disciples</source>
+        <translation>Jüngerberufung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sermon on Mount</source>
+        <translation>Bergpredigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feeding 5,000</source>
+        <translation>Speisung der 5000</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk on Water</source>
+        <translation>Auf dem Wasser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfiguration</source>
+        <translation>Verklärung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heals Demoniac</source>
+        <translation>Besessener geheilt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Predicted Death</source>
+        <translation>Tod angekündigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man Born Blind</source>
+        <translation>Blindgeborener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good Shepherd</source>
+        <translation>Der gute Hirte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lord&apos;s Prayer</source>
+        <translation>Vaterunser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raised Lazarus</source>
+        <translation>Lazarus erweckt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rich Ruler</source>
+        <translation>Reicher Jüngling</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triumphal Entry</source>
+        <translation>Jesu Einzug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cleanse Temple</source>
+        <translation>Tempelreinigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The 7 Woes</source>
+        <translation>Die 7 Weherufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Supper</source>
+        <translation>Abendmahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betrayal/Arrest</source>
+        <translation>Verrat/Festnahme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial Caiaphas</source>
+        <translation>Vor Kaiphas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial w/ Pilate</source>
+        <translation>Vor Pilatus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crucifixion</source>
+        <translation>Kreuzigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Auferstehung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Himmelfahrt</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../history/History.cpp" line="+94"/>
+        <source>the history file</source>
+        <translation>die Verlaufsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message numerus="yes">
+        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <source>%1 came next; you clicked %2 — %n time(s)</source>
+        <translation>
+            <numerusform>%1 war dran; du hast %2 geklickt — %n-mal</numerusform>
+            <numerusform>%1 war dran; du hast %2 geklickt — %n-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an unknown day</source>
+        <translation>unbekanntes Datum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>d MMM yyyy</source>
+        <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>NtBooks</name>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="-120"/>
+        <source>Matthew</source>
+        <translation>Matthäus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Markus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luke</source>
+        <translation>Lukas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>John</source>
+        <translation>Johannes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acts</source>
+        <translation>Apostelgeschichte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romans</source>
+        <translation>Römer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Corinthians</source>
+        <translation>1. Korinther</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Corinthians</source>
+        <translation>2. Korinther</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galations</source>
+        <translation>Galater</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ephesians</source>
+        <translation>Epheser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippians</source>
+        <translation>Philipper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colossians</source>
+        <translation>Kolosser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Thessalonians</source>
+        <translation>1. Thessalonicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Thessalonians</source>
+        <translation>2. Thessalonicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Timothy</source>
+        <translation>1. Timotheus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Timothy</source>
+        <translation>2. Timotheus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titus</source>
+        <translation>Titus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philemon</source>
+        <translation>Philemon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrews</source>
+        <translation>Hebräer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>James</source>
+        <translation>Jakobus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Peter</source>
+        <translation>1. Petrus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Peter</source>
+        <translation>2. Petrus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 John</source>
+        <translation>1. Johannes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 John</source>
+        <translation>2. Johannes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 John</source>
+        <translation>3. Johannes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jude</source>
+        <translation>Judas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revelation</source>
+        <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>NtEvents</name>
+    <message>
+        <location line="+21"/>
+        <source>Jn Baptist Born</source>
+        <translation>Täufer geboren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Born</source>
+        <translation>Jesus geboren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Crucified</source>
+        <translation>Jesus gekreuzigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Auferstehung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Himmelfahrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pentecost</source>
+        <translation>Pfingsten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter/John Heal</source>
+        <translation>Lahmer geheilt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ananias Deceit</source>
+        <translation>Hananias&apos; Betrug</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seven Deacons</source>
+        <translation>Sieben Diakone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stephen Killed</source>
+        <translation>Stephanus getötet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phil/Ethiopian</source>
+        <translation>Kämmerer getauft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul Converts</source>
+        <translation>Saulus bekehrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cornelius</source>
+        <translation>Kornelius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antioch Church</source>
+        <translation>Kirche Antiochia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter Prison</source>
+        <translation>Petrus in Haft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 1 Journey</source>
+        <translation>1. Missionsreise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Council</source>
+        <translation>Apostelkonzil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 2 Journey</source>
+        <translation>2. Missionsreise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lydia Converts</source>
+        <translation>Lydia bekehrt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jailer Converts</source>
+        <translation>Kerkermeister</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 3 Journey</source>
+        <translation>3. Missionsreise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul in Ephesus</source>
+        <translation>Paulus in Ephesus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul B4 Agrippa</source>
+        <translation>Paulus vor Agrippa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul Shipwreck</source>
+        <translation>Schiffbruch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul at Rome</source>
+        <translation>Paulus in Rom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nero Persecutes</source>
+        <translation>Nero verfolgt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jerusalem Falls</source>
+        <translation>Jerusalem fällt</translation>
+    </message>
+</context>
+<context>
+    <name>OtBooks</name>
+    <message>
+        <location line="-96"/>
+        <source>Genesis</source>
+        <translation>1. Mose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exodus</source>
+        <translation>2. Mose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leviticus</source>
+        <translation>3. Mose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>4. Mose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteronomy</source>
+        <translation>5. Mose</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Joshua</source>
+        <translation>Josua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judges</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Samuel</source>
+        <translation>1. Samuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Samuel</source>
+        <translation>2. Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Kings</source>
+        <translation>1. Könige</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Kings</source>
+        <translation>2. Könige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Chronicles</source>
+        <translation>1. Chronik</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Chronicles</source>
+        <translation>2. Chronik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ezra</source>
+        <translation>Esra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nehemiah</source>
+        <translation>Nehemia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esther</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Job</source>
+        <translation>Hiob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Psalms</source>
+        <translation>Psalter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proverbs</source>
+        <translation>Sprüche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecclesiastes</source>
+        <translation>Prediger</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Song of Songs</source>
+        <translation>Hoheslied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Jesaja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jeremiah</source>
+        <translation>Jeremia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamentations</source>
+        <translation>Klagelieder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ezekiel</source>
+        <translation>Hesekiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hosea</source>
+        <translation>Hosea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joel</source>
+        <translation>Joel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amos</source>
+        <translation>Amos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obadiah</source>
+        <translation>Obadja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micah</source>
+        <translation>Micha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nahum</source>
+        <translation>Nahum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Habakkuk</source>
+        <translation>Habakuk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zephaniah</source>
+        <translation>Zefanja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haggai</source>
+        <translation>Haggai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zechariah</source>
+        <translation>Sacharja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malachi</source>
+        <translation>Maleachi</translation>
+    </message>
+</context>
+<context>
+    <name>OtEvents</name>
+    <message>
+        <location line="+34"/>
+        <source>Creation</source>
+        <translation>Schöpfung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Fall</source>
+        <translation>Sündenfall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flood</source>
+        <translation>Sintflut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tower of Babel</source>
+        <translation>Turmbau zu Babel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sodom Destroy</source>
+        <translation>Sodoms Untergang</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Isacc Offered</source>
+        <translation>Isaaks Opferung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph Sold</source>
+        <translation>Josef verkauft</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hebrew Slaves</source>
+        <translation>Sklaven in Ägypten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Passover</source>
+        <translation>Passa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Exodus</source>
+        <translation>Auszug Israels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 Commands</source>
+        <translation>10 Gebote</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabernacle</source>
+        <translation>Stiftshütte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 Spies</source>
+        <translation>12 Kundschafter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bronze Serpent</source>
+        <translation>Eherne Schlange</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jericho Walls</source>
+        <translation>Mauern Jerichos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samson/Deliah</source>
+        <translation>Simson/Delila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>David/Goliath</source>
+        <translation>David/Goliat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bathsheba</source>
+        <translation>Batseba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temple Built</source>
+        <translation>Tempelbau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah Taken</source>
+        <translation>Elia entrückt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jonah/Whale</source>
+        <translation>Jona/Fisch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Israel Captive</source>
+        <translation>Israel verschleppt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judah Falls</source>
+        <translation>Juda fällt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fiery Furnace</source>
+        <translation>Feuerofen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lions Den</source>
+        <translation>Löwengrube</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>People Return</source>
+        <translation>Rückkehr aus Exil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build Walls</source>
+        <translation>Mauerbau</translation>
+    </message>
+</context>
+<context>
+    <name>OtPeople</name>
+    <message>
+        <location line="+34"/>
+        <source>Adam</source>
+        <translation>Adam</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cain</source>
+        <translation>Kain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noah</source>
+        <translation>Noah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abraham</source>
+        <translation>Abraham</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaac</source>
+        <translation>Isaak</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jacob</source>
+        <translation>Jakob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph</source>
+        <translation>Josef</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moses</source>
+        <translation>Mose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joshua</source>
+        <translation>Josua</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deborah</source>
+        <translation>Debora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gideon</source>
+        <translation>Gideon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samson</source>
+        <translation>Simson</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samuel</source>
+        <translation>Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul</source>
+        <translation>Saul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>David</source>
+        <translation>David</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solomon</source>
+        <translation>Salomo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah</source>
+        <translation>Elia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elisha</source>
+        <translation>Elisa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jona</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Jesaja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Josiah</source>
+        <translation>Josia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jeremiah</source>
+        <translation>Jeremia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ester</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erza</source>
+        <translation>Esra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nehemiah</source>
+        <translation>Nehemia</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../base/Outcome.cpp" line="+15"/>
+        <source>%1 or its folder is read-only</source>
+        <translation>%1 oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another copy of %1 was busy with %2</source>
+        <translation>%2 war durch eine andere Instanz von %1 belegt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>something that is not a file is in the place of %1</source>
+        <translation>%1 ist keine Datei, sondern etwas anderes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 changed in the meantime</source>
+        <translation>%1 wurde inzwischen geändert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large</source>
+        <translation>%1 ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a newer version of %1 wrote %2</source>
+        <translation>%2 wurde von einer neueren Version von %1 geschrieben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a part of %1 that %2 needs is not installed</source>
+        <translation>ein Teil von %1, den %2 braucht, ist nicht installiert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the system refused to write %1</source>
+        <translation>das System weigerte sich, %1 zu schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../history/Practice.cpp" line="+82"/>
+        <source>learned</source>
+        <translation>gelernt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due today</source>
+        <translation>heute fällig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due tomorrow</source>
+        <translation>morgen fällig</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>due in %n days</source>
+        <translation>
+            <numerusform>fällig in %n Tag</numerusform>
+            <numerusform>fällig in %n Tagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message numerus="yes">
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location line="+88"/>
+        <source>%n quiz(zes)</source>
+        <translation>
+            <numerusform>%n Quiz</numerusform>
+            <numerusform>%n Quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>none kept</source>
+        <translation>keiner gespeichert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>none yet</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1% (%2 so far)</source>
+        <translation>%1% (bisher %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No wrong clicks in the last %1.</source>
+        <translation>Keine Fehlklicks in den letzten %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None yet.</source>
+        <translation>Noch keine.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No quizzes yet.</source>
+        <translation>Noch kein Quiz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One quiz, on %1: %2.</source>
+        <translation>Ein Quiz (%1): %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>the last %1 of %n quiz(zes)</source>
+        <translation>
+            <numerusform>die letzten %1 von %n Quiz</numerusform>
+            <numerusform>die letzten %1 von %n Quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
+        <translation>Punktzahl über %1 (%2 bis %3): erste %4, letzte %5, niedrigste %6, höchste %7.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
+        <translation>Noch ist kein Quiz gespeichert.
+
+Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Reihe nach. Jedes abgeschlossene Quiz wird hier gespeichert, mit den Einträgen, die du verwechselt hast; Üben... übt sie dann in kurzen Runden und geht bis dahin die Liste eines Themas durch.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No finished quiz of this topic yet. Practise... walks its list.</source>
+        <translation>Noch kein abgeschlossenes Quiz zu diesem Thema. Üben... geht seine Liste durch.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
+        <translation>Die Verlaufsdatei war beschädigt. Sie wird als %1 aufbewahrt, und mit dem nächsten Quiz beginnt ein neuer Verlauf.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history could not be read: %1.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <source>%1 Right out of %2 Tries</source>
+        <translation>%1 richtig, %2 Versuche</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <source>Score over time</source>
+        <translation>Punktzahl im Zeitverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccessible</name>
+    <message>
+        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <source>empty slot %1</source>
+        <translation>leeres Feld %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="+26"/>
+        <source> About</source>
+        <translation> Über</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;To help you to learn the Word of God&quot;</source>
+        <translation>„Damit du das Wort Gottes lernst“</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version %1 for Windows 95/98</source>
+        <translation>Version %1 für Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <location filename="../app/frmLanguage.cpp" line="+14"/>
+        <source> Switch Application Language</source>
+        <translation> Sprache der Anwendung wechseln</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language of Quorvane:</source>
+        <translation>&amp;Sprache von Quorvane:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The language changes the next time Quorvane starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Quorvane.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
+        <translation>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei hat sie abgelehnt. Die Sprache bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="+84"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;n</source>
+        <translation>Ton &amp;ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;ff</source>
+        <translation>Ton &amp;aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Timer</source>
+        <translation>&amp;Zeitmessung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;n</source>
+        <translation>Zeitmessung &amp;ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;ff</source>
+        <translation>Zeitmessung &amp;aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;core</source>
+        <translation>&amp;Punktzählung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;n</source>
+        <translation>Punktzählung &amp;ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;ff</source>
+        <translation>Punktzählung &amp;aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Support...</source>
+        <translation>&amp;Support...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Sprache &amp;wechseln...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a Topic to Learn or Quiz</source>
+        <translation>Wähle ein Thema: Lernen oder Quiz</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</source>
+        <translation>Der Desktop konnte die Hilfe nicht öffnen.
+
+Öffne diese Datei mit einem Webbrowser:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <source>Click these in their order</source>
+        <translation>Klicke diese in ihrer Reihenfolge an</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the history file</source>
+        <translation>die Verlaufsdatei</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>in %n days</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing you confused in a quiz is waiting to be practised.</source>
+        <translation>Nichts, was du in einem Quiz verwechselt hast, wartet aufs Üben.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n learned.</source>
+        <translation>
+            <numerusform>%n gelernt.</numerusform>
+            <numerusform>Alle %n gelernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None learned yet</source>
+        <translation>Noch keins gelernt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n learned</source>
+        <translation>
+            <numerusform>%n gelernt</numerusform>
+            <numerusform>%n gelernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; next practice due %2.</source>
+        <translation>%1; nächste Übung fällig: %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source> Practise</source>
+        <translation> Üben</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Round %1 of %2</source>
+        <translation>Runde %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation>Runde %1 von %2 über die Liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation>Nichts fällig: Extrarunde %1 von %2 über die Liste</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 comes next</source>
+        <translation>Als Nächstes kommt %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>This topic has no items to practise.</source>
+        <translation>Dieses Thema hat keine Einträge zum Üben.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %n pair(s) right first time. </source>
+        <translation>
+            <numerusform>%1 von %n Paar auf Anhieb richtig. </numerusform>
+            <numerusform>%1 von %n Paaren auf Anhieb richtig. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n stretch(es) of the list right first time. </source>
+        <translation>
+            <numerusform>%1 von %n Abschnitt der Liste auf Anhieb richtig. </numerusform>
+            <numerusform>%1 von %n Abschnitten der Liste auf Anhieb richtig. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice done</source>
+        <translation>Übung beendet</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read (%1), so this is the list itself.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden (%1), daher wird die Liste selbst geübt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n round(s) were not recorded: %1.</source>
+        <translation>
+            <numerusform>%n Runde wurde nicht gespeichert: %1.</numerusform>
+            <numerusform>%n Runden wurden nicht gespeichert: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <source> Progress</source>
+        <translation> Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Save the history as CSV</source>
+        <translation> Verlauf als CSV speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> history.csv</source>
+        <translation> Verlauf.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Topics</source>
+        <translation>&amp;Themen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quizzes</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last score</source>
+        <translation>Letzte Punktzahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy, last ten</source>
+        <translation>Genauigkeit, letzte zehn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To practise</source>
+        <translation>Zu üben</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Most often confused lately</source>
+        <translation>Zuletzt am häufigsten verwechselt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Forget the best score</source>
+        <translation>Rekord &amp;vergessen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Practise...</source>
+        <translation>Ü&amp;ben...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear the history</source>
+        <translation>Verlauf &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Forget the best score of %1, %2?</source>
+        <translation>Den Rekord von %1, %2, vergessen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
+        <translation>Das nächste abgeschlossene Quiz dieses Themas wird sein Rekord. Der Verlauf deiner Quiz bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best score of %1 could not be forgotten: %2.</source>
+        <translation>Der Rekord von %1 konnte nicht vergessen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Clear the history of %1?</source>
+        <translation>Den Verlauf von %1 löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the history?</source>
+        <translation>Den Verlauf löschen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
+        <translation>Jedes abgeschlossene Quiz, jeder Fehlklick und alle Übungen werden vergessen. Die Rekorde bleiben erhalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history could not be cleared: %1.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
+        <translation>Die Verlaufsdatei war beschädigt, und nichts wurde gespeichert. Sie wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The history could not be read: %1.</source>
+        <translation>Der Verlauf konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The history could not be saved as %1: %2.</source>
+        <translation>Der Verlauf konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1 as %2.</source>
+        <translation>%1 als %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>frmScore</name>
+    <message>
+        <location filename="../results/frmScore.cpp" line="+45"/>
+        <source> Your Results</source>
+        <translation> Deine Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations</source>
+        <translation>Glückwunsch</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Your Accuracy was %1%</source>
+        <translation>Deine Genauigkeit: %1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Your Time was %n seconds</source>
+        <translation>
+            <numerusform>Deine Zeit: %n Sekunde</numerusform>
+            <numerusform>Deine Zeit: %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Time option is turned off</source>
+        <translation>Die Zeitmessung ist aus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Your Score was %n points</source>
+        <translation>
+            <numerusform>Deine Punktzahl: %n</numerusform>
+            <numerusform>Deine Punktzahl: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Score option is turned off</source>
+        <translation>Die Punktzählung ist aus</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source> %1 - High Score is %n points</source>
+        <translation>
+            <numerusform> %1 - Rekord: %n Punkt</numerusform>
+            <numerusform> %1 - Rekord: %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New High Score</source>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This score could not be saved: %1.</source>
+        <translation>Diese Punktzahl konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
+        <translation>Die Einstellungsdatei enthielt Text, den dieses Programm nicht lesen konnte; die alte Datei ist als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <source>An open Bible on a desk</source>
+        <translation>Eine offene Bibel auf einem Schreibtisch</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
+        <translation>Der Mensch lebt nicht vom Brot allein, sondern von einem jeden Wort aus dem Mund Gottes - Mt 4,4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <source> Support</source>
+        <translation> Support</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
+        <translation>Für technische Hilfe, für Anmerkungen oder Vorschläge oder um Fehler zu melden, schreibe bitte eine E-Mail an diese Adresse:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Visit the %1 home page for news and the latest upgrades:</source>
+        <translation>Besuche die Homepage von %1 für Neuigkeiten und die neuesten Versionen:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Home Page</source>
+        <translation>%1-Homepage</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writes an e-mail to technical support</source>
+        <translation>Schreibt eine E-Mail an den technischen Support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the home page</source>
+        <translation>Öffnet die Homepage</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</source>
+        <translation>Der Desktop konnte die Homepage von %1 nicht öffnen.
+
+Besuche sie mit einem Webbrowser unter:
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</source>
+        <translation>Der Desktop konnte keine E-Mail beginnen.
+
+Schreibe an:
+%1
+mit dem Betreff „%2“.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1945 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Board.cpp" line="-1"/>
+        <location line="+85"/>
+        <source>Learn</source>
+        <translation>Learn</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+31"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation>Right: %1. Quiz finished, all %2 found in %3 tries.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation>Right: %1. %2 of %3 found.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
+        <translation>Wrong: %1 is not next. %2 right out of %3 tries.</translation>
+    </message>
+    <message>
+        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <source>Old Testament Bible Books</source>
+        <translation>Old Testament Bible Books</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Testament Bible Books</source>
+        <translation>New Testament Bible Books</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../quiz/Catalogue.h" line="+33"/>
+        <source>Order is Left to Right, Top to Bottom</source>
+        <translation>Order is Left to Right, Top to Bottom</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the Books in their Correct Order</source>
+        <translation>Select the Books in their Correct Order</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <source>Select the Events in Chronological Order</source>
+        <translation>Select the Events in Chronological Order</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the People in Chronological Order</source>
+        <translation>Select the People in Chronological Order</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>OT Books</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Books</source>
+        <translation>Old Testament Books</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the Old Testament</source>
+        <translation>Books of the Old Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>OT Events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Events</source>
+        <translation>Old Testament Events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the Old Testament</source>
+        <translation>Events of the Old Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT People</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>OT People</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament People</source>
+        <translation>Old Testament People</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People of the Old Testament</source>
+        <translation>People of the Old Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>NT Books</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Books</source>
+        <translation>New Testament Books</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the New Testament</source>
+        <translation>Books of the New Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>NT Events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Events</source>
+        <translation>New Testament Events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the New Testament</source>
+        <translation>Events of the New Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Christ Life</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Christ Life</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life of Christ Events</source>
+        <translation>Life of Christ Events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events in the Life of Christ</source>
+        <translation>Events in the Life of Christ</translation>
+    </message>
+</context>
+<context>
+    <name>ChristLife</name>
+    <message>
+        <location line="-65"/>
+        <source>Born Bethleham</source>
+        <translation>Born Bethleham</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baptism by John</source>
+        <translation>Baptism by John</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Temptation</source>
+        <translation>The Temptation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cana Miracle</source>
+        <translation>Cana Miracle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicodemus Talk</source>
+        <translation>Nicodemus Talk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Disciples</source>
+        <translation>Call Disciples</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sermon on Mount</source>
+        <translation>Sermon on Mount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feeding 5,000</source>
+        <translation>Feeding 5,000</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk on Water</source>
+        <translation>Walk on Water</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfiguration</source>
+        <translation>Transfiguration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heals Demoniac</source>
+        <translation>Heals Demoniac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Predicted Death</source>
+        <translation>Predicted Death</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man Born Blind</source>
+        <translation>Man Born Blind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good Shepherd</source>
+        <translation>Good Shepherd</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lord&apos;s Prayer</source>
+        <translation>Lord&apos;s Prayer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raised Lazarus</source>
+        <translation>Raised Lazarus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rich Ruler</source>
+        <translation>Rich Ruler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triumphal Entry</source>
+        <translation>Triumphal Entry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cleanse Temple</source>
+        <translation>Cleanse Temple</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The 7 Woes</source>
+        <translation>The 7 Woes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Supper</source>
+        <translation>Last Supper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betrayal/Arrest</source>
+        <translation>Betrayal/Arrest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial Caiaphas</source>
+        <translation>Trial Caiaphas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial w/ Pilate</source>
+        <translation>Trial w/ Pilate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crucifixion</source>
+        <translation>Crucifixion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Resurrection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascension</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../history/History.cpp" line="+94"/>
+        <source>the history file</source>
+        <translation>the history file</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message numerus="yes">
+        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <source>%1 came next; you clicked %2 — %n time(s)</source>
+        <translation>
+            <numerusform>%1 came next; you clicked %2 — %n time</numerusform>
+            <numerusform>%1 came next; you clicked %2 — %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an unknown day</source>
+        <translation>an unknown day</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>d MMM yyyy</source>
+        <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>NtBooks</name>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="-120"/>
+        <source>Matthew</source>
+        <translation>Matthew</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luke</source>
+        <translation>Luke</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>John</source>
+        <translation>John</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acts</source>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romans</source>
+        <translation>Romans</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Corinthians</source>
+        <translation>1 Corinthians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Corinthians</source>
+        <translation>2 Corinthians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galations</source>
+        <translation>Galations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ephesians</source>
+        <translation>Ephesians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippians</source>
+        <translation>Philippians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colossians</source>
+        <translation>Colossians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Thessalonians</source>
+        <translation>1 Thessalonians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Thessalonians</source>
+        <translation>2 Thessalonians</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Timothy</source>
+        <translation>1 Timothy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Timothy</source>
+        <translation>2 Timothy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titus</source>
+        <translation>Titus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philemon</source>
+        <translation>Philemon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrews</source>
+        <translation>Hebrews</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>James</source>
+        <translation>James</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Peter</source>
+        <translation>1 Peter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Peter</source>
+        <translation>2 Peter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 John</source>
+        <translation>1 John</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 John</source>
+        <translation>2 John</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 John</source>
+        <translation>3 John</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jude</source>
+        <translation>Jude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revelation</source>
+        <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>NtEvents</name>
+    <message>
+        <location line="+21"/>
+        <source>Jn Baptist Born</source>
+        <translation>Jn Baptist Born</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Born</source>
+        <translation>Jesus Born</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Crucified</source>
+        <translation>Jesus Crucified</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Resurrection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pentecost</source>
+        <translation>Pentecost</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter/John Heal</source>
+        <translation>Peter/John Heal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ananias Deceit</source>
+        <translation>Ananias Deceit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seven Deacons</source>
+        <translation>Seven Deacons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stephen Killed</source>
+        <translation>Stephen Killed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phil/Ethiopian</source>
+        <translation>Phil/Ethiopian</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul Converts</source>
+        <translation>Saul Converts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cornelius</source>
+        <translation>Cornelius</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antioch Church</source>
+        <translation>Antioch Church</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter Prison</source>
+        <translation>Peter Prison</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 1 Journey</source>
+        <translation>Pauls 1 Journey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Council</source>
+        <translation>Church Council</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 2 Journey</source>
+        <translation>Pauls 2 Journey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lydia Converts</source>
+        <translation>Lydia Converts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jailer Converts</source>
+        <translation>Jailer Converts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 3 Journey</source>
+        <translation>Pauls 3 Journey</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul in Ephesus</source>
+        <translation>Paul in Ephesus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul B4 Agrippa</source>
+        <translation>Paul B4 Agrippa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul Shipwreck</source>
+        <translation>Paul Shipwreck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul at Rome</source>
+        <translation>Paul at Rome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nero Persecutes</source>
+        <translation>Nero Persecutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jerusalem Falls</source>
+        <translation>Jerusalem Falls</translation>
+    </message>
+</context>
+<context>
+    <name>OtBooks</name>
+    <message>
+        <location line="-96"/>
+        <source>Genesis</source>
+        <translation>Genesis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exodus</source>
+        <translation>Exodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leviticus</source>
+        <translation>Leviticus</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteronomy</source>
+        <translation>Deuteronomy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Joshua</source>
+        <translation>Joshua</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judges</source>
+        <translation>Judges</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Ruth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Samuel</source>
+        <translation>1 Samuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Samuel</source>
+        <translation>2 Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Kings</source>
+        <translation>1 Kings</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Kings</source>
+        <translation>2 Kings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Chronicles</source>
+        <translation>1 Chronicles</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Chronicles</source>
+        <translation>2 Chronicles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ezra</source>
+        <translation>Ezra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nehemiah</source>
+        <translation>Nehemiah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esther</source>
+        <translation>Esther</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Psalms</source>
+        <translation>Psalms</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proverbs</source>
+        <translation>Proverbs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecclesiastes</source>
+        <translation>Ecclesiastes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Song of Songs</source>
+        <translation>Song of Songs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaiah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jeremiah</source>
+        <translation>Jeremiah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamentations</source>
+        <translation>Lamentations</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ezekiel</source>
+        <translation>Ezekiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hosea</source>
+        <translation>Hosea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joel</source>
+        <translation>Joel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amos</source>
+        <translation>Amos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obadiah</source>
+        <translation>Obadiah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micah</source>
+        <translation>Micah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nahum</source>
+        <translation>Nahum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Habakkuk</source>
+        <translation>Habakkuk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zephaniah</source>
+        <translation>Zephaniah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haggai</source>
+        <translation>Haggai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zechariah</source>
+        <translation>Zechariah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malachi</source>
+        <translation>Malachi</translation>
+    </message>
+</context>
+<context>
+    <name>OtEvents</name>
+    <message>
+        <location line="+34"/>
+        <source>Creation</source>
+        <translation>Creation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Fall</source>
+        <translation>The Fall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flood</source>
+        <translation>The Flood</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tower of Babel</source>
+        <translation>Tower of Babel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sodom Destroy</source>
+        <translation>Sodom Destroy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Isacc Offered</source>
+        <translation>Isacc Offered</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph Sold</source>
+        <translation>Joseph Sold</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hebrew Slaves</source>
+        <translation>Hebrew Slaves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Passover</source>
+        <translation>The Passover</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Exodus</source>
+        <translation>The Exodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 Commands</source>
+        <translation>10 Commands</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabernacle</source>
+        <translation>Tabernacle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 Spies</source>
+        <translation>12 Spies</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bronze Serpent</source>
+        <translation>Bronze Serpent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jericho Walls</source>
+        <translation>Jericho Walls</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samson/Deliah</source>
+        <translation>Samson/Deliah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>David/Goliath</source>
+        <translation>David/Goliath</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bathsheba</source>
+        <translation>Bathsheba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temple Built</source>
+        <translation>Temple Built</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah Taken</source>
+        <translation>Elijah Taken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jonah/Whale</source>
+        <translation>Jonah/Whale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Israel Captive</source>
+        <translation>Israel Captive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judah Falls</source>
+        <translation>Judah Falls</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fiery Furnace</source>
+        <translation>Fiery Furnace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lions Den</source>
+        <translation>Lions Den</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>People Return</source>
+        <translation>People Return</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build Walls</source>
+        <translation>Build Walls</translation>
+    </message>
+</context>
+<context>
+    <name>OtPeople</name>
+    <message>
+        <location line="+34"/>
+        <source>Adam</source>
+        <translation>Adam</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cain</source>
+        <translation>Cain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noah</source>
+        <translation>Noah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abraham</source>
+        <translation>Abraham</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaac</source>
+        <translation>Isaac</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jacob</source>
+        <translation>Jacob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph</source>
+        <translation>Joseph</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moses</source>
+        <translation>Moses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joshua</source>
+        <translation>Joshua</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deborah</source>
+        <translation>Deborah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gideon</source>
+        <translation>Gideon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Ruth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samson</source>
+        <translation>Samson</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samuel</source>
+        <translation>Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul</source>
+        <translation>Saul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>David</source>
+        <translation>David</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solomon</source>
+        <translation>Solomon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah</source>
+        <translation>Elijah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elisha</source>
+        <translation>Elisha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaiah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Josiah</source>
+        <translation>Josiah</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jeremiah</source>
+        <translation>Jeremiah</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ester</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erza</source>
+        <translation>Erza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nehemiah</source>
+        <translation>Nehemiah</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../base/Outcome.cpp" line="+15"/>
+        <source>%1 or its folder is read-only</source>
+        <translation>%1 or its folder is read-only</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another copy of %1 was busy with %2</source>
+        <translation>another copy of %1 was busy with %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>something that is not a file is in the place of %1</source>
+        <translation>something that is not a file is in the place of %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 changed in the meantime</source>
+        <translation>%1 changed in the meantime</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large</source>
+        <translation>%1 is too large</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a newer version of %1 wrote %2</source>
+        <translation>a newer version of %1 wrote %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a part of %1 that %2 needs is not installed</source>
+        <translation>a part of %1 that %2 needs is not installed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the system refused to write %1</source>
+        <translation>the system refused to write %1</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../history/Practice.cpp" line="+82"/>
+        <source>learned</source>
+        <translation>learned</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due today</source>
+        <translation>due today</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due tomorrow</source>
+        <translation>due tomorrow</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>due in %n days</source>
+        <translation>
+            <numerusform>due in %n days</numerusform>
+            <numerusform>due in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message numerus="yes">
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location line="+88"/>
+        <source>%n quiz(zes)</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quizzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>none kept</source>
+        <translation>none kept</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>none yet</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1% (%2 so far)</source>
+        <translation>%1% (%2 so far)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No wrong clicks in the last %1.</source>
+        <translation>No wrong clicks in the last %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None yet.</source>
+        <translation>None yet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No quizzes yet.</source>
+        <translation>No quizzes yet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One quiz, on %1: %2.</source>
+        <translation>One quiz, on %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>the last %1 of %n quiz(zes)</source>
+        <translation>
+            <numerusform>the last %1 of %n quiz</numerusform>
+            <numerusform>the last %1 of %n quizzes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
+        <translation>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read.</source>
+        <translation>The history could not be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
+        <translation>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No finished quiz of this topic yet. Practise... walks its list.</source>
+        <translation>No finished quiz of this topic yet. Practise... walks its list.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
+        <translation>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history could not be read: %1.</source>
+        <translation>The history could not be read: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <source>%1 Right out of %2 Tries</source>
+        <translation>%1 Right out of %2 Tries</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconds</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n points</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <source>Score over time</source>
+        <translation>Score over time</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>the settings file</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccessible</name>
+    <message>
+        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <source>empty slot %1</source>
+        <translation>empty slot %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="+26"/>
+        <source> About</source>
+        <translation> About</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;To help you to learn the Word of God&quot;</source>
+        <translation>&quot;To help you to learn the Word of God&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version %1 for Windows 95/98</source>
+        <translation>Version %1 for Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <location filename="../app/frmLanguage.cpp" line="+14"/>
+        <source> Switch Application Language</source>
+        <translation> Switch Application Language</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language of Quorvane:</source>
+        <translation>&amp;Language of Quorvane:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The language changes the next time Quorvane starts.</source>
+        <translation>The language changes the next time Quorvane starts.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
+        <translation>The choice could not be kept: the settings file refused it. The language stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="+84"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progress...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;n</source>
+        <translation>Sound O&amp;n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;ff</source>
+        <translation>Sound O&amp;ff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Timer</source>
+        <translation>&amp;Timer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;n</source>
+        <translation>Timer O&amp;n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;ff</source>
+        <translation>Timer O&amp;ff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;core</source>
+        <translation>S&amp;core</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;n</source>
+        <translation>Score O&amp;n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;ff</source>
+        <translation>Score O&amp;ff</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contents...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Support...</source>
+        <translation>&amp;Support...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Switch Application &amp;Language...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a Topic to Learn or Quiz</source>
+        <translation>Select a Topic to Learn or Quiz</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</source>
+        <translation>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <source>Click these in their order</source>
+        <translation>Click these in their order</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the history file</source>
+        <translation>the history file</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>today</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tomorrow</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>in %n days</source>
+        <translation>
+            <numerusform>in %n days</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing you confused in a quiz is waiting to be practised.</source>
+        <translation>Nothing you confused in a quiz is waiting to be practised.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n learned.</source>
+        <translation>
+            <numerusform>All %n learned.</numerusform>
+            <numerusform>All %n learned.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None learned yet</source>
+        <translation>None learned yet</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n learned</source>
+        <translation>
+            <numerusform>%n learned</numerusform>
+            <numerusform>%n learned</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; next practice due %2.</source>
+        <translation>%1; next practice due %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source> Practise</source>
+        <translation> Practise</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Round %1 of %2</source>
+        <translation>Round %1 of %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation>Round %1 of %2 over the list</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation>Nothing is due: extra round %1 of %2 over the list</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 comes next</source>
+        <translation>%1 comes next</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>This topic has no items to practise.</source>
+        <translation>This topic has no items to practise.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %n pair(s) right first time. </source>
+        <translation>
+            <numerusform>%1 of %n pair right first time. </numerusform>
+            <numerusform>%1 of %n pairs right first time. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n stretch(es) of the list right first time. </source>
+        <translation>
+            <numerusform>%1 of %n stretch of the list right first time. </numerusform>
+            <numerusform>%1 of %n stretches of the list right first time. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice done</source>
+        <translation>Practice done</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read (%1), so this is the list itself.</source>
+        <translation>The history could not be read (%1), so this is the list itself.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n round(s) were not recorded: %1.</source>
+        <translation>
+            <numerusform>%n round was not recorded: %1.</numerusform>
+            <numerusform>%n rounds were not recorded: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <source> Progress</source>
+        <translation> Progress</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Save the history as CSV</source>
+        <translation> Save the history as CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> history.csv</source>
+        <translation> history.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Topics</source>
+        <translation>&amp;Topics</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quizzes</source>
+        <translation>Quizzes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last score</source>
+        <translation>Last score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last played</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy, last ten</source>
+        <translation>Accuracy, last ten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To practise</source>
+        <translation>To practise</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Most often confused lately</source>
+        <translation>Most often confused lately</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Forget the best score</source>
+        <translation>&amp;Forget the best score</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Practise...</source>
+        <translation>&amp;Practise...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Save as CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear the history</source>
+        <translation>&amp;Clear the history</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Forget the best score of %1, %2?</source>
+        <translation>Forget the best score of %1, %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
+        <translation>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forget</source>
+        <translation>&amp;Forget</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best score of %1 could not be forgotten: %2.</source>
+        <translation>The best score of %1 could not be forgotten: %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Clear the history of %1?</source>
+        <translation>Clear the history of %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the history?</source>
+        <translation>Clear the history?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
+        <translation>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history could not be cleared: %1.</source>
+        <translation>The history could not be cleared: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
+        <translation>The history file was damaged, and nothing was saved. It is kept as %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The history could not be read: %1.</source>
+        <translation>The history could not be read: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The history could not be saved as %1: %2.</source>
+        <translation>The history could not be saved as %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1 as %2.</source>
+        <translation>Saved %1 as %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmScore</name>
+    <message>
+        <location filename="../results/frmScore.cpp" line="+45"/>
+        <source> Your Results</source>
+        <translation> Your Results</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations</source>
+        <translation>Congratulations</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Your Accuracy was %1%</source>
+        <translation>Your Accuracy was %1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Your Time was %n seconds</source>
+        <translation>
+            <numerusform>Your Time was %n seconds</numerusform>
+            <numerusform>Your Time was %n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Time option is turned off</source>
+        <translation>The Time option is turned off</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Your Score was %n points</source>
+        <translation>
+            <numerusform>Your Score was %n points</numerusform>
+            <numerusform>Your Score was %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Score option is turned off</source>
+        <translation>The Score option is turned off</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source> %1 - High Score is %n points</source>
+        <translation>
+            <numerusform> %1 - High Score is %n points</numerusform>
+            <numerusform> %1 - High Score is %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New High Score</source>
+        <translation>New High Score</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This score could not be saved: %1.</source>
+        <translation>This score could not be saved: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
+        <translation>The settings file held text this program could not read; the old file is kept as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <source>An open Bible on a desk</source>
+        <translation>An open Bible on a desk</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
+        <translation>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <source> Support</source>
+        <translation> Support</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
+        <translation>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Visit the %1 home page for news and the latest upgrades:</source>
+        <translation>Visit the %1 home page for news and the latest upgrades:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Home Page</source>
+        <translation>%1 Home Page</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writes an e-mail to technical support</source>
+        <translation>Writes an e-mail to technical support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the home page</source>
+        <translation>Opens the home page</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</source>
+        <translation>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</source>
+        <translation>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1945 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
+        <source>Quiz</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Board.cpp" line="-1"/>
+        <location line="+85"/>
+        <source>Learn</source>
+        <translation>Estudiar</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+31"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation>Correcto: %1. Prueba terminada, los %2 encontrados en %3 intentos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation>Correcto: %1. %2 de %3 encontrados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
+        <translation>Incorrecto: %1 no es el siguiente. %2 correctos de %3 intentos.</translation>
+    </message>
+    <message>
+        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <source>Old Testament Bible Books</source>
+        <translation>Libros bíblicos del Antiguo Testamento</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Testament Bible Books</source>
+        <translation>Libros bíblicos del Nuevo Testamento</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../quiz/Catalogue.h" line="+33"/>
+        <source>Order is Left to Right, Top to Bottom</source>
+        <translation>El orden es de izquierda a derecha y de arriba abajo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the Books in their Correct Order</source>
+        <translation>Selecciona los libros en su orden correcto</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <source>Select the Events in Chronological Order</source>
+        <translation>Selecciona los sucesos en orden cronológico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the People in Chronological Order</source>
+        <translation>Selecciona los personajes en orden cronológico</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Libros del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Books</source>
+        <translation>Libros del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the Old Testament</source>
+        <translation>Libros del Antiguo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Sucesos del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Events</source>
+        <translation>Sucesos del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the Old Testament</source>
+        <translation>Sucesos del Antiguo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT People</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Personajes del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament People</source>
+        <translation>Personajes del A. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People of the Old Testament</source>
+        <translation>Personajes del Antiguo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Libros del N. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Books</source>
+        <translation>Libros del N. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the New Testament</source>
+        <translation>Libros del Nuevo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Sucesos del N. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Events</source>
+        <translation>Sucesos del N. T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the New Testament</source>
+        <translation>Sucesos del Nuevo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Christ Life</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Vida de Cristo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life of Christ Events</source>
+        <translation>Vida de Cristo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events in the Life of Christ</source>
+        <translation>Sucesos de la vida de Cristo</translation>
+    </message>
+</context>
+<context>
+    <name>ChristLife</name>
+    <message>
+        <location line="-65"/>
+        <source>Born Bethleham</source>
+        <translation>Nace en Belén</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baptism by John</source>
+        <translation>Bautizado por Juan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Temptation</source>
+        <translation>La tentación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cana Miracle</source>
+        <translation>Milagro en Caná</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicodemus Talk</source>
+        <translation>Con Nicodemo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Disciples</source>
+        <translation>Llama a discípulos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sermon on Mount</source>
+        <translation>Sermón del monte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feeding 5,000</source>
+        <translation>Alimenta a 5000</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk on Water</source>
+        <translation>Anda sobre el mar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfiguration</source>
+        <translation>Transfiguración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heals Demoniac</source>
+        <translation>Sana endemoniado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Predicted Death</source>
+        <translation>Anuncia su muerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man Born Blind</source>
+        <translation>Sana a un ciego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good Shepherd</source>
+        <translation>El buen pastor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lord&apos;s Prayer</source>
+        <translation>Padrenuestro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raised Lazarus</source>
+        <translation>Resucita a Lázaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rich Ruler</source>
+        <translation>El joven rico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triumphal Entry</source>
+        <translation>Entrada triunfal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cleanse Temple</source>
+        <translation>Purifica el templo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The 7 Woes</source>
+        <translation>Los 7 ayes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Supper</source>
+        <translation>La última cena</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betrayal/Arrest</source>
+        <translation>Traición y arresto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial Caiaphas</source>
+        <translation>Ante Caifás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial w/ Pilate</source>
+        <translation>Ante Pilato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crucifixion</source>
+        <translation>Crucifixión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Resurrección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascensión</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../history/History.cpp" line="+94"/>
+        <source>the history file</source>
+        <translation>el archivo del historial</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message numerus="yes">
+        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <source>%1 came next; you clicked %2 — %n time(s)</source>
+        <translation>
+            <numerusform>Tocaba %1; elegiste %2 — %n vez</numerusform>
+            <numerusform>Tocaba %1; elegiste %2 — %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an unknown day</source>
+        <translation>un día desconocido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>d MMM yyyy</source>
+        <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>NtBooks</name>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="-120"/>
+        <source>Matthew</source>
+        <translation>Mateo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luke</source>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>John</source>
+        <translation>Juan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acts</source>
+        <translation>Hechos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romans</source>
+        <translation>Romanos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Corinthians</source>
+        <translation>1 Corintios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Corinthians</source>
+        <translation>2 Corintios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galations</source>
+        <translation>Gálatas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ephesians</source>
+        <translation>Efesios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippians</source>
+        <translation>Filipenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colossians</source>
+        <translation>Colosenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Thessalonians</source>
+        <translation>1 Tesalonicenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Thessalonians</source>
+        <translation>2 Tesalonicenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Timothy</source>
+        <translation>1 Timoteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Timothy</source>
+        <translation>2 Timoteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titus</source>
+        <translation>Tito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philemon</source>
+        <translation>Filemón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrews</source>
+        <translation>Hebreos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>James</source>
+        <translation>Santiago</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Peter</source>
+        <translation>1 Pedro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Peter</source>
+        <translation>2 Pedro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 John</source>
+        <translation>1 Juan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 John</source>
+        <translation>2 Juan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 John</source>
+        <translation>3 Juan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jude</source>
+        <translation>Judas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revelation</source>
+        <translation>Apocalipsis</translation>
+    </message>
+</context>
+<context>
+    <name>NtEvents</name>
+    <message>
+        <location line="+21"/>
+        <source>Jn Baptist Born</source>
+        <translation>Nace Juan Bautista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Born</source>
+        <translation>Nace Jesús</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Crucified</source>
+        <translation>Jesús crucificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Resurrección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascensión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pentecost</source>
+        <translation>Pentecostés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter/John Heal</source>
+        <translation>Pedro/Juan sanan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ananias Deceit</source>
+        <translation>Engaño de Ananías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seven Deacons</source>
+        <translation>Siete diáconos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stephen Killed</source>
+        <translation>Muerte de Esteban</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phil/Ethiopian</source>
+        <translation>Felipe y el etíope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul Converts</source>
+        <translation>Saulo se convierte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cornelius</source>
+        <translation>Cornelio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antioch Church</source>
+        <translation>Iglesia antioqueña</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter Prison</source>
+        <translation>Pedro en la cárcel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 1 Journey</source>
+        <translation>1.er viaje de Pablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Council</source>
+        <translation>Concilio de Jerus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 2 Journey</source>
+        <translation>2.º viaje de Pablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lydia Converts</source>
+        <translation>Lidia se convierte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jailer Converts</source>
+        <translation>El carcelero cree</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 3 Journey</source>
+        <translation>3.er viaje de Pablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul in Ephesus</source>
+        <translation>Pablo en Éfeso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul B4 Agrippa</source>
+        <translation>Pablo ante Agripa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul Shipwreck</source>
+        <translation>Naufragio de Pablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul at Rome</source>
+        <translation>Pablo en Roma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nero Persecutes</source>
+        <translation>Nerón persigue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jerusalem Falls</source>
+        <translation>Cae Jerusalén</translation>
+    </message>
+</context>
+<context>
+    <name>OtBooks</name>
+    <message>
+        <location line="-96"/>
+        <source>Genesis</source>
+        <translation>Génesis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exodus</source>
+        <translation>Éxodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leviticus</source>
+        <translation>Levítico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteronomy</source>
+        <translation>Deuteronomio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judges</source>
+        <translation>Jueces</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Samuel</source>
+        <translation>1 Samuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Samuel</source>
+        <translation>2 Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Kings</source>
+        <translation>1 Reyes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Kings</source>
+        <translation>2 Reyes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Chronicles</source>
+        <translation>1 Crónicas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Chronicles</source>
+        <translation>2 Crónicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ezra</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nehemiah</source>
+        <translation>Nehemías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esther</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Psalms</source>
+        <translation>Salmos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proverbs</source>
+        <translation>Proverbios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecclesiastes</source>
+        <translation>Eclesiastés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Song of Songs</source>
+        <translation>Cantares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jeremiah</source>
+        <translation>Jeremías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamentations</source>
+        <translation>Lamentaciones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ezekiel</source>
+        <translation>Ezequiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hosea</source>
+        <translation>Oseas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joel</source>
+        <translation>Joel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amos</source>
+        <translation>Amós</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obadiah</source>
+        <translation>Abdías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micah</source>
+        <translation>Miqueas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nahum</source>
+        <translation>Nahúm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Habakkuk</source>
+        <translation>Habacuc</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zephaniah</source>
+        <translation>Sofonías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haggai</source>
+        <translation>Hageo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zechariah</source>
+        <translation>Zacarías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malachi</source>
+        <translation>Malaquías</translation>
+    </message>
+</context>
+<context>
+    <name>OtEvents</name>
+    <message>
+        <location line="+34"/>
+        <source>Creation</source>
+        <translation>La creación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Fall</source>
+        <translation>La caída</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flood</source>
+        <translation>El diluvio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tower of Babel</source>
+        <translation>Torre de Babel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sodom Destroy</source>
+        <translation>Sodoma destruida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Isacc Offered</source>
+        <translation>Isaac ofrecido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph Sold</source>
+        <translation>José vendido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hebrew Slaves</source>
+        <translation>Hebreos esclavos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Passover</source>
+        <translation>La Pascua</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Exodus</source>
+        <translation>El éxodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 Commands</source>
+        <translation>10 mandamientos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabernacle</source>
+        <translation>El tabernáculo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 Spies</source>
+        <translation>12 espías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bronze Serpent</source>
+        <translation>Serp. de bronce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jericho Walls</source>
+        <translation>Muros de Jericó</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samson/Deliah</source>
+        <translation>Sansón y Dalila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>David/Goliath</source>
+        <translation>David y Goliat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bathsheba</source>
+        <translation>Betsabé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temple Built</source>
+        <translation>Templo edificado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah Taken</source>
+        <translation>Elías arrebatado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jonah/Whale</source>
+        <translation>Jonás y el pez</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Israel Captive</source>
+        <translation>Israel cautivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judah Falls</source>
+        <translation>Cae Judá</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fiery Furnace</source>
+        <translation>Horno de fuego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lions Den</source>
+        <translation>Foso de leones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>People Return</source>
+        <translation>Vuelta del exilio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build Walls</source>
+        <translation>Muros reedificados</translation>
+    </message>
+</context>
+<context>
+    <name>OtPeople</name>
+    <message>
+        <location line="+34"/>
+        <source>Adam</source>
+        <translation>Adán</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cain</source>
+        <translation>Caín</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noah</source>
+        <translation>Noé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abraham</source>
+        <translation>Abraham</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaac</source>
+        <translation>Isaac</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jacob</source>
+        <translation>Jacob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph</source>
+        <translation>José</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moses</source>
+        <translation>Moisés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deborah</source>
+        <translation>Débora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gideon</source>
+        <translation>Gedeón</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samson</source>
+        <translation>Sansón</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samuel</source>
+        <translation>Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul</source>
+        <translation>Saúl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>David</source>
+        <translation>David</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solomon</source>
+        <translation>Salomón</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah</source>
+        <translation>Elías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elisha</source>
+        <translation>Eliseo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Josiah</source>
+        <translation>Josías</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jeremiah</source>
+        <translation>Jeremías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ester</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erza</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nehemiah</source>
+        <translation>Nehemías</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../base/Outcome.cpp" line="+15"/>
+        <source>%1 or its folder is read-only</source>
+        <translation>%1 o su carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another copy of %1 was busy with %2</source>
+        <translation>otra copia de %1 estaba usando %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>something that is not a file is in the place of %1</source>
+        <translation>en el lugar de %1 hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 changed in the meantime</source>
+        <translation>%1 cambió mientras tanto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large</source>
+        <translation>%1 es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a newer version of %1 wrote %2</source>
+        <translation>una versión más reciente de %1 escribió %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a part of %1 that %2 needs is not installed</source>
+        <translation>no está instalada una parte de %1 que %2 necesita</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the system refused to write %1</source>
+        <translation>el sistema se negó a escribir %1</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../history/Practice.cpp" line="+82"/>
+        <source>learned</source>
+        <translation>aprendido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due today</source>
+        <translation>toca hoy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due tomorrow</source>
+        <translation>toca mañana</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>due in %n days</source>
+        <translation>
+            <numerusform>toca en %n día</numerusform>
+            <numerusform>toca en %n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message numerus="yes">
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location line="+88"/>
+        <source>%n quiz(zes)</source>
+        <translation>
+            <numerusform>%n prueba</numerusform>
+            <numerusform>%n pruebas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>none kept</source>
+        <translation>ninguna guardada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>none yet</source>
+        <translation>ninguna aún</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1% (%2 so far)</source>
+        <translation>%1 % (%2 hasta ahora)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No wrong clicks in the last %1.</source>
+        <translation>Ningún clic erróneo en las pruebas recientes (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None yet.</source>
+        <translation>Ninguna todavía.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No quizzes yet.</source>
+        <translation>Aún no hay pruebas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One quiz, on %1: %2.</source>
+        <translation>Una prueba, el %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>the last %1 of %n quiz(zes)</source>
+        <translation>
+            <numerusform>las últimas %1 de %n prueba</numerusform>
+            <numerusform>las últimas %1 de %n pruebas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
+        <translation>Puntuación en %1, del %2 al %3: primera %4, última %5, mínima %6, máxima %7.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read.</source>
+        <translation>No se pudo leer el historial.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
+        <translation>Aún no hay pruebas guardadas.
+
+Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada elemento en orden. Cada prueba terminada se guarda aquí, con los elementos que confundiste; Practicar... los repasa luego en rondas cortas y, hasta entonces, recorre la lista de un tema.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No finished quiz of this topic yet. Practise... walks its list.</source>
+        <translation>Aún no hay ninguna prueba terminada de este tema. Practicar... recorre su lista.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
+        <translation>El archivo del historial estaba dañado. Se conserva como %1 y con la próxima prueba empieza un historial nuevo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history could not be read: %1.</source>
+        <translation>No se pudo leer el historial: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <source>%1 Right out of %2 Tries</source>
+        <translation>%1 aciertos, %2 intentos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <source>Score over time</source>
+        <translation>Puntuación a lo largo del tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>el archivo de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccessible</name>
+    <message>
+        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <source>empty slot %1</source>
+        <translation>casilla vacía %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="+26"/>
+        <source> About</source>
+        <translation> Acerca de</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;To help you to learn the Word of God&quot;</source>
+        <translation>&quot;Para ayudarte a aprender la Palabra de Dios&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version %1 for Windows 95/98</source>
+        <translation>Versión %1 para Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <location filename="../app/frmLanguage.cpp" line="+14"/>
+        <source> Switch Application Language</source>
+        <translation> Cambiar el idioma de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language of Quorvane:</source>
+        <translation>&amp;Idioma de Quorvane:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The language changes the next time Quorvane starts.</source>
+        <translation>El idioma cambia la próxima vez que se inicie Quorvane.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
+        <translation>No se pudo guardar la elección: el archivo de configuración la rechazó. El idioma sigue como está.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="+84"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sound</source>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;n</source>
+        <translation>Sonido &amp;activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;ff</source>
+        <translation>Sonido &amp;desactivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Timer</source>
+        <translation>&amp;Cronómetro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;n</source>
+        <translation>Cronómetro &amp;activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;ff</source>
+        <translation>Cronómetro &amp;desactivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;core</source>
+        <translation>&amp;Puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;n</source>
+        <translation>Puntuación &amp;activada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;ff</source>
+        <translation>Puntuación &amp;desactivada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Contenido...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Support...</source>
+        <translation>&amp;Soporte...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Cambiar el &amp;idioma...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a Topic to Learn or Quiz</source>
+        <translation>Elige un tema: Estudiar o Prueba</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</source>
+        <translation>El escritorio no pudo abrir la ayuda.
+
+Abre este archivo con un navegador web:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <source>Click these in their order</source>
+        <translation>Haz clic en ellos por orden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the history file</source>
+        <translation>el archivo del historial</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>in %n days</source>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing you confused in a quiz is waiting to be practised.</source>
+        <translation>No queda nada de lo que confundiste en una prueba pendiente de practicar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n learned.</source>
+        <translation>
+            <numerusform>La %n está aprendida.</numerusform>
+            <numerusform>Las %n están aprendidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None learned yet</source>
+        <translation>Ninguno aprendido aún</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n learned</source>
+        <translation>
+            <numerusform>%n aprendida</numerusform>
+            <numerusform>%n aprendidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; next practice due %2.</source>
+        <translation>%1; próxima práctica: %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source> Practise</source>
+        <translation> Practicar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Round %1 of %2</source>
+        <translation>Ronda %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation>Ronda %1 de %2 sobre la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation>Nada pendiente: ronda extra %1 de %2 sobre la lista</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 comes next</source>
+        <translation>Ahora va %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>This topic has no items to practise.</source>
+        <translation>Este tema no tiene elementos para practicar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %n pair(s) right first time. </source>
+        <translation>
+            <numerusform>%1 de %n pareja bien a la primera. </numerusform>
+            <numerusform>%1 de %n parejas bien a la primera. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n stretch(es) of the list right first time. </source>
+        <translation>
+            <numerusform>%1 de %n tramo de la lista bien a la primera. </numerusform>
+            <numerusform>%1 de %n tramos de la lista bien a la primera. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice done</source>
+        <translation>Práctica terminada</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read (%1), so this is the list itself.</source>
+        <translation>No se pudo leer el historial (%1), así que se practica con la lista misma.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n round(s) were not recorded: %1.</source>
+        <translation>
+            <numerusform>%n ronda no se guardó: %1.</numerusform>
+            <numerusform>%n rondas no se guardaron: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <source> Progress</source>
+        <translation> Progreso</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Save the history as CSV</source>
+        <translation> Guardar el historial como CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> history.csv</source>
+        <translation> historial.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Topics</source>
+        <translation>&amp;Temas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Topic</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quizzes</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last score</source>
+        <translation>Última puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last played</source>
+        <translation>Última vez</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy, last ten</source>
+        <translation>Precisión, últimas diez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To practise</source>
+        <translation>Por practicar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Most often confused lately</source>
+        <translation>Lo que más confundes últimamente</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Forget the best score</source>
+        <translation>&amp;Olvidar la mejor puntuación</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Practise...</source>
+        <translation>&amp;Practicar...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear the history</source>
+        <translation>&amp;Borrar el historial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Forget the best score of %1, %2?</source>
+        <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
+        <translation>La próxima prueba terminada de este tema pasará a ser su mejor puntuación. El historial de tus pruebas se conserva.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forget</source>
+        <translation>&amp;Olvidar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best score of %1 could not be forgotten: %2.</source>
+        <translation>No se pudo olvidar la mejor puntuación de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Clear the history of %1?</source>
+        <translation>¿Borrar el historial de %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the history?</source>
+        <translation>¿Borrar el historial?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
+        <translation>Se olvidan todas las pruebas terminadas, todos los clics erróneos y toda la práctica. Las mejores puntuaciones se conservan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history could not be cleared: %1.</source>
+        <translation>No se pudo borrar el historial: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
+        <translation>El archivo del historial estaba dañado y no se guardó nada. Se conserva como %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The history could not be read: %1.</source>
+        <translation>No se pudo leer el historial: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The history could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar el historial como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1 as %2.</source>
+        <translation>Guardado en %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmScore</name>
+    <message>
+        <location filename="../results/frmScore.cpp" line="+45"/>
+        <source> Your Results</source>
+        <translation> Tus resultados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations</source>
+        <translation>Felicidades</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Your Accuracy was %1%</source>
+        <translation>Tu precisión fue del %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Your Time was %n seconds</source>
+        <translation>
+            <numerusform>Tu tiempo fue de %n segundo</numerusform>
+            <numerusform>Tu tiempo fue de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Time option is turned off</source>
+        <translation>El cronómetro está desactivado</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Your Score was %n points</source>
+        <translation>
+            <numerusform>Tu puntuación fue de %n punto</numerusform>
+            <numerusform>Tu puntuación fue de %n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Score option is turned off</source>
+        <translation>La puntuación está desactivada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source> %1 - High Score is %n points</source>
+        <translation>
+            <numerusform> %1 - Récord: %n punto</numerusform>
+            <numerusform> %1 - Récord: %n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New High Score</source>
+        <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This score could not be saved: %1.</source>
+        <translation>No se pudo guardar esta puntuación: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
+        <translation>El archivo de configuración tenía texto que este programa no pudo leer; el archivo anterior se guarda como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <source>An open Bible on a desk</source>
+        <translation>Una Biblia abierta sobre un escritorio</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
+        <translation>No solo de pan vivirá el hombre, sino de toda palabra que sale de la boca de Dios - Mateo 4:4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <source> Support</source>
+        <translation> Soporte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
+        <translation>Para soporte técnico, comentarios, sugerencias o informar de errores, escribe a esta dirección:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Visit the %1 home page for news and the latest upgrades:</source>
+        <translation>Visita la web de %1 para noticias y nuevas versiones:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Home Page</source>
+        <translation>Página de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writes an e-mail to technical support</source>
+        <translation>Escribe un correo al soporte técnico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the home page</source>
+        <translation>Abre la página web</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</source>
+        <translation>El escritorio no pudo abrir la página de %1.
+
+Visítala con un navegador web en:
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</source>
+        <translation>El escritorio no pudo iniciar un correo electrónico.
+
+Escribe a:
+%1
+con el asunto «%2».</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1945 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Board.cpp" line="-1"/>
+        <location line="+85"/>
+        <source>Learn</source>
+        <translation>Étudier</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong</source>
+        <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+31"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation>Juste&#xa0;: %1. Quiz terminé, les %2 trouvés en %3 essais.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation>Juste&#xa0;: %1. %2 sur %3 trouvés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
+        <translation>Faux&#xa0;: %1 n’est pas le suivant. %2 justes sur %3 essais.</translation>
+    </message>
+    <message>
+        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <source>Old Testament Bible Books</source>
+        <translation>Livres de l&apos;Ancien Testament</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Testament Bible Books</source>
+        <translation>Livres du Nouveau Testament</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../quiz/Catalogue.h" line="+33"/>
+        <source>Order is Left to Right, Top to Bottom</source>
+        <translation>L&apos;ordre va de gauche à droite, puis de haut en bas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the Books in their Correct Order</source>
+        <translation>Cliquez les livres dans le bon ordre</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <source>Select the Events in Chronological Order</source>
+        <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the People in Chronological Order</source>
+        <translation>Cliquez les personnages dans l&apos;ordre chronologique</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Livres de l’A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Books</source>
+        <translation>Livres de l&apos;A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the Old Testament</source>
+        <translation>Livres de l&apos;Ancien Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Événements de l’A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Events</source>
+        <translation>Événements de l&apos;A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the Old Testament</source>
+        <translation>Événements de l&apos;Ancien Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT People</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Personnages de l’A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament People</source>
+        <translation>Personnages de l&apos;A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People of the Old Testament</source>
+        <translation>Personnages de l&apos;Ancien Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Livres du N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Books</source>
+        <translation>Livres du N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the New Testament</source>
+        <translation>Livres du Nouveau Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Événements du N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Events</source>
+        <translation>Événements du N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the New Testament</source>
+        <translation>Événements du Nouveau Testament</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Christ Life</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Vie du Christ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life of Christ Events</source>
+        <translation>Vie du Christ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events in the Life of Christ</source>
+        <translation>Événements de la vie du Christ</translation>
+    </message>
+</context>
+<context>
+    <name>ChristLife</name>
+    <message>
+        <location line="-65"/>
+        <source>Born Bethleham</source>
+        <translation>Né à Bethléhem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baptism by John</source>
+        <translation>Baptême par Jean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Temptation</source>
+        <translation>La Tentation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cana Miracle</source>
+        <translation>Noces de Cana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicodemus Talk</source>
+        <translation>Avec Nicodème</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Disciples</source>
+        <translation>Appel des Douze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sermon on Mount</source>
+        <translation>Sermon sur le mont</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feeding 5,000</source>
+        <translation>5 000 nourris</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk on Water</source>
+        <translation>Marche sur l&apos;eau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfiguration</source>
+        <translation>Transfiguration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heals Demoniac</source>
+        <translation>Démoniaque guéri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Predicted Death</source>
+        <translation>Annonce sa mort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man Born Blind</source>
+        <translation>Aveugle-né</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good Shepherd</source>
+        <translation>Le bon berger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lord&apos;s Prayer</source>
+        <translation>Notre Père</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raised Lazarus</source>
+        <translation>Lazare ressuscité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rich Ruler</source>
+        <translation>Le jeune riche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triumphal Entry</source>
+        <translation>Entrée triomphale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cleanse Temple</source>
+        <translation>Temple purifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The 7 Woes</source>
+        <translation>Les 7 malheurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Supper</source>
+        <translation>La Sainte Cène</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betrayal/Arrest</source>
+        <translation>Trahi et arrêté</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial Caiaphas</source>
+        <translation>Devant Caïphe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial w/ Pilate</source>
+        <translation>Devant Pilate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crucifixion</source>
+        <translation>Crucifixion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Résurrection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascension</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../history/History.cpp" line="+94"/>
+        <source>the history file</source>
+        <translation>le fichier d&apos;historique</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message numerus="yes">
+        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <source>%1 came next; you clicked %2 — %n time(s)</source>
+        <translation>
+            <numerusform>%1 venait ensuite&#xa0;; vous avez cliqué %2 — %n fois</numerusform>
+            <numerusform>%1 venait ensuite&#xa0;; vous avez cliqué %2 — %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an unknown day</source>
+        <translation>un jour inconnu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>d MMM yyyy</source>
+        <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>NtBooks</name>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="-120"/>
+        <source>Matthew</source>
+        <translation>Matthieu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Marc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luke</source>
+        <translation>Luc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>John</source>
+        <translation>Jean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acts</source>
+        <translation>Actes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romans</source>
+        <translation>Romains</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Corinthians</source>
+        <translation>1 Corinthiens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Corinthians</source>
+        <translation>2 Corinthiens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galations</source>
+        <translation>Galates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ephesians</source>
+        <translation>Éphésiens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippians</source>
+        <translation>Philippiens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colossians</source>
+        <translation>Colossiens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Thessalonians</source>
+        <translation>1 Thessaloniciens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Thessalonians</source>
+        <translation>2 Thessaloniciens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Timothy</source>
+        <translation>1 Timothée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Timothy</source>
+        <translation>2 Timothée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titus</source>
+        <translation>Tite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philemon</source>
+        <translation>Philémon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrews</source>
+        <translation>Hébreux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>James</source>
+        <translation>Jacques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Peter</source>
+        <translation>1 Pierre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Peter</source>
+        <translation>2 Pierre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 John</source>
+        <translation>1 Jean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 John</source>
+        <translation>2 Jean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 John</source>
+        <translation>3 Jean</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jude</source>
+        <translation>Jude</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revelation</source>
+        <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>NtEvents</name>
+    <message>
+        <location line="+21"/>
+        <source>Jn Baptist Born</source>
+        <translation>Jean-Baptiste naît</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Born</source>
+        <translation>Jésus naît</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Crucified</source>
+        <translation>Jésus crucifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Résurrection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pentecost</source>
+        <translation>Pentecôte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter/John Heal</source>
+        <translation>Boiteux guéri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ananias Deceit</source>
+        <translation>Ananias ment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seven Deacons</source>
+        <translation>Sept diacres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stephen Killed</source>
+        <translation>Étienne lapidé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phil/Ethiopian</source>
+        <translation>Philippe/Éthiopien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul Converts</source>
+        <translation>Saul converti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cornelius</source>
+        <translation>Corneille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antioch Church</source>
+        <translation>Église d&apos;Antioche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter Prison</source>
+        <translation>Pierre en prison</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 1 Journey</source>
+        <translation>1er voyage de Paul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Council</source>
+        <translation>Concile Jérusalem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 2 Journey</source>
+        <translation>2e voyage de Paul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lydia Converts</source>
+        <translation>Lydie convertie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jailer Converts</source>
+        <translation>Geôlier converti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 3 Journey</source>
+        <translation>3e voyage de Paul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul in Ephesus</source>
+        <translation>Paul à Éphèse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul B4 Agrippa</source>
+        <translation>Paul dev. Agrippa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul Shipwreck</source>
+        <translation>Paul naufragé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul at Rome</source>
+        <translation>Paul à Rome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nero Persecutes</source>
+        <translation>Néron persécute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jerusalem Falls</source>
+        <translation>Jérusalem détruite</translation>
+    </message>
+</context>
+<context>
+    <name>OtBooks</name>
+    <message>
+        <location line="-96"/>
+        <source>Genesis</source>
+        <translation>Genèse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exodus</source>
+        <translation>Exode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leviticus</source>
+        <translation>Lévitique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteronomy</source>
+        <translation>Deutéronome</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judges</source>
+        <translation>Juges</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Ruth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Samuel</source>
+        <translation>1 Samuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Samuel</source>
+        <translation>2 Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Kings</source>
+        <translation>1 Rois</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Kings</source>
+        <translation>2 Rois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Chronicles</source>
+        <translation>1 Chroniques</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Chronicles</source>
+        <translation>2 Chroniques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ezra</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nehemiah</source>
+        <translation>Néhémie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esther</source>
+        <translation>Esther</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Job</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Psalms</source>
+        <translation>Psaumes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proverbs</source>
+        <translation>Proverbes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecclesiastes</source>
+        <translation>Ecclésiaste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Song of Songs</source>
+        <translation>Cantique des C.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Ésaïe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jeremiah</source>
+        <translation>Jérémie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamentations</source>
+        <translation>Lamentations</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ezekiel</source>
+        <translation>Ézéchiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hosea</source>
+        <translation>Osée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joel</source>
+        <translation>Joël</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amos</source>
+        <translation>Amos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obadiah</source>
+        <translation>Abdias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micah</source>
+        <translation>Michée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nahum</source>
+        <translation>Nahum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Habakkuk</source>
+        <translation>Habakuk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zephaniah</source>
+        <translation>Sophonie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haggai</source>
+        <translation>Aggée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zechariah</source>
+        <translation>Zacharie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malachi</source>
+        <translation>Malachie</translation>
+    </message>
+</context>
+<context>
+    <name>OtEvents</name>
+    <message>
+        <location line="+34"/>
+        <source>Creation</source>
+        <translation>La Création</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Fall</source>
+        <translation>La Chute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flood</source>
+        <translation>Le Déluge</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tower of Babel</source>
+        <translation>Tour de Babel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sodom Destroy</source>
+        <translation>Sodome détruite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Isacc Offered</source>
+        <translation>Sacrifice d&apos;Isaac</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph Sold</source>
+        <translation>Joseph vendu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hebrew Slaves</source>
+        <translation>Hébreux esclaves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Passover</source>
+        <translation>La Pâque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Exodus</source>
+        <translation>L&apos;Exode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 Commands</source>
+        <translation>Décalogue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabernacle</source>
+        <translation>Le Tabernacle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 Spies</source>
+        <translation>12 espions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bronze Serpent</source>
+        <translation>Serpent d&apos;airain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jericho Walls</source>
+        <translation>Murs de Jéricho</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samson/Deliah</source>
+        <translation>Samson/Dalila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>David/Goliath</source>
+        <translation>David/Goliath</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bathsheba</source>
+        <translation>Bath-Schéba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temple Built</source>
+        <translation>Temple bâti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah Taken</source>
+        <translation>Élie enlevé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jonah/Whale</source>
+        <translation>Jonas/poisson</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Israel Captive</source>
+        <translation>Israël captif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judah Falls</source>
+        <translation>Chute de Juda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fiery Furnace</source>
+        <translation>Fournaise ardente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lions Den</source>
+        <translation>Fosse aux lions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>People Return</source>
+        <translation>Retour d&apos;exil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build Walls</source>
+        <translation>Murs rebâtis</translation>
+    </message>
+</context>
+<context>
+    <name>OtPeople</name>
+    <message>
+        <location line="+34"/>
+        <source>Adam</source>
+        <translation>Adam</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cain</source>
+        <translation>Caïn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noah</source>
+        <translation>Noé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abraham</source>
+        <translation>Abraham</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaac</source>
+        <translation>Isaac</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jacob</source>
+        <translation>Jacob</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph</source>
+        <translation>Joseph</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moses</source>
+        <translation>Moïse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deborah</source>
+        <translation>Débora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gideon</source>
+        <translation>Gédéon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Ruth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samson</source>
+        <translation>Samson</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samuel</source>
+        <translation>Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul</source>
+        <translation>Saül</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>David</source>
+        <translation>David</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solomon</source>
+        <translation>Salomon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah</source>
+        <translation>Élie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elisha</source>
+        <translation>Élisée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Ésaïe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Josiah</source>
+        <translation>Josias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jeremiah</source>
+        <translation>Jérémie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ester</source>
+        <translation>Esther</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erza</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nehemiah</source>
+        <translation>Néhémie</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../base/Outcome.cpp" line="+15"/>
+        <source>%1 or its folder is read-only</source>
+        <translation>%1 ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another copy of %1 was busy with %2</source>
+        <translation>une autre instance de %1 utilisait %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>something that is not a file is in the place of %1</source>
+        <translation>quelque chose qui n&apos;est pas un fichier occupe la place de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 changed in the meantime</source>
+        <translation>%1 a changé entre-temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large</source>
+        <translation>%1 est trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a newer version of %1 wrote %2</source>
+        <translation>une version plus récente de %1 a écrit %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a part of %1 that %2 needs is not installed</source>
+        <translation>une partie de %1 dont %2 a besoin n&apos;est pas installée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the system refused to write %1</source>
+        <translation>le système a refusé d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../history/Practice.cpp" line="+82"/>
+        <source>learned</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due today</source>
+        <translation>à revoir aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due tomorrow</source>
+        <translation>à revoir demain</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>due in %n days</source>
+        <translation>
+            <numerusform>à revoir dans %n jour</numerusform>
+            <numerusform>à revoir dans %n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message numerus="yes">
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location line="+88"/>
+        <source>%n quiz(zes)</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>none kept</source>
+        <translation>aucun conservé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>none yet</source>
+        <translation>pas encore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1% (%2 so far)</source>
+        <translation>%1&#xa0;% (%2 jusqu&apos;ici)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>and %1 more</source>
+        <translation>et %1 autres</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No wrong clicks in the last %1.</source>
+        <translation>Aucun clic erroné lors des derniers quiz (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None yet.</source>
+        <translation>Rien pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No quizzes yet.</source>
+        <translation>Aucun quiz pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One quiz, on %1: %2.</source>
+        <translation>Un seul quiz, le %1&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>the last %1 of %n quiz(zes)</source>
+        <translation>
+            <numerusform>les %1 derniers de %n quiz</numerusform>
+            <numerusform>les %1 derniers de %n quiz</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
+        <translation>Score sur %1, du %2 au %3&#xa0;: premier %4, dernier %5, plus bas %6, plus haut %7.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read.</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
+        <translation>Aucun quiz n&apos;est encore conservé.
+
+Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez chaque élément dans l&apos;ordre. Chaque quiz terminé est conservé ici, avec les éléments que vous avez confondus&#xa0;; S&apos;exercer... les fait ensuite travailler en courtes séries, et d&apos;ici là parcourt la liste d&apos;un thème.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No finished quiz of this topic yet. Practise... walks its list.</source>
+        <translation>Aucun quiz terminé pour ce thème. S&apos;exercer... parcourt sa liste.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
+        <translation>Le fichier d&apos;historique était endommagé. Il est conservé sous le nom %1, et un nouvel historique commence avec le prochain quiz.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history could not be read: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <source>%1 Right out of %2 Tries</source>
+        <translation>%1 justes sur %2 essais</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <source>Score over time</source>
+        <translation>Score au fil du temps</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>le fichier de paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccessible</name>
+    <message>
+        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <source>empty slot %1</source>
+        <translation>case vide %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="+26"/>
+        <source> About</source>
+        <translation> À propos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;To help you to learn the Word of God&quot;</source>
+        <translation>«&#xa0;Pour vous aider à apprendre la Parole de Dieu&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version %1 for Windows 95/98</source>
+        <translation>Version %1 pour Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <location filename="../app/frmLanguage.cpp" line="+14"/>
+        <source> Switch Application Language</source>
+        <translation> Changer la langue de l’application</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language of Quorvane:</source>
+        <translation>&amp;Langue de Quorvane&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The language changes the next time Quorvane starts.</source>
+        <translation>La langue change au prochain démarrage de Quorvane.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
+        <translation>Le choix n’a pas pu être gardé&#xa0;: le fichier de réglages l’a refusé. La langue reste la même.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="+84"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progression...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;n</source>
+        <translation>Son &amp;activé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;ff</source>
+        <translation>Son &amp;désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Timer</source>
+        <translation>&amp;Chronomètre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;n</source>
+        <translation>Chronomètre &amp;activé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;ff</source>
+        <translation>Chronomètre &amp;désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;core</source>
+        <translation>Sc&amp;ore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;n</source>
+        <translation>Score &amp;activé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;ff</source>
+        <translation>Score &amp;désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Sommaire...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Support...</source>
+        <translation>&amp;Assistance...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Changer la &amp;langue...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a Topic to Learn or Quiz</source>
+        <translation>Choisissez un thème à étudier</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</source>
+        <translation>Le bureau n&apos;a pas pu ouvrir l&apos;aide.
+
+Ouvrez ce fichier avec un navigateur web&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <source>Click these in their order</source>
+        <translation>Cliquez-les dans leur ordre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the history file</source>
+        <translation>le fichier d&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>in %n days</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing you confused in a quiz is waiting to be practised.</source>
+        <translation>Rien de ce que vous avez confondu dans un quiz n&apos;attend d&apos;être travaillé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n learned.</source>
+        <translation>
+            <numerusform>%n apprise.</numerusform>
+            <numerusform>Les %n sont apprises.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None learned yet</source>
+        <translation>Rien d&apos;acquis pour l&apos;instant</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n learned</source>
+        <translation>
+            <numerusform>%n apprise</numerusform>
+            <numerusform>%n apprises</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; next practice due %2.</source>
+        <translation>%1&#xa0;; prochain exercice prévu %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source> Practise</source>
+        <translation> S&apos;exercer</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Round %1 of %2</source>
+        <translation>Série %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation>Manche %1 sur %2 de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation>Rien à revoir&#xa0;: manche en plus %1 sur %2 de la liste</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 comes next</source>
+        <translation>%1 vient ensuite</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>This topic has no items to practise.</source>
+        <translation>Ce thème n&apos;a aucun élément à travailler.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %n pair(s) right first time. </source>
+        <translation>
+            <numerusform>%1 sur %n paire juste du premier coup. </numerusform>
+            <numerusform>%1 sur %n paires justes du premier coup. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n stretch(es) of the list right first time. </source>
+        <translation>
+            <numerusform>%1 sur %n passage de la liste juste du premier coup. </numerusform>
+            <numerusform>%1 sur %n passages de la liste justes du premier coup. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice done</source>
+        <translation>Exercice terminé</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read (%1), so this is the list itself.</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu (%1)&#xa0;: voici donc la liste elle-même.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n round(s) were not recorded: %1.</source>
+        <translation>
+            <numerusform>%n manche n’a pas été enregistrée&#xa0;: %1.</numerusform>
+            <numerusform>%n manches n’ont pas été enregistrées&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <source> Progress</source>
+        <translation> Progression</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Save the history as CSV</source>
+        <translation> Enregistrer l&apos;historique en CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> history.csv</source>
+        <translation> historique.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Topics</source>
+        <translation>&amp;Thèmes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Topic</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quizzes</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last score</source>
+        <translation>Dernier score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy, last ten</source>
+        <translation>Précision, 10 derniers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To practise</source>
+        <translation>À travailler</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Most often confused lately</source>
+        <translation>Confusions récentes les plus fréquentes</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Forget the best score</source>
+        <translation>&amp;Oublier le meilleur score</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Practise...</source>
+        <translation>&amp;S&apos;exercer...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear the history</source>
+        <translation>&amp;Vider l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Forget the best score of %1, %2?</source>
+        <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
+        <translation>Le prochain quiz terminé de ce thème deviendra son meilleur score. L&apos;historique de vos quiz est conservé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forget</source>
+        <translation>&amp;Oublier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best score of %1 could not be forgotten: %2.</source>
+        <translation>Le meilleur score de %1 n&apos;a pas pu être oublié&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Clear the history of %1?</source>
+        <translation>Vider l&apos;historique de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the history?</source>
+        <translation>Vider l&apos;historique&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
+        <translation>Tous les quiz terminés, tous les clics erronés et tous les exercices seront oubliés. Les meilleurs scores sont conservés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history could not be cleared: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être vidé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
+        <translation>Le fichier d&apos;historique était endommagé, et rien n&apos;a été enregistré. Il est conservé sous le nom %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The history could not be read: %1.</source>
+        <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The history could not be saved as %1: %2.</source>
+        <translation>L&apos;historique n&apos;a pas pu être enregistré sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1 as %2.</source>
+        <translation>Enregistré&#xa0;: %1 dans %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmScore</name>
+    <message>
+        <location filename="../results/frmScore.cpp" line="+45"/>
+        <source> Your Results</source>
+        <translation> Vos résultats</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations</source>
+        <translation>Félicitations</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Your Accuracy was %1%</source>
+        <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Your Time was %n seconds</source>
+        <translation>
+            <numerusform>Votre temps&#xa0;: %n seconde</numerusform>
+            <numerusform>Votre temps&#xa0;: %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Time option is turned off</source>
+        <translation>Le chronomètre est désactivé</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Your Score was %n points</source>
+        <translation>
+            <numerusform>Votre score&#xa0;: %n point</numerusform>
+            <numerusform>Votre score&#xa0;: %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Score option is turned off</source>
+        <translation>Le score est désactivé</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source> %1 - High Score is %n points</source>
+        <translation>
+            <numerusform> %1 - Record&#xa0;: %n point</numerusform>
+            <numerusform> %1 - Record&#xa0;: %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New High Score</source>
+        <translation>Nouveau record</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This score could not be saved: %1.</source>
+        <translation>Ce score n&apos;a pas pu être enregistré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
+        <translation>Le fichier de réglages contenait un texte que ce programme n’a pas pu lire&#xa0;; l’ancien fichier est gardé sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <source>An open Bible on a desk</source>
+        <translation>Une Bible ouverte sur un bureau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
+        <translation>L&apos;homme ne vivra pas de pain seulement, mais de toute parole qui sort de la bouche de Dieu - Mt 4:4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <source> Support</source>
+        <translation> Assistance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
+        <translation>Pour une aide technique, une remarque, une idée ou un défaut, écrivez à cette adresse&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Visit the %1 home page for news and the latest upgrades:</source>
+        <translation>Visitez le site de %1 pour les nouveautés et les dernières mises à jour&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Home Page</source>
+        <translation>Site de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writes an e-mail to technical support</source>
+        <translation>Écrit un e-mail à l&apos;assistance technique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the home page</source>
+        <translation>Ouvre le site web</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</source>
+        <translation>Le bureau n&apos;a pas pu ouvrir le site de %1.
+
+Visitez-le avec un navigateur web à l&apos;adresse&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</source>
+        <translation>Le bureau n&apos;a pas pu démarrer un e-mail.
+
+Écrivez à&#xa0;:
+%1
+avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+</TS>

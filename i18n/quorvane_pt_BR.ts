@@ -1,0 +1,1945 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Board</name>
+    <message>
+        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Board.cpp" line="+109"/>
+        <source>Quiz</source>
+        <translation>Testar</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Board.cpp" line="-1"/>
+        <location line="+85"/>
+        <source>Learn</source>
+        <translation>Estudar</translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+31"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
+        <translation>Certo: %1. Teste concluído, todos os %2 encontrados em %3 tentativas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Right: %1. %2 of %3 found.</source>
+        <translation>Certo: %1. %2 de %3 encontrados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong: %1 is not next. %2 right out of %3 tries.</source>
+        <translation>Errado: %1 não é o próximo. %2 certos de %3 tentativas.</translation>
+    </message>
+    <message>
+        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <source>Old Testament Bible Books</source>
+        <translation>Livros Bíblicos do Antigo Testamento</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>New Testament Bible Books</source>
+        <translation>Livros Bíblicos do Novo Testamento</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <location filename="../quiz/Catalogue.h" line="+33"/>
+        <source>Order is Left to Right, Top to Bottom</source>
+        <translation>Ordem: da esquerda à direita, de cima a baixo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select the Books in their Correct Order</source>
+        <translation>Selecione os Livros na Ordem Correta</translation>
+    </message>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <source>Select the Events in Chronological Order</source>
+        <translation>Selecione os Eventos em Ordem Cronológica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the People in Chronological Order</source>
+        <translation>Selecione as Pessoas em Ordem Cronológica</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Livros do A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Books</source>
+        <translation>Livros do Antigo Test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the Old Testament</source>
+        <translation>Livros do Antigo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Eventos do A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament Events</source>
+        <translation>Eventos do Antigo Test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the Old Testament</source>
+        <translation>Eventos do Antigo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OT People</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Pessoas do A.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Testament People</source>
+        <translation>Pessoas do Antigo Test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>People of the Old Testament</source>
+        <translation>Pessoas do Antigo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Books</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Livros do N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Books</source>
+        <translation>Livros do Novo Test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Books of the New Testament</source>
+        <translation>Livros do Novo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NT Events</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Eventos do N.T.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Testament Events</source>
+        <translation>Eventos do Novo Test.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events of the New Testament</source>
+        <translation>Eventos do Novo Testamento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Christ Life</source>
+        <extracomment>Short name of a topic, shown in the results caption before &quot;- High Score is ...&quot;</extracomment>
+        <translation>Vida de Cristo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Life of Christ Events</source>
+        <translation>Vida de Cristo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events in the Life of Christ</source>
+        <translation>Eventos da Vida de Cristo</translation>
+    </message>
+</context>
+<context>
+    <name>ChristLife</name>
+    <message>
+        <location line="-65"/>
+        <source>Born Bethleham</source>
+        <translation>Nasce em Belém</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Baptism by John</source>
+        <translation>Batismo por João</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Temptation</source>
+        <translation>A Tentação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cana Miracle</source>
+        <translation>Milagre em Caná</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nicodemus Talk</source>
+        <translation>Fala a Nicodemos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Call Disciples</source>
+        <translation>Chama Discípulos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sermon on Mount</source>
+        <translation>Sermão do Monte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feeding 5,000</source>
+        <translation>Alimenta 5.000</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Walk on Water</source>
+        <translation>Anda sobre o Mar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfiguration</source>
+        <translation>Transfiguração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heals Demoniac</source>
+        <translation>Cura Possesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Predicted Death</source>
+        <translation>Prediz Sua Morte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Man Born Blind</source>
+        <translation>Cego de Nascença</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good Shepherd</source>
+        <translation>Bom Pastor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lord&apos;s Prayer</source>
+        <translation>Pai Nosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raised Lazarus</source>
+        <translation>Ressuscita Lázaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rich Ruler</source>
+        <translation>Jovem Rico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Triumphal Entry</source>
+        <translation>Entrada Triunfal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cleanse Temple</source>
+        <translation>Purifica o Templo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The 7 Woes</source>
+        <translation>Os 7 Ais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Supper</source>
+        <translation>Última Ceia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Betrayal/Arrest</source>
+        <translation>Traição/Prisão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial Caiaphas</source>
+        <translation>Diante de Caifás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trial w/ Pilate</source>
+        <translation>Diante de Pilatos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crucifixion</source>
+        <translation>Crucificação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Ressurreição</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascensão</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../history/History.cpp" line="+94"/>
+        <source>the history file</source>
+        <translation>o arquivo de histórico</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message numerus="yes">
+        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <source>%1 came next; you clicked %2 — %n time(s)</source>
+        <translation>
+            <numerusform>Vinha %1; você clicou %2 — %n vez</numerusform>
+            <numerusform>Vinha %1; você clicou %2 — %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>an unknown day</source>
+        <translation>um dia desconhecido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>d MMM yyyy</source>
+        <extracomment>The date format of QLocale::toString (d = day, MMM = month&apos;s short name, yyyy = year)</extracomment>
+        <translation>d MMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>NtBooks</name>
+    <message>
+        <location filename="../quiz/Catalogue.cpp" line="-120"/>
+        <source>Matthew</source>
+        <translation>Mateus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark</source>
+        <translation>Marcos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Luke</source>
+        <translation>Lucas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>John</source>
+        <translation>João</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acts</source>
+        <translation>Atos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Romans</source>
+        <translation>Romanos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Corinthians</source>
+        <translation>1 Coríntios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Corinthians</source>
+        <translation>2 Coríntios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galations</source>
+        <translation>Gálatas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ephesians</source>
+        <translation>Efésios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philippians</source>
+        <translation>Filipenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colossians</source>
+        <translation>Colossenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Thessalonians</source>
+        <translation>1 Tessalonicenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Thessalonians</source>
+        <translation>2 Tessalonicenses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Timothy</source>
+        <translation>1 Timóteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Timothy</source>
+        <translation>2 Timóteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Titus</source>
+        <translation>Tito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Philemon</source>
+        <translation>Filemom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hebrews</source>
+        <translation>Hebreus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>James</source>
+        <translation>Tiago</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Peter</source>
+        <translation>1 Pedro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 Peter</source>
+        <translation>2 Pedro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 John</source>
+        <translation>1 João</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 John</source>
+        <translation>2 João</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 John</source>
+        <translation>3 João</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jude</source>
+        <translation>Judas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revelation</source>
+        <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>NtEvents</name>
+    <message>
+        <location line="+21"/>
+        <source>Jn Baptist Born</source>
+        <translation>Nasce João Batista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Born</source>
+        <translation>Nasce Jesus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jesus Crucified</source>
+        <translation>Jesus Crucificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resurrection</source>
+        <translation>Ressurreição</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ascension</source>
+        <translation>Ascensão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pentecost</source>
+        <translation>Pentecostes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter/John Heal</source>
+        <translation>Pedro/João Curam</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ananias Deceit</source>
+        <translation>Mentira de Ananias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seven Deacons</source>
+        <translation>Sete Diáconos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stephen Killed</source>
+        <translation>Morte de Estêvão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phil/Ethiopian</source>
+        <translation>Filipe/Etíope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul Converts</source>
+        <translation>Saulo Convertido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cornelius</source>
+        <translation>Cornélio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Antioch Church</source>
+        <translation>Igreja em Antioquia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peter Prison</source>
+        <translation>Pedro Preso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 1 Journey</source>
+        <translation>1ª Viagem de Paulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Church Council</source>
+        <translation>Concílio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 2 Journey</source>
+        <translation>2ª Viagem de Paulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lydia Converts</source>
+        <translation>Lídia se Converte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jailer Converts</source>
+        <translation>Carcereiro Crê</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pauls 3 Journey</source>
+        <translation>3ª Viagem de Paulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul in Ephesus</source>
+        <translation>Paulo em Éfeso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul B4 Agrippa</source>
+        <translation>Paulo ante Agripa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul Shipwreck</source>
+        <translation>Naufrágio de Paulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paul at Rome</source>
+        <translation>Paulo em Roma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nero Persecutes</source>
+        <translation>Nero Persegue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jerusalem Falls</source>
+        <translation>Jerusalém Cai</translation>
+    </message>
+</context>
+<context>
+    <name>OtBooks</name>
+    <message>
+        <location line="-96"/>
+        <source>Genesis</source>
+        <translation>Gênesis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exodus</source>
+        <translation>Êxodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Leviticus</source>
+        <translation>Levítico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteronomy</source>
+        <translation>Deuteronômio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judges</source>
+        <translation>Juízes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Samuel</source>
+        <translation>1 Samuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Samuel</source>
+        <translation>2 Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Kings</source>
+        <translation>1 Reis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Kings</source>
+        <translation>2 Reis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 Chronicles</source>
+        <translation>1 Crônicas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 Chronicles</source>
+        <translation>2 Crônicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ezra</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nehemiah</source>
+        <translation>Neemias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Esther</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Job</source>
+        <translation>Jó</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Psalms</source>
+        <translation>Salmos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proverbs</source>
+        <translation>Provérbios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ecclesiastes</source>
+        <translation>Eclesiastes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Song of Songs</source>
+        <translation>Cantares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jeremiah</source>
+        <translation>Jeremias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lamentations</source>
+        <translation>Lamentações</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ezekiel</source>
+        <translation>Ezequiel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hosea</source>
+        <translation>Oseias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joel</source>
+        <translation>Joel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Amos</source>
+        <translation>Amós</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obadiah</source>
+        <translation>Obadias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Micah</source>
+        <translation>Miqueias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Nahum</source>
+        <translation>Naum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Habakkuk</source>
+        <translation>Habacuque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zephaniah</source>
+        <translation>Sofonias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Haggai</source>
+        <translation>Ageu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zechariah</source>
+        <translation>Zacarias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Malachi</source>
+        <translation>Malaquias</translation>
+    </message>
+</context>
+<context>
+    <name>OtEvents</name>
+    <message>
+        <location line="+34"/>
+        <source>Creation</source>
+        <translation>A Criação</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Fall</source>
+        <translation>A Queda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flood</source>
+        <translation>O Dilúvio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tower of Babel</source>
+        <translation>Torre de Babel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sodom Destroy</source>
+        <translation>Sodoma Destruída</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Isacc Offered</source>
+        <translation>Isaque Oferecido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph Sold</source>
+        <translation>José Vendido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hebrew Slaves</source>
+        <translation>Hebreus Escravos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Passover</source>
+        <translation>A Páscoa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The Exodus</source>
+        <translation>O Êxodo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 Commands</source>
+        <translation>10 Mandamentos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tabernacle</source>
+        <translation>Tabernáculo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>12 Spies</source>
+        <translation>12 Espiões</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bronze Serpent</source>
+        <translation>Serpente de Bronze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jericho Walls</source>
+        <translation>Muros de Jericó</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samson/Deliah</source>
+        <translation>Sansão/Dalila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>David/Goliath</source>
+        <translation>Davi/Golias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bathsheba</source>
+        <translation>Bate-Seba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temple Built</source>
+        <translation>Templo Construído</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah Taken</source>
+        <translation>Elias Arrebatado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jonah/Whale</source>
+        <translation>Jonas/Peixe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Israel Captive</source>
+        <translation>Israel Cativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Judah Falls</source>
+        <translation>Queda de Judá</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fiery Furnace</source>
+        <translation>Fornalha Ardente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lions Den</source>
+        <translation>Cova dos Leões</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>People Return</source>
+        <translation>Volta do Exílio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Build Walls</source>
+        <translation>Muros Reerguidos</translation>
+    </message>
+</context>
+<context>
+    <name>OtPeople</name>
+    <message>
+        <location line="+34"/>
+        <source>Adam</source>
+        <translation>Adão</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cain</source>
+        <translation>Caim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Noah</source>
+        <translation>Noé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Abraham</source>
+        <translation>Abraão</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaac</source>
+        <translation>Isaque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jacob</source>
+        <translation>Jacó</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joseph</source>
+        <translation>José</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Moses</source>
+        <translation>Moisés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Joshua</source>
+        <translation>Josué</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Deborah</source>
+        <translation>Débora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gideon</source>
+        <translation>Gideão</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ruth</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Samson</source>
+        <translation>Sansão</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Samuel</source>
+        <translation>Samuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saul</source>
+        <translation>Saul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>David</source>
+        <translation>Davi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Solomon</source>
+        <translation>Salomão</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elijah</source>
+        <translation>Elias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elisha</source>
+        <translation>Eliseu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Jonah</source>
+        <translation>Jonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Isaiah</source>
+        <translation>Isaías</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Josiah</source>
+        <translation>Josias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Jeremiah</source>
+        <translation>Jeremias</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ester</source>
+        <translation>Ester</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Erza</source>
+        <translation>Esdras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nehemiah</source>
+        <translation>Neemias</translation>
+    </message>
+</context>
+<context>
+    <name>Outcome</name>
+    <message>
+        <location filename="../base/Outcome.cpp" line="+15"/>
+        <source>%1 or its folder is read-only</source>
+        <translation>%1 ou a sua pasta é somente leitura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another copy of %1 was busy with %2</source>
+        <translation>outra cópia do %1 estava usando %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>something that is not a file is in the place of %1</source>
+        <translation>algo que não é um arquivo está no lugar de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read</source>
+        <translation>não é possível ler %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 changed in the meantime</source>
+        <translation>%1 foi alterado nesse meio-tempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is too large</source>
+        <translation>%1 é grande demais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a newer version of %1 wrote %2</source>
+        <translation>uma versão mais nova do %1 gravou %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a part of %1 that %2 needs is not installed</source>
+        <translation>uma parte do %1 de que %2 precisa não está instalada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the system refused to write %1</source>
+        <translation>o sistema se recusou a gravar %1</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../history/Practice.cpp" line="+82"/>
+        <source>learned</source>
+        <translation>aprendido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due today</source>
+        <translation>praticar hoje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>due tomorrow</source>
+        <translation>praticar amanhã</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>due in %n days</source>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgressTexts</name>
+    <message numerus="yes">
+        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location line="+88"/>
+        <source>%n quiz(zes)</source>
+        <translation>
+            <numerusform>%n teste</numerusform>
+            <numerusform>%n testes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-83"/>
+        <source>none kept</source>
+        <translation>nenhuma guardada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+12"/>
+        <source>none yet</source>
+        <translation>nenhum ainda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1% (%2 so far)</source>
+        <translation>%1% (%2 até agora)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No wrong clicks in the last %1.</source>
+        <translation>Nenhum clique errado nos testes recentes (%1).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None yet.</source>
+        <translation>Nenhum ainda.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No quizzes yet.</source>
+        <translation>Nenhum teste ainda.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One quiz, on %1: %2.</source>
+        <translation>Um teste, em %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>the last %1 of %n quiz(zes)</source>
+        <translation>
+            <numerusform>os últimos %1 de %n teste</numerusform>
+            <numerusform>os últimos %1 de %n testes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Score over %1, from %2 to %3: first %4, last %5, lowest %6, highest %7.</source>
+        <translation>Pontuação em %1, de %2 a %3: primeira %4, última %5, menor %6, maior %7.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read.</source>
+        <translation>Não foi possível ler o histórico.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No quizzes are kept yet.
+
+Choose a topic in the main window, click Quiz and find every item in order. Each finished quiz is kept here, with the items you confused; Practise... then drills them in short rounds, and walks a topic&apos;s list until then.</source>
+        <translation>Nenhum teste guardado ainda.
+
+Escolha um tópico na janela principal, clique em Testar e encontre cada item na ordem. Cada teste concluído fica guardado aqui, com os itens que você confundiu; Praticar... então os treina em rodadas curtas e, até lá, percorre a lista do tópico.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No finished quiz of this topic yet. Practise... walks its list.</source>
+        <translation>Nenhum teste concluído deste tópico ainda. Praticar... percorre a sua lista.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history file was damaged. It is kept as %1, and a new history starts with the next quiz.</source>
+        <translation>O arquivo de histórico estava danificado. Ele foi guardado como %1, e um novo histórico começa no próximo teste.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The history could not be read: %1.</source>
+        <translation>Não foi possível ler o histórico: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <source>%1 Right out of %2 Tries</source>
+        <translation>%1 Certos, %2 Tentativas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <source>Score over time</source>
+        <translation>Pontuação ao longo do tempo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <source>the settings file</source>
+        <translation>o arquivo de configurações</translation>
+    </message>
+</context>
+<context>
+    <name>SlotAccessible</name>
+    <message>
+        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <source>empty slot %1</source>
+        <translation>espaço vazio %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <location filename="../app/frmAbout.cpp" line="+26"/>
+        <source> About</source>
+        <translation> Sobre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;To help you to learn the Word of God&quot;</source>
+        <translation>&quot;Para ajudar você a aprender a Palavra de Deus&quot;</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Version %1 for Windows 95/98</source>
+        <translation>Versão %1 para Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmLanguage</name>
+    <message>
+        <location filename="../app/frmLanguage.cpp" line="+14"/>
+        <source> Switch Application Language</source>
+        <translation> Trocar o idioma do aplicativo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Language of Quorvane:</source>
+        <translation>&amp;Idioma do Quorvane:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The language changes the next time Quorvane starts.</source>
+        <translation>O idioma muda na próxima vez que o Quorvane for iniciado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
+        <translation>Não foi possível guardar a escolha: o arquivo de configurações a recusou. O idioma continua como está.</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <location filename="../app/frmMain.cpp" line="+84"/>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Sound</source>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;n</source>
+        <translation>Som &amp;Ligado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sound O&amp;ff</source>
+        <translation>Som &amp;Desligado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Timer</source>
+        <translation>&amp;Cronômetro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;n</source>
+        <translation>Cronômetro &amp;Ligado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer O&amp;ff</source>
+        <translation>Cronômetro &amp;Desligado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;core</source>
+        <translation>&amp;Pontuação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;n</source>
+        <translation>Pontuação &amp;Ligada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score O&amp;ff</source>
+        <translation>Pontuação &amp;Desligada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Contents...</source>
+        <translation>&amp;Conteúdo...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Support...</source>
+        <translation>S&amp;uporte...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Trocar o &amp;idioma...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a Topic to Learn or Quiz</source>
+        <translation>Escolha o que Estudar ou Testar</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+216"/>
+        <source>The desktop could not open the help.
+
+Open this file with a web browser:
+%1</source>
+        <translation>A área de trabalho não conseguiu abrir a ajuda.
+
+Abra este arquivo com um navegador da web:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <source>Click these in their order</source>
+        <translation>Clique nestes itens na ordem certa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the history file</source>
+        <translation>o arquivo de histórico</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>in %n days</source>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing you confused in a quiz is waiting to be practised.</source>
+        <translation>Nada do que você confundiu em um teste está esperando para ser praticado.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>All %n learned.</source>
+        <translation>
+            <numerusform>O %n está aprendido.</numerusform>
+            <numerusform>Todos os %n aprendidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None learned yet</source>
+        <translation>Nenhum aprendido ainda</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n learned</source>
+        <translation>
+            <numerusform>%n aprendido</numerusform>
+            <numerusform>%n aprendidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1; next practice due %2.</source>
+        <translation>%1; próxima prática: %2.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source> Practise</source>
+        <translation> Praticar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Round %1 of %2</source>
+        <translation>Rodada %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Round %1 of %2 over the list</source>
+        <translation>Rodada %1 de %2 pela lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing is due: extra round %1 of %2 over the list</source>
+        <translation>Nada pendente: rodada extra %1 de %2 pela lista</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 comes next</source>
+        <translation>Agora vem %1</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>This topic has no items to practise.</source>
+        <translation>Este tópico não tem itens para praticar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 of %n pair(s) right first time. </source>
+        <translation>
+            <numerusform>%1 de %n par certo de primeira. </numerusform>
+            <numerusform>%1 de %n pares certos de primeira. </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n stretch(es) of the list right first time. </source>
+        <translation>
+            <numerusform>%1 de %n trecho da lista certo de primeira. </numerusform>
+            <numerusform>%1 de %n trechos da lista certos de primeira. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice done</source>
+        <translation>Prática concluída</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history could not be read (%1), so this is the list itself.</source>
+        <translation>Não foi possível ler o histórico (%1); por isso, esta é a própria lista.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n round(s) were not recorded: %1.</source>
+        <translation>
+            <numerusform>%n rodada não foi registrada: %1.</numerusform>
+            <numerusform>%n rodadas não foram registradas: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <source> Progress</source>
+        <translation> Progresso</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source> Save the history as CSV</source>
+        <translation> Salvar o histórico como CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> history.csv</source>
+        <translation> histórico.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Topics</source>
+        <translation>&amp;Tópicos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Topic</source>
+        <translation>Tópico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quizzes</source>
+        <translation>Testes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last score</source>
+        <translation>Última pontuação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last played</source>
+        <translation>Último teste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Accuracy, last ten</source>
+        <translation>Precisão, últimos dez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To practise</source>
+        <translation>A praticar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Most often confused lately</source>
+        <translation>Mais confundidos ultimamente</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Forget the best score</source>
+        <translation>&amp;Esquecer a melhor pontuação</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Practise...</source>
+        <translation>&amp;Praticar...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Salvar como CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear the history</source>
+        <translation>&amp;Limpar o histórico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+247"/>
+        <source>Forget the best score of %1, %2?</source>
+        <translation>Esquecer a melhor pontuação de %1, %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The next finished quiz of this topic becomes its best score. The history of your quizzes stays.</source>
+        <translation>O próximo teste concluído deste tópico passa a ser a sua melhor pontuação. O histórico dos seus testes é mantido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Forget</source>
+        <translation>&amp;Esquecer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The best score of %1 could not be forgotten: %2.</source>
+        <translation>Não foi possível esquecer a melhor pontuação de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Clear the history of %1?</source>
+        <translation>Limpar o histórico de %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the history?</source>
+        <translation>Limpar o histórico?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every finished quiz, every wrong click and all practice is forgotten. The best scores are kept.</source>
+        <translation>Todos os testes concluídos, todos os cliques errados e toda a prática serão esquecidos. As melhores pontuações são mantidas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Clear</source>
+        <translation>&amp;Limpar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The history could not be cleared: %1.</source>
+        <translation>Não foi possível limpar o histórico: %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
+        <translation>O arquivo de histórico estava danificado, e nada foi salvo. Ele foi guardado como %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The history could not be read: %1.</source>
+        <translation>Não foi possível ler o histórico: %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The history could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar o histórico como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved %1 as %2.</source>
+        <translation>Salvo como %2: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmScore</name>
+    <message>
+        <location filename="../results/frmScore.cpp" line="+45"/>
+        <source> Your Results</source>
+        <translation> Seus Resultados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Congratulations</source>
+        <translation>Parabéns</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Your Accuracy was %1%</source>
+        <translation>Sua Precisão foi de %1%</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Your Time was %n seconds</source>
+        <translation>
+            <numerusform>Seu tempo foi %n segundo</numerusform>
+            <numerusform>Seu tempo foi %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Time option is turned off</source>
+        <translation>A opção Cronômetro está desligada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>Your Score was %n points</source>
+        <translation>
+            <numerusform>Sua pontuação foi %n ponto</numerusform>
+            <numerusform>Sua pontuação foi %n pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Score option is turned off</source>
+        <translation>A opção Pontuação está desligada</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source> %1 - High Score is %n points</source>
+        <translation>
+            <numerusform> %1 - Recorde: %n ponto</numerusform>
+            <numerusform> %1 - Recorde: %n pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New High Score</source>
+        <translation>Novo Recorde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This score could not be saved: %1.</source>
+        <translation>Não foi possível salvar esta pontuação: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings file held text this program could not read; the old file is kept as %1.</source>
+        <translation>O arquivo de configurações tinha texto que este programa não pôde ler; o arquivo antigo foi guardado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <source>An open Bible on a desk</source>
+        <translation>Uma Bíblia aberta sobre uma mesa</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Man does not live on bread alone, but on every word that comes from the mouth of God - Matt 4:4</source>
+        <translation>Nem só de pão viverá o homem, mas de toda a palavra que sai da boca de Deus - Mt 4:4</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmSupport</name>
+    <message>
+        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <source> Support</source>
+        <translation> Suporte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>For technical support, to provide comments or suggestions, or to report defects please send e-mail to the following address:</source>
+        <translation>Para suporte técnico, comentários, sugestões ou para relatar defeitos, envie um e-mail para o seguinte endereço:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Visit the %1 home page for news and the latest upgrades:</source>
+        <translation>Visite a página do %1 para notícias e as últimas atualizações:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Home Page</source>
+        <translation>Página do %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writes an e-mail to technical support</source>
+        <translation>Escreve um e-mail para o suporte técnico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the home page</source>
+        <translation>Abre a página do programa</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The desktop could not open the %1 home page.
+
+Visit it with a web browser at:
+%2</source>
+        <translation>A área de trabalho não conseguiu abrir a página do %1.
+
+Visite-a com um navegador da web em:
+%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The desktop could not start an e-mail.
+
+Write to:
+%1
+with the subject &quot;%2&quot;.</source>
+        <translation>A área de trabalho não conseguiu iniciar um e-mail.
+
+Escreva para:
+%1
+com o assunto &quot;%2&quot;.</translation>
+    </message>
+</context>
+</TS>

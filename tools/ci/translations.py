@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Checks the program's catalogues (i18n/quorvane_<language>.ts) before they ship.
+
+Fails when a catalogue has an entry that is unfinished, empty, obsolete or vanished, or a
+translation whose placeholders differ from its source: %1..%9 and %n, the number of &
+accelerators, the leading blank of a caption. Fails too when two items of one menu or one
+window share an accelerator in any language (the English source included).
+
+The English catalogue gives the plural forms of the source language their English words; its
+other entries must be finished as their source, word for word.
+
+Usage: translations.py [i18n folder]   (default: the i18n folder beside tools/)
+"""
+
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+# The texts with an accelerator, by the menu or window that shows them together. Every text
+# with an & must be in one group, so that a new menu item cannot slip past the check.
+ACCELERATOR_GROUPS = {
+    "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
+    "File menu": ("frmMain", ["&Progress...", "&Exit"]),
+    "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
+    "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
+    "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
+    "Score menu": ("frmMain", ["Score O&n", "Score O&ff"]),
+    "Help menu": ("frmMain", ["&Contents...", "&Support...", "Switch Application &Language...",
+                              "&About..."]),
+    "Progress window": ("frmProgress", ["&Topics", "&Forget the best score", "&Practise...",
+                                        "&Save as CSV...", "&Clear the history"]),
+    "Forget question": ("frmProgress", ["&Forget"]),
+    "Clear question": ("frmProgress", ["&Clear"]),
+    "language window": ("frmLanguage", ["&Language of Quorvane:"]),
+}
+
+PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
+
+
+def accelerators(text):
+    """The accelerator characters of a text: each & not doubled, and the character after it."""
+    keys = []
+    i = 0
+    while i < len(text):
+        if text[i] == "&":
+            if i + 1 < len(text) and text[i + 1] == "&":
+                i += 2
+                continue
+            if i + 1 < len(text):
+                keys.append(text[i + 1].lower())
+        i += 1
+    return keys
+
+
+def placeholders(text):
+    return sorted(set(m.group(0).replace("L", "") for m in PLACEHOLDER.finditer(text)))
+
+
+def translations_of(message):
+    """The translated forms of a message (one, or one per plural form) and its type."""
+    translation = message.find("translation")
+    if translation is None:
+        return [], "missing"
+    kind = translation.get("type", "")
+    forms = translation.findall("numerusform")
+    if message.get("numerus") == "yes":
+        texts = [f.text or "" for f in forms]
+    else:
+        texts = [translation.text or ""]
+    return texts, kind
+
+
+def check_form(where, source, text, numerus, problems):
+    if placeholders(source) != placeholders(text):
+        problems.append(f"{where}: placeholders {placeholders(text)} differ from the source's "
+                        f"{placeholders(source)}: {text!r}")
+    if numerus and "%n" not in text and "%Ln" not in text:
+        problems.append(f"{where}: a plural form without %n: {text!r}")
+    if len(accelerators(source)) != len(accelerators(text)):
+        problems.append(f"{where}: {len(accelerators(text))} accelerators (&) where the source "
+                        f"has {len(accelerators(source))}: {text!r}")
+    if source.startswith(" ") != text.startswith(" "):
+        problems.append(f"{where}: the leading blank of the source is "
+                        f"{'missing' if source.startswith(' ') else 'added'}: {text!r}")
+
+
+def check_catalogue(path):
+    problems = []
+    unfinished = []
+    english = path.stem.endswith("_en")
+    root = ET.parse(path).getroot()
+    shown = {}  # (context, source) -> the first translated form, for the accelerator groups
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            numerus = message.get("numerus") == "yes"
+            where = f"{path.name}: {name}: {source!r}"
+            texts, kind = translations_of(message)
+            if english and not numerus and kind not in ("obsolete", "vanished"):
+                # English is the source: its other entries are finished as the source itself,
+                # so that no text the program shows is left unfinished in any catalogue.
+                if kind != "" or texts != [source]:
+                    unfinished.append(where)
+                shown[(name, source)] = source
+                continue
+            if kind in ("obsolete", "vanished"):
+                problems.append(f"{where}: {kind} (no longer in the code; remove it with "
+                                f"lupdate -no-obsolete once its text is not needed)")
+                continue
+            if kind == "unfinished" or kind == "missing" or not texts or \
+                    any(not t.strip() for t in texts):
+                unfinished.append(where)
+                shown[(name, source)] = source
+                continue
+            for text in texts:
+                check_form(where, source, text, numerus, problems)
+            shown[(name, source)] = texts[0]
+    # Every accelerated text belongs to a group, and a group's keys are unique.
+    grouped = {(ctx, s) for ctx, sources in ACCELERATOR_GROUPS.values() for s in sources}
+    for (ctx, source) in shown:
+        if accelerators(source) and (ctx, source) not in grouped:
+            problems.append(f"{path.name}: {ctx}: {source!r} has an accelerator but belongs to "
+                            f"no menu or window in {pathlib.Path(__file__).name}")
+    for group, (ctx, sources) in ACCELERATOR_GROUPS.items():
+        seen = {}
+        for source in sources:
+            text = shown.get((ctx, source))
+            if text is None:
+                continue
+            for key in accelerators(text):
+                if key in seen:
+                    problems.append(f"{path.name}: {group}: {text!r} and {seen[key]!r} share the "
+                                    f"accelerator {key!r}")
+                seen[key] = text
+    return problems, unfinished
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
+        pathlib.Path(__file__).resolve().parents[2] / "i18n"
+    catalogues = sorted(folder.glob("quorvane_*.ts"))
+    if not catalogues:
+        print(f"no catalogues in {folder}")
+        return 1
+    failed = False
+    for path in catalogues:
+        problems, unfinished = check_catalogue(path)
+        for problem in problems:
+            print(problem)
+        if unfinished:
+            print(f"{path.name}: {len(unfinished)} entries unfinished or empty, for example:")
+            for where in unfinished[:5]:
+                print(f"    {where}")
+        if problems or unfinished:
+            failed = True
+        else:
+            print(f"{path.name}: complete")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
