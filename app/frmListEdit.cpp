@@ -97,8 +97,11 @@ frmListEdit::frmListEdit(QWidget *owner, const OwnList &list) : Form(owner, Kind
     cmdPaste->setToolTip(tr("Adds each line of the text copied to the clipboard as an item"));
     cmdSave = new QPushButton(tr("&Save"), area);
     cmdCancel = new QPushButton(tr("Cancel"), area);
-    for (QPushButton *b : {cmdAdd, cmdRemove, cmdUp, cmdDown, cmdPaste, cmdSave, cmdCancel})
+    for (QPushButton *b : {cmdAdd, cmdRemove, cmdUp, cmdDown, cmdPaste, cmdSave, cmdCancel}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
+    }
     setDefaultButton(cmdSave);
     setCancelButton(cmdCancel);
     setEnterPressesFocusedButton(true);

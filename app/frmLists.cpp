@@ -86,6 +86,8 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     for (QPushButton *b :
          {cmdPlay, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
         if (b == cmdNew || b == cmdImport || b == cmdClose)
             side->addSpacing(8);
         side->addWidget(b);

@@ -170,7 +170,7 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
 {
     Owned<QFileDialog> dialog(ownerOf(owner));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(caption);
+    dialog.setWindowTitle(captionOf(caption));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);

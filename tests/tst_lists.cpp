@@ -1,6 +1,7 @@
 // The list file and the store of lists: what the reader takes and refuses, with the line it
 // names; that what is written reads back; that the store keeps every list it was given, refuses
 // a bad file without touching anything, and reads only what is plainly its own.
+#include "app/Language.h"
 #include "app/ListSlot.h"
 #include "app/frmListEdit.h"
 #include "app/frmLists.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -808,6 +810,11 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("QUORVANE_SHOTS");
         if (folder.isEmpty())
             QSKIP("QUORVANE_SHOTS not set");
+        // QUORVANE_SHOTS_LANGUAGE=de: the windows in that language, samples included.
+        const QString language = qEnvironmentVariable("QUORVANE_SHOTS_LANGUAGE");
+        if (!language.isEmpty())
+            Language::install(language);
+        const auto english = qScopeGuard([] { Language::install(QStringLiteral("en")); });
         (void)ListStore::save(
             {QString(), "My class list", "Click them in order.", 10, {"Alpha", "Beta", "Gamma"}});
         frmLists window;
