@@ -192,9 +192,9 @@ public:
             for (int c = 0; c < t->columnCount(); ++c) {
                 const int room = t->columnWidth(c) - margin;
                 if (const QTableWidgetItem *h = t->horizontalHeaderItem(c)) {
+                    // A heading may take two lines.
                     fits(where + QStringLiteral(" table heading"), h->text(),
-                         QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(h->text()),
-                         room);
+                         widestLine(QFontMetrics(t->horizontalHeader()->font()), h->text()), room);
                 }
                 for (int r = 0; r < t->rowCount(); ++r) {
                     if (const QTableWidgetItem *i = t->item(r, c)) {
