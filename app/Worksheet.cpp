@@ -24,7 +24,8 @@ namespace Worksheet {
 
 namespace {
 
-QString tr(const char *text)
+// The sheet's own texts are in the context "Worksheet".
+QString shownText(const char *text)
 {
     return QCoreApplication::translate("Worksheet", text);
 }
@@ -130,16 +131,21 @@ double Sheet::header(const Content &content, Page page)
     QString instruction;
     switch (page.kind) {
     case Kind::Sheet:
-        instruction = tr("On the line before each item, write its place in the right order: 1 "
-                         "for the first, %1 for the last.")
-                          .arg(count);
+        instruction =
+            shownText(QT_TRANSLATE_NOOP(
+                          "Worksheet",
+                          "On the line before each item, write its place in the right order: 1 "
+                          "for the first, %1 for the last."))
+                .arg(count);
         break;
     case Kind::Key:
-        instruction = tr("Answer key: each item of the sheet with its place in the right order.");
+        instruction = shownText(QT_TRANSLATE_NOOP(
+            "Worksheet", "Answer key: each item of the sheet with its place in the right order."));
         break;
     case Kind::Cards:
-        instruction = tr("Cut along the dashed lines, mix the cards and lay them in the right "
-                         "order.");
+        instruction = shownText(QT_TRANSLATE_NOOP(
+            "Worksheet", "Cut along the dashed lines, mix the cards and lay them in the right "
+                         "order."));
         break;
     }
     fitted(instruction, {0, 26, m_width, 28}, 10.5, false, Qt::AlignLeft | Qt::AlignTop);
@@ -147,8 +153,8 @@ double Sheet::header(const Content &content, Page page)
     double top = 58;
     if (page.kind == Kind::Sheet) {
         // Room to write a name and a date by hand.
-        const QString name = tr("Name:");
-        const QString date = tr("Date:");
+        const QString name = shownText(QT_TRANSLATE_NOOP("Worksheet", "Name:"));
+        const QString date = shownText(QT_TRANSLATE_NOOP("Worksheet", "Date:"));
         const double size = 11;
         const double nameWidth = std::min(advance(name, size) + 4, m_width / 4);
         const double dateWidth = std::min(advance(date, size) + 4, m_width / 4);
@@ -416,7 +422,7 @@ Outcome savePdf(const QString &path, QPageSize::PageSizeId paper, const Content 
 
 QString sheetLabel(int sheetNumber)
 {
-    return tr("Sheet %1").arg(sheetNumber);
+    return shownText(QT_TRANSLATE_NOOP("Worksheet", "Sheet %1")).arg(sheetNumber);
 }
 
 } // namespace Worksheet
