@@ -80,7 +80,12 @@ private:
     // Draws the text in the box at the largest size up to `points` at which it fits: on one
     // line when it can, else wrapped between words, else smaller, else wrapped anywhere. Never
     // beyond the box.
-    void fitted(const QString &text, const QRectF &box, double points, bool bold, int align);
+    // A card wraps before it shrinks.
+    void fitted(const QString &text, const QRectF &box, double points, bool bold, int align,
+                bool wrap = false);
+    // The items but the longest tenth: those decide the size of the letters, and the few
+    // longer ones wrap or shrink in their own place rather than shrink every other item.
+    QStringList typical(const QStringList &items) const;
 
     double header(const Content &content, Page page);
     void list(const Content &content, Page page, double top);
@@ -93,10 +98,20 @@ private:
     double m_height; // likewise
 };
 
-void Sheet::fitted(const QString &text, const QRectF &box, double points, bool bold, int align)
+QStringList Sheet::typical(const QStringList &items) const
+{
+    QStringList byLength = items;
+    std::stable_sort(byLength.begin(), byLength.end(), [this](const QString &a, const QString &b) {
+        return advance(a, 10) < advance(b, 10);
+    });
+    return byLength.mid(0, std::max<qsizetype>(1, (byLength.size() * 9 + 9) / 10));
+}
+
+void Sheet::fitted(const QString &text, const QRectF &box, double points, bool bold, int align,
+                   bool wrap)
 {
     const double smallest = 4;
-    int flags = align | Qt::TextSingleLine;
+    int flags = align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     double size = points;
     const auto fits = [&] {
         const QSizeF used = measure(text, size, bold, flags, box.width());
@@ -184,6 +199,7 @@ void Sheet::list(const Content &content, Page page, double top)
     const QList<int> places = order(count, page.sheetNumber);
     const double gutter = 14;
     const double height = m_height - top;
+    const QStringList common = typical(content.items);
     // The columns that give the largest letters, as few as give them.
     int columns = 1;
     double size = 0;
@@ -193,7 +209,7 @@ void Sheet::list(const Content &content, Page page, double top)
         double s = std::min(14.0, rowHeight * 0.55);
         const double cell = (m_width - (c - 1) * gutter) / c;
         double longest = 0;
-        for (const QString &item : content.items)
+        for (const QString &item : common)
             longest = std::max(longest, advance(item, s));
         const double room = cell - advance(QStringLiteral("0000"), s, true) - 6;
         if (longest > room && longest > 0)
@@ -233,11 +249,12 @@ void Sheet::cards(const Content &content, Page page, double top)
     const QList<int> places = order(count, page.sheetNumber);
     const double height = m_height - top;
     const double padding = 5;
+    const QStringList common = typical(content.items);
     // The largest letters at which every item fits its card, words whole.
     const auto lettersFor = [&](double width, double cardHeight) {
         double s = std::min(22.0, cardHeight * 0.45);
         const auto fitsAll = [&] {
-            for (const QString &item : content.items) {
+            for (const QString &item : common) {
                 for (const QString &word : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                     if (advance(word, s) > width)
                         return false;
@@ -270,7 +287,7 @@ void Sheet::cards(const Content &content, Page page, double top)
         const QRectF card((line % columns) * cardWidth, top + (line / columns) * cardHeight,
                           cardWidth, cardHeight);
         fitted(content.items[places[line]], card.adjusted(padding, padding, -padding, -padding),
-               size, false, Qt::AlignCenter);
+               size, false, Qt::AlignCenter, true);
     }
     // The lines to cut along: around every card, the outer ones included.
     QPen cut(Qt::black, 0.5 * m_unit, Qt::DashLine);

@@ -235,6 +235,11 @@ private Q_SLOTS:
             QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftotext and pdftoppm (Debian poppler-utils) are needed to read the sheets");
         QVERIFY(folder.isValid());
+        // The sheets stay for a person to look at.
+        if (qEnvironmentVariableIsSet("QUORVANE_KEEP_SHEETS")) {
+            folder.setAutoRemove(false);
+            qInfo("The sheets are kept in %s", qPrintable(folder.path()));
+        }
     }
 
     void init() { env.reset(); }
