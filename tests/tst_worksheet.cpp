@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -586,6 +588,32 @@ private Q_SLOTS:
         main->mnuWorksheet->trigger();
         QVERIFY(opened);
         main->cmdQuit_Click();
+    }
+
+    // The preview is the program's own window: owned, with a close box alone, and the pages
+    // drawn in it are the chosen ones.
+    void thePreviewShowsTheChosenPages()
+    {
+        auto *w = new frmWorksheet;
+        w->Show();
+        w->optCards->setChecked(true);
+        w->spnCopies->setValue(3);
+        bool opened = false;
+        onModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *preview) {
+            opened = true;
+            QCOMPARE(preview->windowTitle(), QStringLiteral(" Print Preview"));
+            QCOMPARE(preview->parentWidget(), w);
+            QVERIFY(!(preview->windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(preview->frameGeometry().intersects(w->frameGeometry()));
+            const auto *pages = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(pages);
+            QCOMPARE(pages->pageCount(), 3);
+            preview->reject();
+        });
+        w->cmdPreview->click();
+        QVERIFY(opened);
+        w->cmdClose_Click();
     }
 
     void saveAsPdfSaysWhatCameOfIt_data()
