@@ -6,6 +6,7 @@
 #include "app/frmLanguage.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "app/frmWorksheet.h"
 #include "base/Product.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -83,6 +84,8 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     menuBar = MenuBar::make(this);
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
+    mnuFileLists = mnuFile->addSeparator();
+    mnuWorksheet = mnuFile->addAction(tr("Print &Worksheet..."));
     mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
     mnuOptions = menuBar->addMenu(tr("&Options"));
@@ -131,6 +134,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
+    connect(mnuWorksheet, &QAction::triggered, this, &frmMain::mnuWorksheet_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
     connect(mnuSoundOff, &QAction::triggered, this, &frmMain::mnuSoundOff_Click);
@@ -272,6 +276,11 @@ void frmMain::cmdQuit_Click()
 void frmMain::mnuProgress_Click()
 {
     showModalWindow<frmProgress>(this);
+}
+
+void frmMain::mnuWorksheet_Click()
+{
+    showModalWindow<frmWorksheet>(this);
 }
 
 void frmMain::mnuExit_Click()

@@ -37,6 +37,8 @@ public:
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
+    QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
+    QAction *mnuWorksheet = nullptr;
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -66,6 +68,7 @@ public:
     void cmdChrist_Click();
     void cmdQuit_Click();
     void mnuProgress_Click();
+    void mnuWorksheet_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();

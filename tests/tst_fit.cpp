@@ -6,6 +6,7 @@
 #include "app/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
+#include "app/frmWorksheet.h"
 #include "base/Outcome.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
@@ -380,6 +381,7 @@ class TestFit : public QObject
                  {"About", [] { return new frmAbout; }},
                  {"Support", [] { return new frmSupport; }},
                  {"Switch Application Language", [] { return new frmLanguage; }},
+                 {"Print Worksheet", [] { return new frmWorksheet; }},
              }) {
             std::unique_ptr<Form> w(make());
             w->Load();

@@ -21,7 +21,7 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
-    "File menu": ("frmMain", ["&Progress...", "&Exit"]),
+    "File menu": ("frmMain", ["&Progress...", "Print &Worksheet...", "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
@@ -33,6 +33,11 @@ ACCELERATOR_GROUPS = {
     "Forget question": ("frmProgress", ["&Forget"]),
     "Clear question": ("frmProgress", ["&Clear"]),
     "language window": ("frmLanguage", ["&Language of Quorvane:"]),
+    "worksheet window": ("frmWorksheet", ["&Topic:", "&Worksheets", "Answer &keys",
+                                          "&Cards to cut out and lay in order",
+                                          "Each with its answer key &after it", "C&opies:",
+                                          "First sheet &number:", "Pape&r:", "Pre&view...",
+                                          "&Print...", "Save as P&DF..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
