@@ -1334,7 +1334,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+135"/>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1359,7 +1359,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Date:</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+270"/>
         <source>Sheet %1</source>
         <translation>Sheet %1</translation>
     </message>
@@ -1673,7 +1673,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -1713,12 +1713,12 @@ Open this file with a web browser:
         <translation>Best</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Last score</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Last played</translation>
     </message>
@@ -1733,7 +1733,7 @@ Open this file with a web browser:
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Most often confused lately</translation>
     </message>
@@ -1763,7 +1763,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>
@@ -1836,7 +1836,7 @@ Open this file with a web browser:
         <translation> Your Results</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Congratulations</translation>
     </message>
@@ -1877,7 +1877,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -1885,7 +1885,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>

@@ -1334,7 +1334,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+135"/>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
     </message>
@@ -1359,7 +1359,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+270"/>
         <source>Sheet %1</source>
         <translation>Hoja %1</translation>
     </message>
@@ -1673,7 +1673,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -1713,12 +1713,12 @@ Abre este archivo con un navegador web:
         <translation>Mejor</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Última puntuación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Última vez</translation>
     </message>
@@ -1733,7 +1733,7 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
@@ -1763,7 +1763,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>
@@ -1836,7 +1836,7 @@ Abre este archivo con un navegador web:
         <translation> Tus resultados</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Felicidades</translation>
     </message>
@@ -1877,7 +1877,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -1885,7 +1885,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>

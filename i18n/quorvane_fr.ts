@@ -1334,7 +1334,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+135"/>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1359,7 +1359,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+270"/>
         <source>Sheet %1</source>
         <translation>Feuille %1</translation>
     </message>
@@ -1673,7 +1673,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -1713,12 +1713,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Meilleur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Dernier score</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Dernière partie</translation>
     </message>
@@ -1733,7 +1733,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
@@ -1763,7 +1763,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -1836,7 +1836,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation> Vos résultats</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Félicitations</translation>
     </message>
@@ -1877,7 +1877,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -1885,7 +1885,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>

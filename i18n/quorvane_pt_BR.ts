@@ -1334,7 +1334,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+135"/>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
     </message>
@@ -1359,7 +1359,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+268"/>
+        <location line="+270"/>
         <source>Sheet %1</source>
         <translation>Folha %1</translation>
     </message>
@@ -1673,7 +1673,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -1713,12 +1713,12 @@ Abra este arquivo com um navegador da web:
         <translation>Melhor</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Última pontuação</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Último teste</translation>
     </message>
@@ -1733,7 +1733,7 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
@@ -1763,7 +1763,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>
@@ -1836,7 +1836,7 @@ Abra este arquivo com um navegador da web:
         <translation> Seus Resultados</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Parabéns</translation>
     </message>
@@ -1877,7 +1877,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -1885,7 +1885,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>
