@@ -7,6 +7,7 @@
 #include "app/frmLists.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "app/frmWorksheet.h"
 #include "base/Product.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -85,9 +86,10 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     menuBar = MenuBar::make(this);
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
-    mnuFileDash = mnuFile->addSeparator();
+    mnuFileLists = mnuFile->addSeparator();
     mnuLists = mnuFile->addAction(tr("Lists of &Your Own..."));
-    mnuListsDash = mnuFile->addSeparator();
+    mnuWorksheet = mnuFile->addAction(tr("Print &Worksheet..."));
+    mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
     mnuOptions = menuBar->addMenu(tr("&Options"));
     mnuSound = mnuOptions->addMenu(tr("&Sound"));
@@ -136,6 +138,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
     connect(mnuLists, &QAction::triggered, this, &frmMain::mnuLists_Click);
+    connect(mnuWorksheet, &QAction::triggered, this, &frmMain::mnuWorksheet_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
     connect(mnuSoundOff, &QAction::triggered, this, &frmMain::mnuSoundOff_Click);
@@ -306,6 +309,9 @@ void frmMain::mnuProgress_Click()
 void frmMain::mnuLists_Click()
 {
     showModalWindow<frmLists>(this);
+void frmMain::mnuWorksheet_Click()
+{
+    showModalWindow<frmWorksheet>(this);
 }
 
 void frmMain::mnuExit_Click()

@@ -37,8 +37,9 @@ public:
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
+    QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
     QAction *mnuLists = nullptr;
-    QAction *mnuListsDash = nullptr;
+    QAction *mnuWorksheet = nullptr;
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -69,6 +70,7 @@ public:
     void cmdQuit_Click();
     void mnuProgress_Click();
     void mnuLists_Click();
+    void mnuWorksheet_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();

@@ -10,6 +10,7 @@
 #include "kit/Fonts.h"
 #include "kit/Surface.h"
 #include "kit/Units.h"
+#include "kit/Wrap.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -96,9 +97,10 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 
     auto *lblTopics = new QLabel(tr("&Topics"), area);
     tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
-    tblTopics->setHorizontalHeaderLabels({tr("Topic"), tr("Quizzes"), tr("Best"), tr("Last score"),
-                                          tr("Last played"), tr("Accuracy, last ten"),
-                                          tr("To practise")});
+    m_headings = {tr("Topic"),      tr("Quizzes"),     tr("Best"),
+                  tr("Last score"), tr("Last played"), tr("Accuracy, last ten"),
+                  tr("To practise")};
+    tblTopics->setHorizontalHeaderLabels(m_headings);
     int row = 0;
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
         QTableWidgetItem *name = cell(Catalogue::shown(topic.buttonCaption), false);
@@ -302,12 +304,19 @@ void frmProgress::fillTable()
         tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
         tblTopics->item(i, PractiseColumn)->setText(ProgressTexts::toPractiseText(p));
     }
-    // Every column whole at any width of the window: the table is never narrower than them.
-    int width = 2 * tblTopics->frameWidth();
-    for (int c = 0; c < Columns; ++c)
-        width += std::max(tblTopics->horizontalHeader()->sectionSizeHint(c),
-                          static_cast<QAbstractItemView *>(tblTopics)->sizeHintForColumn(c));
-    tblTopics->setMinimumWidth(width);
+    // A heading wider than its column's figures takes two lines, so that every column is whole
+    // in every language down to the smallest the window can be; the topics take what is left.
+    const QFontMetrics headingMetrics(tblTopics->horizontalHeader()->font());
+    for (int c = 0; c < Columns; ++c) {
+        if (c == TopicColumn)
+            continue;
+        int widest = MinimumHeadingWidth;
+        for (int i = 0; i < tblTopics->rowCount(); ++i)
+            widest = std::max(
+                widest, tblTopics->fontMetrics().horizontalAdvance(tblTopics->item(i, c)->text()));
+        tblTopics->horizontalHeaderItem(c)->setText(
+            wrapToTwoLines(m_headings[c], headingMetrics, widest));
+    }
     // Six rows and the header, no more and no less.
     int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
     for (int i = 0; i < tblTopics->rowCount(); ++i)

@@ -98,5 +98,9 @@ private:
 
     QList<History::TopicProgress> m_progress;
     History::Result m_read;
+    // The table's headings, each on one line.
+    QStringList m_headings;
+    // The width a heading may take on one line even over narrower figures.
+    static constexpr int MinimumHeadingWidth = 48;
     QHash<QString, qint32> m_bests;
 };

@@ -1486,6 +1486,39 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
+        <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer key: each item of the sheet with its place in the right order.</source>
+        <translation>Lösungsblatt: jeder Eintrag des Blatts mit seiner Stelle in der richtigen Reihenfolge.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cut along the dashed lines, mix the cards and lay them in the right order.</source>
+        <translation>Schneide die Karten an den gestrichelten Linien aus, mische sie und lege sie in die richtige Reihenfolge.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+270"/>
+        <source>Sheet %1</source>
+        <translation>Blatt %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
@@ -1634,7 +1667,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -1757,12 +1790,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -1787,7 +1820,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -1892,7 +1925,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+85"/>
+        <location filename="../app/frmMain.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1905,6 +1938,11 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+2"/>
         <source>Lists of &amp;Your Own...</source>
         <translation>&amp;Eigene Listen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;Worksheet...</source>
+        <translation>Arbeitsblatt &amp;drucken...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +2035,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+250"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2142,7 +2180,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2182,12 +2220,12 @@ Open this file with a web browser:
         <translation>Rekord</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Letzte Punktzahl</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Zuletzt gespielt</translation>
     </message>
@@ -2202,7 +2240,7 @@ Open this file with a web browser:
         <translation>Zu üben</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Zuletzt am häufigsten verwechselt</translation>
     </message>
@@ -2232,7 +2270,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>
@@ -2305,7 +2343,7 @@ Open this file with a web browser:
         <translation> Deine Ergebnisse</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Glückwunsch</translation>
     </message>
@@ -2346,7 +2384,7 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>
@@ -2354,7 +2392,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Neuer Rekord</translation>
     </message>
@@ -2447,6 +2485,149 @@ with the subject &quot;%2&quot;.</source>
 Schreibe an:
 %1
 mit dem Betreff „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <source> Print Worksheet</source>
+        <translation> Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thema:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheets</source>
+        <translation>&amp;Arbeitsblätter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer &amp;keys</source>
+        <translation>&amp;Lösungsblätter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cards to cut out and lay in order</source>
+        <translation>&amp;Karten zum Ausschneiden und Ordnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each with its answer key &amp;after it</source>
+        <translation>Jeweils gefolgt vom Lösungs&amp;blatt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Exemplare:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sheet &amp;number:</source>
+        <translation>&amp;Nummer des ersten Blatts:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</source>
+        <translation>Jedes Exemplar wird eigens gemischt und erhält die nächste Nummer. Mit der Nummer eines Blatts lässt sich sein Lösungsblatt erneut drucken.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pape&amp;r:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>US Letter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source> Print Preview</source>
+        <translation> Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> Print</source>
+        <translation> Drucken</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The worksheet could not be printed to %1: %2.</source>
+        <translation>Das Arbeitsblatt konnte nicht in %1 gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be printed: the printer did not take it.</source>
+        <translation>Das Arbeitsblatt konnte nicht gedruckt werden: Der Drucker hat es nicht angenommen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent to %1.</source>
+        <translation>An %1 gesendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed to %1.</source>
+        <translation>In %1 gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the worksheet as PDF</source>
+        <translation>Arbeitsblatt als PDF speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worksheet %1.pdf</source>
+        <translation>Arbeitsblatt %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be saved as %1: %2.</source>
+        <translation>Das Arbeitsblatt konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Als %1 gespeichert.</translation>
     </message>
 </context>
 </TS>

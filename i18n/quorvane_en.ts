@@ -1486,6 +1486,39 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
+        <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer key: each item of the sheet with its place in the right order.</source>
+        <translation>Answer key: each item of the sheet with its place in the right order.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cut along the dashed lines, mix the cards and lay them in the right order.</source>
+        <translation>Cut along the dashed lines, mix the cards and lay them in the right order.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location line="+270"/>
+        <source>Sheet %1</source>
+        <translation>Sheet %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
@@ -1634,7 +1667,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>empty</source>
         <translation>empty</translation>
     </message>
@@ -1757,12 +1790,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -1787,7 +1820,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -1892,7 +1925,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+85"/>
+        <location filename="../app/frmMain.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1905,6 +1938,11 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+2"/>
         <source>Lists of &amp;Your Own...</source>
         <translation>Lists of &amp;Your Own...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;Worksheet...</source>
+        <translation>Print &amp;Worksheet...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +2035,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+250"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2142,7 +2180,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2182,12 +2220,12 @@ Open this file with a web browser:
         <translation>Best</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Last score</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Last played</translation>
     </message>
@@ -2202,7 +2240,7 @@ Open this file with a web browser:
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Most often confused lately</translation>
     </message>
@@ -2232,7 +2270,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>
@@ -2305,7 +2343,7 @@ Open this file with a web browser:
         <translation> Your Results</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Congratulations</translation>
     </message>
@@ -2346,7 +2384,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -2354,7 +2392,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>
@@ -2447,6 +2485,149 @@ with the subject &quot;%2&quot;.</source>
 Write to:
 %1
 with the subject &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <source> Print Worksheet</source>
+        <translation> Print Worksheet</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Topic:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheets</source>
+        <translation>&amp;Worksheets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer &amp;keys</source>
+        <translation>Answer &amp;keys</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cards to cut out and lay in order</source>
+        <translation>&amp;Cards to cut out and lay in order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each with its answer key &amp;after it</source>
+        <translation>Each with its answer key &amp;after it</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C&amp;opies:</source>
+        <translation>C&amp;opies:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sheet &amp;number:</source>
+        <translation>First sheet &amp;number:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</source>
+        <translation>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pape&amp;r:</source>
+        <translation>Pape&amp;r:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pre&amp;view...</source>
+        <translation>Pre&amp;view...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Save as P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source> Print Preview</source>
+        <translation> Print Preview</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> Print</source>
+        <translation> Print</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The worksheet could not be printed to %1: %2.</source>
+        <translation>The worksheet could not be printed to %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be printed: the printer did not take it.</source>
+        <translation>The worksheet could not be printed: the printer did not take it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent to %1.</source>
+        <translation>Sent to %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed to %1.</source>
+        <translation>Printed to %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the worksheet as PDF</source>
+        <translation>Save the worksheet as PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worksheet %1.pdf</source>
+        <translation>Worksheet %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be saved as %1: %2.</source>
+        <translation>The worksheet could not be saved as %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Saved as %1.</translation>
     </message>
 </context>
 </TS>

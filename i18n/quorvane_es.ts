@@ -1486,6 +1486,39 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
+        <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer key: each item of the sheet with its place in the right order.</source>
+        <translation>Hoja de respuestas: cada elemento de la hoja con su lugar en el orden correcto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cut along the dashed lines, mix the cards and lay them in the right order.</source>
+        <translation>Recorta por las líneas discontinuas, mezcla las tarjetas y colócalas en el orden correcto.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location line="+270"/>
+        <source>Sheet %1</source>
+        <translation>Hoja %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
@@ -1634,7 +1667,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
@@ -1757,12 +1790,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -1787,7 +1820,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -1892,7 +1925,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+85"/>
+        <location filename="../app/frmMain.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1905,6 +1938,11 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+2"/>
         <source>Lists of &amp;Your Own...</source>
         <translation>&amp;Listas propias...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;Worksheet...</source>
+        <translation>Imprimir hoja de &amp;trabajo...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +2035,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+250"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2142,7 +2180,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2182,12 +2220,12 @@ Abre este archivo con un navegador web:
         <translation>Mejor</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Última puntuación</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Última vez</translation>
     </message>
@@ -2202,7 +2240,7 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
@@ -2232,7 +2270,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>
@@ -2305,7 +2343,7 @@ Abre este archivo con un navegador web:
         <translation> Tus resultados</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Felicidades</translation>
     </message>
@@ -2346,7 +2384,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -2354,7 +2392,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>
@@ -2447,6 +2485,149 @@ with the subject &quot;%2&quot;.</source>
 Escribe a:
 %1
 con el asunto «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <source> Print Worksheet</source>
+        <translation> Imprimir hoja de trabajo</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheets</source>
+        <translation>&amp;Hojas de trabajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer &amp;keys</source>
+        <translation>Hojas de &amp;respuestas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cards to cut out and lay in order</source>
+        <translation>Tar&amp;jetas para recortar y ordenar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each with its answer key &amp;after it</source>
+        <translation>Cada una seguida de su hoja de resp&amp;uestas</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Copias:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sheet &amp;number:</source>
+        <translation>&amp;Número de la primera hoja:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</source>
+        <translation>Cada copia se mezcla a su manera y lleva el número siguiente. Con el número de una hoja se vuelve a imprimir su hoja de respuestas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pape&amp;r:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Vista previa...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>&amp;Guardar como PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source> Print Preview</source>
+        <translation> Vista previa de impresión</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> Print</source>
+        <translation> Imprimir</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The worksheet could not be printed to %1: %2.</source>
+        <translation>No se pudo imprimir la hoja de trabajo en %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be printed: the printer did not take it.</source>
+        <translation>No se pudo imprimir la hoja de trabajo: la impresora no la aceptó.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent to %1.</source>
+        <translation>Enviada a %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed to %1.</source>
+        <translation>Impresa en %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the worksheet as PDF</source>
+        <translation>Guardar la hoja de trabajo como PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worksheet %1.pdf</source>
+        <translation>Hoja de trabajo %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la hoja de trabajo como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Guardada como %1.</translation>
     </message>
 </context>
 </TS>

@@ -1486,6 +1486,39 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
+        <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer key: each item of the sheet with its place in the right order.</source>
+        <translation>Corrigé&#xa0;: chaque élément de la feuille avec sa place dans le bon ordre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cut along the dashed lines, mix the cards and lay them in the right order.</source>
+        <translation>Découpe le long des pointillés, mélange les cartes et range-les dans le bon ordre.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+270"/>
+        <source>Sheet %1</source>
+        <translation>Feuille %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
@@ -1634,7 +1667,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -1757,12 +1790,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -1787,7 +1820,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -1892,7 +1925,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+85"/>
+        <location filename="../app/frmMain.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1905,6 +1938,11 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+2"/>
         <source>Lists of &amp;Your Own...</source>
         <translation>&amp;Listes personnelles...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;Worksheet...</source>
+        <translation>&amp;Imprimer une fiche d&apos;exercices...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +2035,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+250"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2142,7 +2180,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2182,12 +2220,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Meilleur</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Dernier score</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Dernière partie</translation>
     </message>
@@ -2202,7 +2240,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
@@ -2232,7 +2270,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -2305,7 +2343,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation> Vos résultats</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Félicitations</translation>
     </message>
@@ -2346,7 +2384,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -2354,7 +2392,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>
@@ -2447,6 +2485,149 @@ with the subject &quot;%2&quot;.</source>
 Écrivez à&#xa0;:
 %1
 avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <source> Print Worksheet</source>
+        <translation> Imprimer une fiche d&apos;exercices</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thème&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheets</source>
+        <translation>&amp;Fiches d&apos;exercices</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer &amp;keys</source>
+        <translation>&amp;Corrigés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cards to cut out and lay in order</source>
+        <translation>Cartes à &amp;découper et à ranger dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each with its answer key &amp;after it</source>
+        <translation>Chacune suivie de son co&amp;rrigé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C&amp;opies:</source>
+        <translation>&amp;Exemplaires&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sheet &amp;number:</source>
+        <translation>&amp;Numéro de la première fiche&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</source>
+        <translation>Chaque exemplaire a son propre mélange et le numéro suivant. Le numéro d&apos;une fiche permet d&apos;en réimprimer le corrigé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Aperçu...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enre&amp;gistrer en PDF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source> Print Preview</source>
+        <translation> Aperçu avant impression</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> Print</source>
+        <translation> Imprimer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The worksheet could not be printed to %1: %2.</source>
+        <translation>La fiche n&apos;a pas pu être imprimée dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be printed: the printer did not take it.</source>
+        <translation>La fiche n&apos;a pas pu être imprimée&#xa0;: l&apos;imprimante ne l&apos;a pas acceptée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent to %1.</source>
+        <translation>Envoyée à %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed to %1.</source>
+        <translation>Imprimée dans %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the worksheet as PDF</source>
+        <translation>Enregistrer la fiche en PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worksheet %1.pdf</source>
+        <translation>Fiche %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be saved as %1: %2.</source>
+        <translation>La fiche n&apos;a pas pu être enregistrée sous %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Enregistrée sous %1.</translation>
     </message>
 </context>
 </TS>

@@ -1486,6 +1486,39 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
+        <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Answer key: each item of the sheet with its place in the right order.</source>
+        <translation>Gabarito: cada item da folha com a posição dele na ordem correta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cut along the dashed lines, mix the cards and lay them in the right order.</source>
+        <translation>Recorte nas linhas tracejadas, embaralhe os cartões e coloque-os na ordem correta.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <location line="+270"/>
+        <source>Sheet %1</source>
+        <translation>Folha %1</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <location filename="../app/frmAbout.cpp" line="+26"/>
@@ -1634,7 +1667,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>empty</source>
         <translation>vazio</translation>
     </message>
@@ -1757,12 +1790,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -1787,7 +1820,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -1892,7 +1925,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+85"/>
+        <location filename="../app/frmMain.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1905,6 +1938,11 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+2"/>
         <source>Lists of &amp;Your Own...</source>
         <translation>&amp;Listas próprias...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print &amp;Worksheet...</source>
+        <translation>Imprimir &amp;folha de exercícios...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1997,7 +2035,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+250"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2142,7 +2180,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+38"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2182,12 +2220,12 @@ Abra este arquivo com um navegador da web:
         <translation>Melhor</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last score</source>
         <translation>Última pontuação</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Last played</source>
         <translation>Último teste</translation>
     </message>
@@ -2202,7 +2240,7 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
@@ -2232,7 +2270,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+254"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>
@@ -2305,7 +2343,7 @@ Abra este arquivo com um navegador da web:
         <translation> Seus Resultados</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Congratulations</source>
         <translation>Parabéns</translation>
     </message>
@@ -2346,7 +2384,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+13"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -2354,7 +2392,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>
@@ -2447,6 +2485,149 @@ with the subject &quot;%2&quot;.</source>
 Escreva para:
 %1
 com o assunto &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <source> Print Worksheet</source>
+        <translation> Imprimir folha de exercícios</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Worksheets</source>
+        <translation>&amp;Folhas de exercícios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer &amp;keys</source>
+        <translation>&amp;Gabaritos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cards to cut out and lay in order</source>
+        <translation>&amp;Cartões para recortar e ordenar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each with its answer key &amp;after it</source>
+        <translation>Cada uma seguida do seu gab&amp;arito</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>C&amp;opies:</source>
+        <translation>Cópia&amp;s:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sheet &amp;number:</source>
+        <translation>&amp;Número da primeira folha:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Each copy has its own shuffle and the next number. A sheet&apos;s number prints its answer key again.</source>
+        <translation>Cada cópia é embaralhada do seu jeito e recebe o número seguinte. Com o número de uma folha, o gabarito dela pode ser impresso de novo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pape&amp;r:</source>
+        <translation>Pape&amp;l:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pre&amp;view...</source>
+        <translation>&amp;Visualizar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Salvar como P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source> Print Preview</source>
+        <translation> Visualizar impressão</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source> Print</source>
+        <translation> Imprimir</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The worksheet could not be printed to %1: %2.</source>
+        <translation>Não foi possível imprimir a folha de exercícios em %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be printed: the printer did not take it.</source>
+        <translation>Não foi possível imprimir a folha de exercícios: a impressora não a aceitou.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sent to %1.</source>
+        <translation>Enviada para %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed to %1.</source>
+        <translation>Impressa em %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Save the worksheet as PDF</source>
+        <translation>Salvar a folha de exercícios como PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worksheet %1.pdf</source>
+        <translation>Folha de exercícios %1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The worksheet could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar a folha de exercícios como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Salva como %1.</translation>
     </message>
 </context>
 </TS>

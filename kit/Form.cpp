@@ -8,11 +8,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +35,38 @@ Qt::WindowFlags flagsFor(Form::Kind kind)
         return Qt::SplashScreen | Qt::FramelessWindowHint;
     }
     return Qt::Window;
+}
+
+// On Wayland, where the compositor leaves the title bar to its clients (weston does), Qt draws
+// it inside the program: the caption in the application font at 14 pixels, centred on the
+// whole bar by its width in the application font's own size, cut off at the window icon and
+// before the minimise, maximise and close buttons, which it draws whatever the window asks.
+// It draws the caption again only with the window's next frame.
+bool titleBarDrawnByQt(const QWidget *window)
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           !(window->windowFlags() & Qt::FramelessWindowHint) &&
+           qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION");
+}
+
+// The inner width at which that title bar shows `caption` whole.
+int innerWidthForCaption(const QString &caption, bool withIcon)
+{
+    constexpr int Border = 3;
+    constexpr int Spacing = 5;
+    constexpr int Icon = 22;
+    constexpr int Button = 18;
+    constexpr int RightMargin = 8;
+    const int before = Border + Spacing + (withIcon ? Icon + Spacing : 0);
+    const int after = 3 * Button + 2 * Spacing + RightMargin + Spacing;
+    const QFont font = QGuiApplication::font();
+    QFont drawn = font;
+    drawn.setPixelSize(14);
+    const int laidOut = int(std::ceil(QFontMetricsF(font).horizontalAdvance(caption)));
+    const int shown = int(std::ceil(QFontMetricsF(drawn).horizontalAdvance(caption)));
+    // It starts half of what its laid-out width leaves, and must end before the buttons.
+    const int outer = std::max(laidOut + 2 * before, 2 * shown - laidOut + 2 * after) + 2;
+    return outer - 2 * Border;
 }
 
 } // namespace
@@ -64,14 +101,33 @@ void Form::setClientSize(int widthTwips, int heightTwips)
     fitToClient();
 }
 
+void Form::reserveCaption(const QString &caption)
+{
+    m_reservedCaptions << caption;
+    if (!m_clientTwips.isEmpty())
+        fitToClient();
+}
+
+int Form::widthForCaptions() const
+{
+    if (!titleBarDrawnByQt(this))
+        return 0;
+    int width = 0;
+    for (const QString &caption : m_reservedCaptions + QStringList{windowTitle()})
+        width = std::max(width, innerWidthForCaption(caption, !windowIcon().isNull()));
+    return width;
+}
+
 void Form::fitToClient()
 {
     const QSize inner = Units::toPixels(m_clientTwips);
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    // Wider than its layout only for a caption, the layout in the middle.
+    const int width = std::max(inner.width(), widthForCaptions());
     if (m_menuBar)
-        m_menuBar->setGeometry(0, 0, inner.width(), menuHeight);
-    m_surface->setGeometry(0, menuHeight, inner.width(), inner.height());
-    setFixedSize(inner.width(), inner.height() + menuHeight);
+        m_menuBar->setGeometry(0, 0, width, menuHeight);
+    m_surface->setGeometry((width - inner.width()) / 2, menuHeight, inner.width(), inner.height());
+    setFixedSize(width, inner.height() + menuHeight);
 }
 
 QRect Form::outerGeometry() const
@@ -304,6 +360,16 @@ void Form::Unload()
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && titleBarDrawnByQt(this)) {
+        // A window of a fixed size grows for a caption it did not reserve; one the user sizes
+        // is left as it is.
+        if (!m_clientTwips.isEmpty() && minimumWidth() == maximumWidth() &&
+            width() < widthForCaptions())
+            fitToClient();
+        // The title bar shows the new caption with the next frame, which nothing else may draw.
+        if (isVisible())
+            update();
+    }
     if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
         return;
     // No window here has a minimise box, yet some window managers minimise any window from

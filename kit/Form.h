@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -54,6 +55,10 @@ public:
 
     void setClientSize(int widthTwips, int heightTwips);
     QSize clientSizeTwips() const { return m_clientTwips; }
+
+    // A caption the window will show later, besides the one it has: where the program draws its
+    // own title bar, the window is made wide enough for every caption it shows, whole.
+    void reserveCaption(const QString &caption);
 
     // Puts the window in the middle of the screen by the program's centring rule.
     void CentreOnScreen();
@@ -121,12 +126,14 @@ private:
     double scaleToPixels(double value) const;
     void prepareNativeWindow();
     void fitToClient();
+    int widthForCaptions() const;
     void moveOuterTo(QPoint topLeft);
     void keepPlacement();
 
     Surface *m_surface = nullptr;
     QMenuBar *m_menuBar = nullptr;
     QSize m_clientTwips;
+    QStringList m_reservedCaptions;
     QMargins m_frameExtents;
     std::optional<QPoint> m_placedBeforeShown;
     QEventLoop *m_modalLoop = nullptr;

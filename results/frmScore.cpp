@@ -44,6 +44,10 @@ frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
     setSkipTaskbar(true);
     setWindowTitle(tr(" Your Results"));
     setClientSize(4488, 3192);
+    // The caption it shows once the results are in, reserved from the start: the window does
+    // not change its size while it is on the screen.
+    if (m_best && m_best->points)
+        reserveCaption(bestCaption());
     QWidget *area = client();
 
     lblCongrats = new Label(area, tr("Congratulations"));
@@ -124,18 +128,20 @@ void frmScore::ScrollTimer_Timer()
     ScrollTimer->setEnabled(false);
 }
 
+QString frmScore::bestCaption() const
+{
+    // The key stays the stored section's name; shown, it reads in the program's language.
+    // The catalogue keeps the keys' translations under its own context.
+    return withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points)
+        .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData()));
+}
+
 void frmScore::showBestScore()
 {
     // The caption names only a best that is on disk: a refused save is not passed off as kept,
     // and with none stored it stays as it is.
-    if (m_best->points) {
-        // The key stays the stored section's name; shown, it reads in the program's language.
-        // The catalogue keeps the keys' translations under its own context.
-        setWindowTitle(
-            withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points),
-                      *m_best->points)
-                .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData())));
-    }
+    if (m_best->points)
+        setWindowTitle(bestCaption());
     if (m_best->outcome.result == Outcome::NotNeeded)
         return;
     lblCongrats->hide();

@@ -39,6 +39,8 @@ protected:
 
 private:
     void showBestScore();
+    // The caption that names the kept best.
+    QString bestCaption() const;
 
     std::optional<Best> m_best;
 };

@@ -13,6 +13,7 @@
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "app/frmWorksheet.h"
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
 #include "history/History.h"
@@ -26,11 +27,15 @@
 #include "tests/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -246,6 +251,19 @@ int main(int argc, char *argv[])
         progress->cmdClose_Click();
     });
     main->mnuProgress_Click();
+    onModal<frmWorksheet>([&](frmWorksheet *worksheet) {
+        worksheet->spnNumber->setValue(4711);
+        shoot(QStringLiteral("worksheet"));
+        worksheet->optCards->setChecked(true);
+        worksheet->cboTopic->setCurrentIndex(3);
+        onModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *preview) {
+            shoot(QStringLiteral("worksheet-preview"));
+            preview->reject();
+        });
+        worksheet->cmdPreview_Click();
+        worksheet->cmdClose_Click();
+    });
+    main->mnuWorksheet_Click();
     main->cmdQuit_Click();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "app/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
+#include "app/frmWorksheet.h"
 #include "base/Outcome.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
@@ -195,9 +196,9 @@ public:
             for (int c = 0; c < t->columnCount(); ++c) {
                 const int room = t->columnWidth(c) - margin;
                 if (const QTableWidgetItem *h = t->horizontalHeaderItem(c)) {
+                    // A heading may take two lines.
                     fits(where + QStringLiteral(" table heading"), h->text(),
-                         QFontMetrics(t->horizontalHeader()->font()).horizontalAdvance(h->text()),
-                         room);
+                         widestLine(QFontMetrics(t->horizontalHeader()->font()), h->text()), room);
                 }
                 for (int r = 0; r < t->rowCount(); ++r) {
                     if (const QTableWidgetItem *i = t->item(r, c)) {
@@ -386,6 +387,7 @@ class TestFit : public QObject
                  {"Lists of Your Own", [] { return new frmLists; }},
                  {"list editor", [] { return new frmListEdit(nullptr, ListStore::samples()[0]); }},
                  {"new list", [] { return new frmListEdit(nullptr, OwnList{}); }},
+                 {"Print Worksheet", [] { return new frmWorksheet; }},
              }) {
             std::unique_ptr<Form> w(make());
             w->Load();

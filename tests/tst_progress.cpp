@@ -152,11 +152,12 @@ private Q_SLOTS:
     {
         auto *main = new frmMain;
         const QList<QAction *> items = main->mnuFile->actions();
-        QCOMPARE(items.size(), 3);
+        // Progress first and Exit last, below a separator; other items stand between.
+        QVERIFY(items.size() >= 3);
         QCOMPARE(items[0], main->mnuProgress);
         QCOMPARE(items[0]->text(), QStringLiteral("&Progress..."));
-        QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2], main->mnuExit);
+        QVERIFY(items[items.size() - 2]->isSeparator());
+        QCOMPARE(items.last(), main->mnuExit);
         delete main;
     }
 

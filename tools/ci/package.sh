@@ -55,7 +55,8 @@ fail() {
 # What the package says it needs: the libraries found in the program, and what Qt loads by
 # name at run time.
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6svg6 libqt6sql6 libqt6sql6-sqlite fonts-liberation libcanberra0; do
+for needed in libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6sql6 libqt6sql6-sqlite fonts-liberation \
+  libcanberra0; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 

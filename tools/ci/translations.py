@@ -21,7 +21,8 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
-    "File menu": ("frmMain", ["&Progress...", "Lists of &Your Own...", "&Exit"]),
+    "File menu": ("frmMain", ["&Progress...", "Lists of &Your Own...", "Print &Worksheet...",
+                              "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
@@ -43,6 +44,11 @@ ACCELERATOR_GROUPS = {
     "list editor": ("frmListEdit", ["&Title:", "I&nstruction:", "P&oints per item:", "&Items:",
                                     "It&em:", "&Add", "Re&move", "Move &Up", "Move &Down",
                                     "&Paste Lines", "&Save"]),
+    "worksheet window": ("frmWorksheet", ["&Topic:", "&Worksheets", "Answer &keys",
+                                          "&Cards to cut out and lay in order",
+                                          "Each with its answer key &after it", "C&opies:",
+                                          "First sheet &number:", "Pape&r:", "Pre&view...",
+                                          "&Print...", "Save as P&DF..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")

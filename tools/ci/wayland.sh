@@ -7,7 +7,10 @@
 #    its options and leaves with status 0;
 #  - the end-to-end suite plays whole quizzes to the results window on the Wayland platform,
 #    among them one that is no new best, with the window's own timers and real pauses: the caption
-#    names the stored best right after the three lines have slid in, as on X.
+#    names the stored best right after the three lines have slid in, as on X;
+#  - the results window's captions as the learner sees them, read from weston's own picture of
+#    its screen (its screenshooter), not from the window's title: " Your Results", then the
+#    caption naming the best, each whole, after a quiz that is no new best and after one that is.
 # QUORVANE_BUILD_DIR picks the build folder (tools/test.sh's, built already).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -51,8 +54,10 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 export XDG_CONFIG_HOME=$work/config
 socket=quorvane-ci-$$
-weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
+# Drawn with pixman, so that there is a picture of the screen to take; --debug lets the
+# screenshooter take it.
+weston --backend=headless-backend.so --use-pixman --debug --socket="$socket" --xwayland \
+  --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
 display=""
 for _ in $(seq 1 200); do
@@ -112,3 +117,11 @@ for suite in tst_effects tst_results; do
   [ -x "$build/tests/$suite" ] || fail "no $build/tests/$suite: build $build first (tools/test.sh)"
   (cd "$build/tests" && QT_QPA_PLATFORM=wayland timeout 300 "./$suite")
 done
+
+# On Wayland the program draws the title bar itself (weston leaves it to its clients).
+echo "== the results window's captions as drawn on Wayland"
+[ -x "$build/tests/tst_drawncaption" ] || fail "no $build/tests/tst_drawncaption: build $build first"
+(cd "$build/tests" && QT_QPA_PLATFORM=wayland QUORVANE_SCREENSHOOTER=weston-screenshooter \
+  timeout 300 ./tst_drawncaption) >"$work/caption.log" 2>&1 || { cat "$work/caption.log" >&2; fail "the drawn captions"; }
+cat "$work/caption.log"
+! grep -q '^SKIP' "$work/caption.log" || fail "the drawn captions were not checked"
