@@ -159,8 +159,7 @@ void frmPractice::practise(QWidget *owner, const QString &topic, Practice::Store
 void frmPractice::Form_Load()
 {
     CentreOnScreen();
-    const Catalogue::Topic *topic = Catalogue::find(m_topic);
-    lblTitle->setCaption(topic ? Catalogue::shown(topic->title) : m_topic);
+    lblTitle->setCaption(Catalogue::shownTitle(m_topic));
     m_today = localDay(services().wallClock());
     const Outcome read = m_store.load(m_topic, m_states);
     if (read.refused()) {

@@ -8,6 +8,7 @@
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "lists/OwnList.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -23,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -65,6 +67,26 @@ QString csvTarget(QWidget *parent)
                                  frmProgress::tr("CSV files (*.csv)"), QStringLiteral("csv"));
 }
 
+// The rows below the six topics: every list with quizzes kept, by its name as shown.
+QList<std::pair<QString, QString>> listsWithHistory()
+{
+    QStringList kept;
+    // A history that cannot be read shows the six topics alone; the reading says why.
+    History::topicsKept(kept);
+    QList<std::pair<QString, QString>> lists;
+    for (const QString &key : std::as_const(kept)) {
+        if (OwnLists::isListId(key))
+            lists.append({Catalogue::shownName(key), key});
+    }
+    std::stable_sort(lists.begin(), lists.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    return lists;
+}
+
+// The table grows with its rows up to this many, then scrolls.
+constexpr int MostRowsShown = 12;
+
 QTableWidgetItem *cell(const QString &text, bool number)
 {
     auto *item = new QTableWidgetItem(text);
@@ -84,7 +106,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
     auto *lblTopics = new QLabel(tr("&Topics"), area);
-    tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
+    const QList<std::pair<QString, QString>> lists = listsWithHistory();
+    tblTopics = new QTableWidget(int(Catalogue::topics().size() + lists.size()), Columns, area);
     tblTopics->setHorizontalHeaderLabels({tr("Topic"), tr("Quizzes"), tr("Best"), tr("Last score"),
                                           tr("Last played"), tr("Accuracy, last ten"),
                                           tr("To practise")});
@@ -97,6 +120,14 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
             tblTopics->setItem(row, c, cell(QString(), c != LastDateColumn));
         ++row;
     }
+    for (const auto &[shownName, key] : lists) {
+        QTableWidgetItem *name = cell(shownName, false);
+        name->setData(Qt::UserRole, key);
+        tblTopics->setItem(row, TopicColumn, name);
+        for (int c = QuizzesColumn; c < Columns; ++c)
+            tblTopics->setItem(row, c, cell(QString(), c != LastDateColumn));
+        ++row;
+    }
     tblTopics->verticalHeader()->hide();
     tblTopics->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblTopics->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,7 +135,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setTabKeyNavigation(false);
     tblTopics->setWordWrap(false);
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblTopics->setVerticalScrollBarPolicy(
+        tblTopics->rowCount() > MostRowsShown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Every column as wide as its widest text; the last takes what is left.
     tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->horizontalHeader()->setStretchLastSection(true);
@@ -243,9 +275,9 @@ void frmProgress::fillTable()
         tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
         tblTopics->item(i, PractiseColumn)->setText(ProgressTexts::toPractiseText(p));
     }
-    // Six rows and the header, no more and no less.
+    // Every row and the header, up to the most the window shows at once.
     int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
-    for (int i = 0; i < tblTopics->rowCount(); ++i)
+    for (int i = 0; i < qMin(tblTopics->rowCount(), MostRowsShown); ++i)
         height += tblTopics->verticalHeader()->sectionSizeHint(i);
     tblTopics->setFixedHeight(height);
 }

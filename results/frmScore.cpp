@@ -38,8 +38,8 @@ Label *resultLabel(QWidget *parent, int left, int top, int width, quint32 colour
 
 } // namespace
 
-frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
-    : Form(owner, Kind::Dialog), m_best(std::move(kept))
+frmScore::frmScore(QWidget *owner, std::optional<Best> kept, std::optional<QString> topicName)
+    : Form(owner, Kind::Dialog), m_best(std::move(kept)), m_topicName(std::move(topicName))
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Your Results"));
@@ -131,10 +131,15 @@ void frmScore::showBestScore()
     if (m_best->points) {
         // The key stays the stored section's name; shown, it reads in the program's language.
         // The catalogue keeps the keys' translations under its own context.
-        setWindowTitle(
-            withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points),
-                      *m_best->points)
-                .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData())));
+        const QString name =
+            m_topicName ? *m_topicName
+                        : QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData());
+        // A title is shown as written: "[*]" alone would be taken for the window's modified
+        // mark and vanish; doubled, the title bar shows it once.
+        QString title = withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points),
+                                  *m_best->points)
+                            .arg(name);
+        setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     }
     if (m_best->outcome.result == Outcome::NotNeeded)
         return;
