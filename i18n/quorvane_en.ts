@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Learn</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Wrong</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stop</translation>
@@ -52,7 +52,7 @@
         <translation>Wrong: %1 is not next. %2 right out of %3 tries.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Old Testament Bible Books</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Select the Books in their Correct Order</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Select the Events in Chronological Order</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Events in the Life of Christ</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>List no longer kept (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Born Bethleham</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1573,7 +1578,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Round %1 of %2</source>
         <translation>Round %1 of %2</translation>
     </message>
@@ -1635,7 +1640,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+34"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -1655,12 +1660,12 @@ Open this file with a web browser:
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+41"/>
         <source>&amp;Topics</source>
         <translation>&amp;Topics</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Topic</translation>
     </message>
@@ -1695,7 +1700,7 @@ Open this file with a web browser:
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>Most often confused lately</source>
         <translation>Most often confused lately</translation>
     </message>
@@ -1839,7 +1844,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+21"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -1847,7 +1852,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>

@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Estudiar</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Incorrecto</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -52,7 +52,7 @@
         <translation>Incorrecto: %1 no es el siguiente. %2 correctos de %3 intentos.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Libros bíblicos del Antiguo Testamento</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Selecciona los libros en su orden correcto</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecciona los sucesos en orden cronológico</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Sucesos de la vida de Cristo</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Lista que ya no se guarda (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Nace en Belén</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1573,7 +1578,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Round %1 of %2</source>
         <translation>Ronda %1 de %2</translation>
     </message>
@@ -1635,7 +1640,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+34"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -1655,12 +1660,12 @@ Abre este archivo con un navegador web:
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+41"/>
         <source>&amp;Topics</source>
         <translation>&amp;Temas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Tema</translation>
     </message>
@@ -1695,7 +1700,7 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
@@ -1839,7 +1844,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+21"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -1847,7 +1852,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>

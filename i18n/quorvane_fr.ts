@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Étudier</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -52,7 +52,7 @@
         <translation>Faux&#xa0;: %1 n’est pas le suivant. %2 justes sur %3 essais.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Livres de l&apos;Ancien Testament</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Cliquez les livres dans le bon ordre</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Événements de la vie du Christ</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Liste qui n’est plus conservée (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Né à Bethléhem</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1573,7 +1578,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Round %1 of %2</source>
         <translation>Série %1 sur %2</translation>
     </message>
@@ -1635,7 +1640,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+34"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -1655,12 +1660,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+41"/>
         <source>&amp;Topics</source>
         <translation>&amp;Thèmes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Thème</translation>
     </message>
@@ -1695,7 +1700,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
@@ -1839,7 +1844,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+21"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -1847,7 +1852,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>

@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Estudar</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -52,7 +52,7 @@
         <translation>Errado: %1 não é o próximo. %2 certos de %3 tentativas.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Livros Bíblicos do Antigo Testamento</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Selecione os Livros na Ordem Correta</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecione os Eventos em Ordem Cronológica</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Eventos da Vida de Cristo</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Lista que não está mais guardada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Nasce em Belém</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -1573,7 +1578,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+100"/>
         <source>Round %1 of %2</source>
         <translation>Rodada %1 de %2</translation>
     </message>
@@ -1635,7 +1640,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+34"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -1655,12 +1660,12 @@ Abra este arquivo com um navegador da web:
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+41"/>
         <source>&amp;Topics</source>
         <translation>&amp;Tópicos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Tópico</translation>
     </message>
@@ -1695,7 +1700,7 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
@@ -1839,7 +1844,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+21"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -1847,7 +1852,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>
