@@ -227,6 +227,10 @@ private Q_SLOTS:
         board->cb[45]->setFocus();
         QTest::keyClick(board->cb[45], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), board->cmdLearn);
+        // Typing finds a slot by the item it shows, as written.
+        board->cmdLearn_Click();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("item41"));
+        QCOMPARE(QApplication::focusWidget(), board->cb[40]);
     }
 
     // A list's texts are shown as written: never translated, never markup, a title too long
