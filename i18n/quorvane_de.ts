@@ -1315,7 +1315,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Punktzahl im Zeitverlauf</translation>
     </message>
@@ -1509,7 +1509,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Klicke diese in ihrer Reihenfolge an</translation>
     </message>
@@ -1574,11 +1574,11 @@ Open this file with a web browser:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Runde %1 von %2</translation>
     </message>
@@ -1640,14 +1640,14 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+34"/>
+        <location filename="../app/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Verlauf als CSV speichern</translation>
+        <source> Save the history as CSV</source>
+        <translation> Verlauf als CSV speichern</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1660,7 +1660,7 @@ Open this file with a web browser:
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Themen</translation>
     </message>
@@ -1700,12 +1700,12 @@ Open this file with a web browser:
         <translation>Zu üben</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Most often confused lately</source>
         <translation>Zuletzt am häufigsten verwechselt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>Rekord &amp;vergessen</translation>
     </message>
@@ -1730,7 +1730,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+249"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>

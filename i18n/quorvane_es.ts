@@ -1315,7 +1315,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Puntuación a lo largo del tiempo</translation>
     </message>
@@ -1509,7 +1509,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Haz clic en ellos por orden</translation>
     </message>
@@ -1574,11 +1574,11 @@ Abre este archivo con un navegador web:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Ronda %1 de %2</translation>
     </message>
@@ -1640,14 +1640,14 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+34"/>
+        <location filename="../app/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Guardar el historial como CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Guardar el historial como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1660,7 +1660,7 @@ Abre este archivo con un navegador web:
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Temas</translation>
     </message>
@@ -1700,12 +1700,12 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Olvidar la mejor puntuación</translation>
     </message>
@@ -1730,7 +1730,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+249"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>

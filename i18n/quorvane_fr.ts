@@ -1315,7 +1315,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
     </message>
@@ -1509,7 +1509,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -1574,11 +1574,11 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Série %1 sur %2</translation>
     </message>
@@ -1640,14 +1640,14 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+34"/>
+        <location filename="../app/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Enregistrer l&apos;historique en CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Enregistrer l&apos;historique en CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1660,7 +1660,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Thèmes</translation>
     </message>
@@ -1700,12 +1700,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Oublier le meilleur score</translation>
     </message>
@@ -1730,7 +1730,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+249"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>

@@ -1315,7 +1315,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Pontuação ao longo do tempo</translation>
     </message>
@@ -1509,7 +1509,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
     </message>
@@ -1574,11 +1574,11 @@ Abra este arquivo com um navegador da web:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>Exit</source>
+        <translation>Sair</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Rodada %1 de %2</translation>
     </message>
@@ -1640,14 +1640,14 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+34"/>
+        <location filename="../app/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Salvar o histórico como CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Salvar o histórico como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1660,7 +1660,7 @@ Abra este arquivo com um navegador da web:
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Tópicos</translation>
     </message>
@@ -1700,12 +1700,12 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Esquecer a melhor pontuação</translation>
     </message>
@@ -1730,7 +1730,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+249"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>
