@@ -1,17 +1,24 @@
 #include "app/ListPlay.h"
 
-#include "kit/Dialogs.h"
+#include "kit/Form.h"
+#include "quiz/GameState.h"
+#include "quiz/ListBoard.h"
 
-#include <QCoreApplication>
+#include <limits>
 
 namespace ListPlay {
 
-// Until the board for any number of items lands, the list is only named.
 void play(QWidget *owner, const OwnList &list)
 {
-    Dialogs::tell(owner, QCoreApplication::translate("ListPlay", " Play a List"),
-                  QCoreApplication::translate("ListPlay", "The board for \"%1\" is not ready yet.")
-                      .arg(list.title));
+    // The identifier names the best's section and the history's topic: one of another shape
+    // could name a topic's or the options' section.
+    if (!OwnLists::isListId(list.id) || list.items.size() < OwnLists::MinItems ||
+        list.items.size() > OwnLists::MaxItems)
+        return;
+    Game::gTopic = list.id;
+    Game::gPointsPerRight =
+        qint16(qBound(0, list.pointsPerItem, int(std::numeric_limits<qint16>::max())));
+    Form::showModalWindow<frmList>(owner, list);
 }
 
 } // namespace ListPlay

@@ -9,6 +9,7 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -159,8 +160,11 @@ void frmPractice::practise(QWidget *owner, const QString &topic, Practice::Store
 void frmPractice::Form_Load()
 {
     CentreOnScreen();
-    const Catalogue::Topic *topic = Catalogue::find(m_topic);
-    lblTitle->setCaption(topic ? Catalogue::shown(topic->title) : m_topic);
+    // A list's title may be longer than the window is wide: cut short, and heard whole.
+    const QString title = Catalogue::shownTitle(m_topic);
+    lblTitle->setCaption(
+        QFontMetrics(lblTitle->font()).elidedText(title, Qt::ElideRight, lblTitle->width()));
+    lblTitle->setAccessibleName(title);
     m_today = localDay(services().wallClock());
     const Outcome read = m_store.load(m_topic, m_states);
     if (read.refused()) {

@@ -11,6 +11,7 @@
 #include "kit/Surface.h"
 #include "kit/Units.h"
 #include "kit/Wrap.h"
+#include "lists/OwnList.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -25,6 +26,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -72,6 +74,26 @@ QString csvTarget(QWidget *parent)
                                  frmProgress::tr("CSV files (*.csv)"), QStringLiteral("csv"));
 }
 
+// The rows below the six topics: every list with quizzes kept, by its name as shown.
+QList<std::pair<QString, QString>> listsWithHistory()
+{
+    QStringList kept;
+    // A history that cannot be read shows the six topics alone; the reading says why.
+    History::topicsKept(kept);
+    QList<std::pair<QString, QString>> lists;
+    for (const QString &key : std::as_const(kept)) {
+        if (OwnLists::isListId(key))
+            lists.append({Catalogue::shownName(key), key});
+    }
+    std::stable_sort(lists.begin(), lists.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    return lists;
+}
+
+// The table grows with its rows up to this many, then scrolls.
+constexpr int MostRowsShown = 12;
+
 QTableWidgetItem *cell(const QString &text, bool number)
 {
     auto *item = new QTableWidgetItem(text);
@@ -96,7 +118,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
     auto *lblTopics = new QLabel(tr("&Topics"), area);
-    tblTopics = new QTableWidget(int(Catalogue::topics().size()), Columns, area);
+    const QList<std::pair<QString, QString>> lists = listsWithHistory();
+    tblTopics = new QTableWidget(int(Catalogue::topics().size() + lists.size()), Columns, area);
     m_headings = {tr("Topic"),      tr("Quizzes"),     tr("Best"),
                   tr("Last score"), tr("Last played"), tr("Accuracy, last ten"),
                   tr("To practise")};
@@ -110,6 +133,14 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
             tblTopics->setItem(row, c, cell(QString(), c != LastDateColumn));
         ++row;
     }
+    for (const auto &[shownName, key] : lists) {
+        QTableWidgetItem *name = cell(shownName, false);
+        name->setData(Qt::UserRole, key);
+        tblTopics->setItem(row, TopicColumn, name);
+        for (int c = QuizzesColumn; c < Columns; ++c)
+            tblTopics->setItem(row, c, cell(QString(), c != LastDateColumn));
+        ++row;
+    }
     tblTopics->verticalHeader()->hide();
     tblTopics->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblTopics->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -117,7 +148,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setTabKeyNavigation(false);
     tblTopics->setWordWrap(false);
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tblTopics->setVerticalScrollBarPolicy(
+        tblTopics->rowCount() > MostRowsShown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Every column as wide as its widest text; the topics take what is left.
     tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::Stretch);
@@ -317,9 +349,9 @@ void frmProgress::fillTable()
         tblTopics->horizontalHeaderItem(c)->setText(
             wrapToTwoLines(m_headings[c], headingMetrics, widest));
     }
-    // Six rows and the header, no more and no less.
+    // Every row and the header, up to the most the window shows at once.
     int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
-    for (int i = 0; i < tblTopics->rowCount(); ++i)
+    for (int i = 0; i < qMin(tblTopics->rowCount(), MostRowsShown); ++i)
         height += tblTopics->verticalHeader()->sectionSizeHint(i);
     tblTopics->setFixedHeight(height);
 }

@@ -18,7 +18,7 @@ class QTableWidget;
 class ScoreChart;
 
 // How the quizzes went, all six topics at a glance, from the history of finished quizzes and
-// the kept best scores: one row a topic with its counts, best and last score, recent accuracy
+// the kept best scores: one row a topic (and one a list with quizzes kept) with its counts, best and last score, recent accuracy
 // and confusions due for practice; below, the chosen topic's score chart and the items most
 // often confused. From here a best score can be forgotten, the history cleared or saved as CSV.
 class frmProgress : public Form

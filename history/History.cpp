@@ -35,6 +35,11 @@ Result progress(const QStringList &topics, QList<TopicProgress> &out)
                               Practice::localDay(services().wallClock()), out);
 }
 
+Result topicsKept(QStringList &out)
+{
+    return Database::topics(filePath(), wait(), MaxTopicsKept, out);
+}
+
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 {
     return Database::practicePairs(filePath(), wait(), topic,

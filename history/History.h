@@ -19,6 +19,11 @@ Result record(const QuizRecord &quiz);
 // a bounded part of the history, however many quizzes it holds.
 Result progress(const QStringList &topics, QList<TopicProgress> &out);
 
+// The keys of the topics that have quizzes kept, in key order, at most MaxTopicsKept of
+// them whatever the file holds.
+inline constexpr int MaxTopicsKept = 256;
+Result topicsKept(QStringList &out);
+
 // The pairs a topic's quizzes confused, with where their practice stands.
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out);
 

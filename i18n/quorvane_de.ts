@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Lernen</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Falsch</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stopp</translation>
@@ -52,7 +52,7 @@
         <translation>Falsch: %1 ist nicht das nächste. %2 richtig von %3 Versuchen.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Bücher des Alten Testaments</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Wähle die Bücher in der richtigen Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Wähle die Ereignisse in zeitlicher Reihenfolge</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Ereignisse im Leben Jesu</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Nicht mehr gespeicherte Liste (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Geburt in Betlehem</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -475,14 +480,12 @@
 <context>
     <name>ListPlay</name>
     <message>
-        <location filename="../app/ListPlay.cpp" line="+12"/>
         <source> Play a List</source>
-        <translation> Liste spielen</translation>
+        <translation type="vanished"> Liste spielen</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation>Das Spielbrett für „%1“ ist noch nicht fertig.</translation>
+        <translation type="vanished">Das Spielbrett für „%1“ ist noch nicht fertig.</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2052,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Klicke diese in ihrer Reihenfolge an</translation>
     </message>
@@ -2118,7 +2121,7 @@ Open this file with a web browser:
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Runde %1 von %2</translation>
     </message>
@@ -2180,7 +2183,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../app/frmProgress.cpp" line="+41"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2200,12 +2203,12 @@ Open this file with a web browser:
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Themen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Thema</translation>
     </message>
@@ -2240,7 +2243,7 @@ Open this file with a web browser:
         <translation>Zu üben</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Most often confused lately</source>
         <translation>Zuletzt am häufigsten verwechselt</translation>
     </message>
@@ -2384,7 +2387,7 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+17"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>
@@ -2392,7 +2395,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>New High Score</source>
         <translation>Neuer Rekord</translation>
     </message>

@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Learn</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Wrong</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stop</translation>
@@ -52,7 +52,7 @@
         <translation>Wrong: %1 is not next. %2 right out of %3 tries.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Old Testament Bible Books</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Select the Books in their Correct Order</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Select the Events in Chronological Order</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Events in the Life of Christ</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>List no longer kept (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Born Bethleham</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -475,14 +480,12 @@
 <context>
     <name>ListPlay</name>
     <message>
-        <location filename="../app/ListPlay.cpp" line="+12"/>
         <source> Play a List</source>
-        <translation> Play a List</translation>
+        <translation type="vanished"> Play a List</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation>The board for &quot;%1&quot; is not ready yet.</translation>
+        <translation type="vanished">The board for &quot;%1&quot; is not ready yet.</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2052,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Click these in their order</translation>
     </message>
@@ -2118,7 +2121,7 @@ Open this file with a web browser:
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Round %1 of %2</translation>
     </message>
@@ -2180,7 +2183,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../app/frmProgress.cpp" line="+41"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2200,12 +2203,12 @@ Open this file with a web browser:
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Topics</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Topic</translation>
     </message>
@@ -2240,7 +2243,7 @@ Open this file with a web browser:
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Most often confused lately</source>
         <translation>Most often confused lately</translation>
     </message>
@@ -2384,7 +2387,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+17"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -2392,7 +2395,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>

@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Estudiar</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Incorrecto</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -52,7 +52,7 @@
         <translation>Incorrecto: %1 no es el siguiente. %2 correctos de %3 intentos.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Libros bíblicos del Antiguo Testamento</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Selecciona los libros en su orden correcto</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecciona los sucesos en orden cronológico</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Sucesos de la vida de Cristo</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Lista que ya no se guarda (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Nace en Belén</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -475,14 +480,12 @@
 <context>
     <name>ListPlay</name>
     <message>
-        <location filename="../app/ListPlay.cpp" line="+12"/>
         <source> Play a List</source>
-        <translation> Jugar una lista</translation>
+        <translation type="vanished"> Jugar una lista</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation>El tablero para «%1» todavía no está listo.</translation>
+        <translation type="vanished">El tablero para «%1» todavía no está listo.</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2052,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Haz clic en ellos por orden</translation>
     </message>
@@ -2118,7 +2121,7 @@ Abre este archivo con un navegador web:
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Ronda %1 de %2</translation>
     </message>
@@ -2180,7 +2183,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../app/frmProgress.cpp" line="+41"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2200,12 +2203,12 @@ Abre este archivo con un navegador web:
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Temas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Tema</translation>
     </message>
@@ -2240,7 +2243,7 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
@@ -2384,7 +2387,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+17"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -2392,7 +2395,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>

@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Étudier</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -52,7 +52,7 @@
         <translation>Faux&#xa0;: %1 n’est pas le suivant. %2 justes sur %3 essais.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Livres de l&apos;Ancien Testament</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Cliquez les livres dans le bon ordre</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Événements de la vie du Christ</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Liste qui n’est plus conservée (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Né à Bethléhem</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -475,14 +480,12 @@
 <context>
     <name>ListPlay</name>
     <message>
-        <location filename="../app/ListPlay.cpp" line="+12"/>
         <source> Play a List</source>
-        <translation> Jouer une liste</translation>
+        <translation type="vanished"> Jouer une liste</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation>Le plateau pour « %1 » n&apos;est pas encore prêt.</translation>
+        <translation type="vanished">Le plateau pour « %1 » n&apos;est pas encore prêt.</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2052,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -2118,7 +2121,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Série %1 sur %2</translation>
     </message>
@@ -2180,7 +2183,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../app/frmProgress.cpp" line="+41"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2200,12 +2203,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Thèmes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Thème</translation>
     </message>
@@ -2240,7 +2243,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
@@ -2384,7 +2387,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+17"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -2392,7 +2395,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>

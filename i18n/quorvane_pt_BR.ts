@@ -11,12 +11,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+85"/>
+        <location line="+126"/>
         <source>Learn</source>
         <translation>Estudar</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-124"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -31,7 +31,7 @@
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+106"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -52,7 +52,7 @@
         <translation>Errado: %1 não é o próximo. %2 certos de %3 tentativas.</translation>
     </message>
     <message>
-        <location filename="../quiz/BoardLayout.cpp" line="+27"/>
+        <location filename="../quiz/BoardLayout.cpp" line="+29"/>
         <source>Old Testament Bible Books</source>
         <translation>Livros Bíblicos do Antigo Testamento</translation>
     </message>
@@ -75,7 +75,7 @@
         <translation>Selecione os Livros na Ordem Correta</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+158"/>
+        <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecione os Eventos em Ordem Cronológica</translation>
     </message>
@@ -180,11 +180,16 @@
         <source>Events in the Life of Christ</source>
         <translation>Eventos da Vida de Cristo</translation>
     </message>
+    <message>
+        <location line="+59"/>
+        <source>List no longer kept (%1)</source>
+        <translation>Lista que não está mais guardada (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-65"/>
+        <location line="-124"/>
         <source>Born Bethleham</source>
         <translation>Nasce em Belém</translation>
     </message>
@@ -322,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+94"/>
+        <location filename="../history/History.cpp" line="+99"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -475,14 +480,12 @@
 <context>
     <name>ListPlay</name>
     <message>
-        <location filename="../app/ListPlay.cpp" line="+12"/>
         <source> Play a List</source>
-        <translation> Jogar uma lista</translation>
+        <translation type="vanished"> Jogar uma lista</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation>O tabuleiro para “%1” ainda não está pronto.</translation>
+        <translation type="vanished">O tabuleiro para “%1” ainda não está pronto.</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2052,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+23"/>
+        <location filename="../app/frmPractice.cpp" line="+24"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
     </message>
@@ -2118,7 +2121,7 @@ Abra este arquivo com um navegador da web:
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+104"/>
         <source>Round %1 of %2</source>
         <translation>Rodada %1 de %2</translation>
     </message>
@@ -2180,7 +2183,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../app/frmProgress.cpp" line="+41"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2200,12 +2203,12 @@ Abra este arquivo com um navegador da web:
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+46"/>
         <source>&amp;Topics</source>
         <translation>&amp;Tópicos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Topic</source>
         <translation>Tópico</translation>
     </message>
@@ -2240,7 +2243,7 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+46"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
@@ -2384,7 +2387,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+17"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -2392,7 +2395,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>

@@ -95,8 +95,8 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     }
     new SlotNavigation(this, cb, layout.columns);
 
-    lblTitle = topicLabel(area, tr(layout.designTitle), Fonts::font("Arial", 16.2, true),
-                          Units::Blue, layout.title);
+    lblTitle = topicLabel(area, *layout.designTitle ? tr(layout.designTitle) : QString(),
+                          Fonts::font("Arial", 16.2, true), Units::Blue, layout.title);
     lblInstruct = topicLabel(area, Catalogue::shown(Catalogue::BooksInstruction),
                              Fonts::font("Arial", 12), Units::Red, layout.instruct);
 
@@ -144,15 +144,56 @@ void Board::loadItems(const Catalogue::Topic &topic)
         gItems(i).Name = QString::fromUtf8(topic.items[size_t(i - 1)]);
 }
 
+void Board::loadItems(const QStringList &items)
+{
+    m_itemsTopic = nullptr;
+    // Never more than the table and the board hold.
+    const auto n =
+        qint16(qMin<qsizetype>(items.size(), qMin<qsizetype>(ItemTable::Size, cb.size())));
+    gItemCount = n;
+    for (int i = 1; i <= n; ++i) {
+        gItems(i).Order = qint16(i);
+        gItems(i).Name = items[i - 1];
+    }
+}
+
+void Board::showTopicTexts(const QString &title, const QString &instruction, const QString &name)
+{
+    showTitle(title);
+    showInstruction(instruction);
+    m_instruction = instruction;
+    m_topicName = name;
+}
+
+void Board::showTitle(const QString &text)
+{
+    lblTitle->setCaption(text);
+}
+
+void Board::showInstruction(const QString &text)
+{
+    lblInstruct->setCaption(text);
+}
+
+void Board::loadTopic()
+{
+    if (const Catalogue::Topic *topic = chooseTopic()) {
+        loadItems(*topic);
+        showTopicTexts(Catalogue::shown(topic->title), Catalogue::shown(topic->instruction),
+                       Catalogue::shownName(*topic));
+    }
+}
+
+QString Board::topicName() const
+{
+    // With no topic loaded the caption names whatever gTopic holds, as it reads.
+    return m_instruction ? m_topicName : Catalogue::shownName(gTopic);
+}
+
 void Board::Form_Load()
 {
     setWindowTitle(QStringLiteral(" ") + QLatin1String(Product::Name));
-    m_topic = chooseTopic();
-    if (m_topic) {
-        loadItems(*m_topic);
-        lblTitle->setCaption(Catalogue::shown(m_topic->title));
-        lblInstruct->setCaption(Catalogue::shown(m_topic->instruction));
-    }
+    loadTopic();
     CentreOnScreen();
     gQuizActive = false;
 }
@@ -184,7 +225,7 @@ void Board::cmdLearn_Click()
         cmdStart->setEnabled(false);
         cmdDone->setEnabled(false);
         cmdLearn->setText(tr("Stop"));
-        lblInstruct->setCaption(Catalogue::shown(Catalogue::LearnInstruction));
+        showInstruction(Catalogue::shown(Catalogue::LearnInstruction));
         gLearning = true;
     } else {
         ClearBoard(*this);
@@ -192,8 +233,8 @@ void Board::cmdLearn_Click()
         cmdDone->setEnabled(true);
         cmdLearn->setText(tr("Learn"));
         // The instruction the load gave the topic; with no topic loaded, the text stays.
-        if (m_topic)
-            lblInstruct->setCaption(Catalogue::shown(m_topic->instruction));
+        if (m_instruction)
+            showInstruction(*m_instruction);
         gLearning = false;
     }
 }

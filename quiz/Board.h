@@ -2,7 +2,10 @@
 
 #include "kit/Form.h"
 
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 class Label;
 class QLabel;
@@ -50,6 +53,9 @@ public:
     // An item of the loaded topic (its English text, as gItems keeps it) as its slot shows it.
     QString shownItem(const QString &item) const;
 
+    // The loaded topic's name as the results caption gives it.
+    QString topicName() const;
+
     // Tells a screen reader how a click on the slot captioned `item` went, from the quiz
     // state it left: right or wrong, the count so far, and the end of the quiz after the last.
     void sayAnswer(bool right, const QString &item);
@@ -65,14 +71,27 @@ protected:
     // loaded and the labels keep their design texts.
     virtual const Catalogue::Topic *chooseTopic() const = 0;
 
+    // Loads the board's topic: its items into the item table, its title and instruction on
+    // the labels. By default the catalogue's row chooseTopic() gives.
+    virtual void loadTopic();
+
     // Fills the item table with the topic's items in their correct order.
     void loadItems(const Catalogue::Topic &topic);
+    // Fills it with items shown as they are written, never translated.
+    void loadItems(const QStringList &items);
+    // The loaded topic's texts as shown: `instruction` comes back when Learn stops, and
+    // `name` heads the results caption.
+    void showTopicTexts(const QString &title, const QString &instruction, const QString &name);
+    // Puts a text on the title or instruction label, where the board keeps it.
+    virtual void showTitle(const QString &text);
+    virtual void showInstruction(const QString &text);
 
 private:
     void say(const QString &text);
 
-    const Catalogue::Topic *m_topic = nullptr;      // chosen once, when the board loads
-    const Catalogue::Topic *m_itemsTopic = nullptr; // whose items gItems holds
+    const Catalogue::Topic *m_itemsTopic = nullptr; // whose items gItems holds, if a topic's
+    std::optional<QString> m_instruction;           // the loaded topic's, if one is loaded
+    QString m_topicName;
 };
 
 // The board of the Old Testament books: 39 slots.

@@ -1,5 +1,7 @@
 #include "quiz/BoardLayout.h"
 
+#include <QtGlobal>
+
 QRect BoardLayout::slot(int k) const
 {
     return {QPoint(firstSlot.x() + slotStep.width() * (k % columns),
@@ -46,3 +48,67 @@ const BoardLayout BoardLayout::Shared{
     {6288, 4632, 492, 492},
     QT_TRANSLATE_NOOP("Board", "New Testament Bible Books"),
 };
+
+namespace {
+
+// Positions stay on the 12-twip grid the two topic boards are drawn on.
+int onGrid(int twips)
+{
+    return twips / 12 * 12;
+}
+
+QRect moved(const QRect &r, int dx, int dy)
+{
+    return r.translated(dx, dy);
+}
+
+} // namespace
+
+BoardLayout BoardLayout::forItems(int count)
+{
+    const BoardLayout &ot = OldTestament;
+    const int n = qBound(1, count, MaxSlots);
+    const int columns = n <= MaxNarrowList ? ListColumns : WideListColumns;
+    const int rows = (n + columns - 1) / columns;
+    const int usedColumns = qMin(n, columns);
+    const auto gridWidth = [&ot](int across) {
+        return (across - 1) * ot.slotStep.width() + ot.slotSize.width();
+    };
+
+    BoardLayout layout = ot;
+    layout.slotCount = n;
+    layout.columns = columns;
+    layout.designTitle = "";
+    // As wide as frmOT, so that its row of controls fits, or as the full grid with frmOT's
+    // margin on each side; a short list's one row is centred in it.
+    const int width = qMax(ot.client.width(), gridWidth(columns) + 2 * ot.firstSlot.x());
+    layout.firstSlot = {onGrid((width - gridWidth(usedColumns)) / 2), ot.firstSlot.y()};
+    const int slotsBottom =
+        ot.firstSlot.y() + (rows - 1) * ot.slotStep.height() + ot.slotSize.height();
+
+    // frmOT's controls keep their places relative to one another and to the grid's foot,
+    // centred across the wider window.
+    const int dx = onGrid((width - ot.client.width()) / 2);
+    const int otSlotsBottom = ot.slot(ot.slotCount - 1).bottom() + 1;
+    int dy = slotsBottom - otSlotsBottom;
+    QRect face = moved(ot.face, dx, dy);
+    // The faces sit in the room the last row leaves at its end; when a slot is there they
+    // go below the grid, and the controls below them.
+    for (int k = 0; k < n; ++k) {
+        if (layout.slot(k).intersects(face)) {
+            const int faceGap = ot.slotStep.height() - ot.slotSize.height();
+            dy += slotsBottom + faceGap - face.top();
+            face = moved(ot.face, dx, dy);
+            break;
+        }
+    }
+    layout.face = face;
+    for (QRect BoardLayout::*control :
+         {&BoardLayout::score, &BoardLayout::time, &BoardLayout::num, &BoardLayout::pcent,
+          &BoardLayout::learn, &BoardLayout::start, &BoardLayout::done})
+        layout.*control = moved(ot.*control, dx, dy);
+    layout.title = moved(ot.title, dx, 0);
+    layout.instruct = moved(ot.instruct, dx, 0);
+    layout.client = {width, ot.client.height() + dy};
+    return layout;
+}

@@ -31,4 +31,13 @@ struct BoardLayout
 
     static const BoardLayout OldTestament; // frmOT: 39 slots in 5 columns
     static const BoardLayout Shared;       // frmNT: 27 slots in 4 columns
+
+    // The board of a list of `count` items (clamped to 1..MaxSlots): frmOT's slots, spacing
+    // and controls, in five columns up to frmOT's 39 items and six beyond, as many rows as the
+    // items fill, the grid and the controls centred in the window. Its title is the list's.
+    static BoardLayout forItems(int count);
+    static constexpr int ListColumns = 5;
+    static constexpr int WideListColumns = 6;
+    static constexpr int MaxNarrowList = 39;
+    static constexpr int MaxSlots = 66;
 };

@@ -1,5 +1,8 @@
 #include "quiz/Catalogue.h"
 
+#include "lists/ListStore.h"
+#include "lists/OwnList.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -221,6 +224,9 @@ QStringList itemTexts(const QString &key)
     if (const Topic *found = find(key)) {
         for (const char *item : found->items)
             items << QString::fromUtf8(item);
+    } else if (OwnLists::isListId(key)) {
+        if (const std::optional<OwnList> list = ListStore::find(key))
+            items = list->items;
     }
     return items;
 }
@@ -237,8 +243,24 @@ QString shownName(const Topic &topic)
 
 QString shownName(const QString &key)
 {
-    const Topic *topic = find(key);
-    return topic ? shownName(*topic) : key;
+    if (const Topic *topic = find(key))
+        return shownName(*topic);
+    if (!OwnLists::isListId(key))
+        return key;
+    if (const std::optional<OwnList> list = ListStore::find(key))
+        return list->title;
+    // Removed, or kept on another account: its history still reads, under a name that tells
+    // two such lists apart.
+    constexpr qsizetype ShownDigits = 8;
+    return QCoreApplication::translate("Catalogue", "List no longer kept (%1)")
+        .arg(key.mid(key.indexOf(QLatin1Char('-')) + 1, ShownDigits));
+}
+
+QString shownTitle(const QString &key)
+{
+    if (const Topic *topic = find(key))
+        return shown(topic->title);
+    return shownName(key);
 }
 
 QString shownItem(const Topic &topic, const QString &item)

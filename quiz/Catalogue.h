@@ -53,16 +53,22 @@ const Topic &topic(TopicId id);
 const Topic *find(const QString &key);
 
 // The items of the topic with this key, in their correct order; empty for an unknown key.
-// These are the English texts the history and practice keep, never the shown ones.
+// These are the English texts the history and practice keep, never the shown ones. A list's
+// identifier gives the list's items as written, while the list is kept.
 QStringList itemTexts(const QString &key);
 
 // A caption, title or instruction of the table, in the program's language.
 QString shown(const char *text);
 // The topic's name as a person reads it ("NT Books" in English); the key itself stays stored.
 QString shownName(const Topic &topic);
-QString shownName(const QString &key); // an unknown key is shown as it is
+// An unknown key is shown as it is; a list's identifier as the list's title, or, for a list
+// no longer kept, as such a list with the start of its identifier.
+QString shownName(const QString &key);
+// The topic's title as a board heads it: a list's title as written.
+QString shownTitle(const QString &key);
 // An item of the topic (its English text) as a person reads it.
 QString shownItem(const Topic &topic, const QString &item);
-QString shownItem(const QString &key, const QString &item); // unknown: shown as it is
+// An unknown topic's or a list's item is shown as it is.
+QString shownItem(const QString &key, const QString &item);
 
 } // namespace Catalogue

@@ -154,7 +154,7 @@ void EndRound(Board &board)
     // the window (the display going away, a request to end) cannot lose it.
     const std::optional<Best> kept = KeepRoundBest();
     recordQuiz();
-    QPointer<frmScore> results = new frmScore(&board, kept);
+    QPointer<frmScore> results = new frmScore(&board, kept, board.topicName());
     results->ShowModal();
     delete results.data();
 }

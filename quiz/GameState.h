@@ -19,11 +19,12 @@ struct QuizItem
     QString Name;     // caption shown on the slot
 };
 
-// The item table, indexed from 1 to 39 like the slots' numbers.
+// The item table, indexed from 1 like the slots' numbers: room for the longest list a
+// teacher may write, 66 items; a topic uses the first 39 or 27.
 class ItemTable
 {
 public:
-    static constexpr int Size = 39;
+    static constexpr int Size = 66;
     QuizItem &operator()(int index);
     const QuizItem &operator()(int index) const;
 

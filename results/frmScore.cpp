@@ -38,8 +38,8 @@ Label *resultLabel(QWidget *parent, int left, int top, int width, quint32 colour
 
 } // namespace
 
-frmScore::frmScore(QWidget *owner, std::optional<Best> kept)
-    : Form(owner, Kind::Dialog), m_best(std::move(kept))
+frmScore::frmScore(QWidget *owner, std::optional<Best> kept, std::optional<QString> topicName)
+    : Form(owner, Kind::Dialog), m_best(std::move(kept)), m_topicName(std::move(topicName))
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Your Results"));
@@ -132,16 +132,24 @@ QString frmScore::bestCaption() const
 {
     // The key stays the stored section's name; shown, it reads in the program's language.
     // The catalogue keeps the keys' translations under its own context.
+    // A list's title comes as written.
+    const QString name = m_topicName
+                             ? *m_topicName
+                             : QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData());
     return withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points)
-        .arg(QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData()));
+        .arg(name);
 }
 
 void frmScore::showBestScore()
 {
     // The caption names only a best that is on disk: a refused save is not passed off as kept,
     // and with none stored it stays as it is.
-    if (m_best->points)
-        setWindowTitle(bestCaption());
+    if (m_best->points) {
+        // A title is shown as written: "[*]" alone would be taken for the window's modified
+        // mark and vanish; doubled, the title bar shows it once.
+        QString title = bestCaption();
+        setWindowTitle(title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    }
     if (m_best->outcome.result == Outcome::NotNeeded)
         return;
     lblCongrats->hide();

@@ -17,8 +17,10 @@ class frmScore : public Form
     Q_OBJECT
 public:
     // `kept`: the round's best score as the round's end kept it (Game::KeepRoundBest), before
-    // this window shows anything; nothing when scores are off.
-    frmScore(QWidget *owner, std::optional<Best> kept);
+    // this window shows anything; nothing when scores are off. `topicName`: the topic as the
+    // caption names it; without it, gTopic's key as the program's language reads it.
+    frmScore(QWidget *owner, std::optional<Best> kept,
+             std::optional<QString> topicName = std::nullopt);
 
     Label *lblCongrats = nullptr;
     Label *lblAccuracy = nullptr;
@@ -43,4 +45,5 @@ private:
     QString bestCaption() const;
 
     std::optional<Best> m_best;
+    std::optional<QString> m_topicName;
 };

@@ -2,11 +2,14 @@
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
 // a new best, its burst as drawn where the screen cannot be read, Support, About, the Progress
 // window over a few dozen quizzes, and practice of what they confused (alone, with
-// QUORVANE_SHOTS_PRACTICE_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
-// language. Not a test: run it under Xvfb, with a window manager to see the title bars, e.g.
+// QUORVANE_SHOTS_PRACTICE_ONLY set), and boards of lists of 5 to 66 items beside the topic
+// boards (alone, with QUORVANE_SHOTS_LISTS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes
+// them in that language. Not a test: run it under Xvfb, with a window manager to see the title
+// bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
 #include "app/Language.h"
+#include "app/ListPlay.h"
 #include "app/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
@@ -19,8 +22,10 @@
 #include "history/History.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "lists/OwnList.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "quiz/ListBoard.h"
 #include "results/frmScore.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -124,6 +129,53 @@ void shootPracticeAlone(QWidget *owner)
 
 } // namespace
 
+namespace {
+
+// Boards of lists of several lengths, in a quiz with a few found and one wrong click, beside
+// the two topic boards in the same state; named list-<count>, topic-27 and topic-39.
+void shootListBoards(frmMain *main, TestEnvironment &env)
+{
+    const auto midQuiz = [&env](Board *board, const QString &name) {
+        board->cmdStart_Click();
+        for (int i = 0; i < 2; ++i)
+            board->cb_Click(gItems(gRight + 1).Slot - 1);
+        board->cb_Click(gItems(gRight + 2).Slot - 1);
+        env.clock += 9.0;
+        board->Timer1_Timer();
+        shoot(name);
+        board->cmdStart_Click();
+        board->cmdLearn_Click();
+        shoot(name + QStringLiteral("-learn"));
+        board->cmdLearn_Click();
+        board->cmdDone_Click();
+    };
+    const QStringList books = {
+        QStringLiteral("Genesis"),  QStringLiteral("Exodus"),      QStringLiteral("Leviticus"),
+        QStringLiteral("Numbers"),  QStringLiteral("Deuteronomy"), QStringLiteral("Joshua"),
+        QStringLiteral("Judges"),   QStringLiteral("Ruth"),        QStringLiteral("1 Samuel"),
+        QStringLiteral("2 Samuel"), QStringLiteral("1 Kings"),     QStringLiteral("2 Kings"),
+        QStringLiteral("Tobit"),    QStringLiteral("Judith"),      QStringLiteral("1 Maccabees"),
+        QStringLiteral("Wisdom"),   QStringLiteral("Sirach"),      QStringLiteral("Baruch")};
+    for (const int count : {5, 12, 46, 66}) {
+        OwnList list{OwnLists::newId(),
+                     QStringLiteral("A list of %1 items").arg(count),
+                     QStringLiteral("Select the items in their order"),
+                     10,
+                     {}};
+        for (int i = 0; i < count; ++i)
+            list.items << (i < books.size() ? books[i] : QStringLiteral("Item %1").arg(i + 1));
+        onModal<frmList>(
+            [&](frmList *board) { midQuiz(board, QStringLiteral("list-%1").arg(count)); });
+        ListPlay::play(main, list);
+    }
+    onModal<frmNT>([&](frmNT *board) { midQuiz(board, QStringLiteral("topic-27")); });
+    main->cmdNTBooks_Click();
+    onModal<frmOT>([&](frmOT *board) { midQuiz(board, QStringLiteral("topic-39")); });
+    main->cmdOTBooks_Click();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -137,6 +189,11 @@ int main(int argc, char *argv[])
 
     auto *main = new frmMain;
     main->Show();
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_LISTS_ONLY")) {
+        shootListBoards(main, env);
+        main->cmdQuit_Click();
+        return 0;
+    }
     if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_PRACTICE_ONLY")) {
         shootPracticeAlone(main);
         main->cmdQuit_Click();

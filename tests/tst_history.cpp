@@ -143,6 +143,33 @@ class TestHistory : public QObject
 private Q_SLOTS:
     void init() { env.reset(); }
 
+    // The topics with quizzes kept, each once, in key order, and no more of them than the
+    // bound however many the file holds; nothing kept, nothing given.
+    void theTopicsKeptAreGivenOnceEachAndBounded()
+    {
+        QStringList keys;
+        QVERIFY(History::topicsKept(keys).ok());
+        QVERIFY(keys.isEmpty());
+        QVERIFY(History::record(quiz("OT Books", at(1), 10)).ok());
+        QVERIFY(History::record(quiz("OT Books", at(2), 20)).ok());
+        const QString list = QStringLiteral("list-0123456789abcdef0123456789abcdef");
+        QVERIFY(History::record(quiz(list, at(3), 30)).ok());
+        QVERIFY(History::topicsKept(keys).ok());
+        QCOMPARE(keys, QStringList({QStringLiteral("OT Books"), list}));
+
+        History::close();
+        {
+            Look look(env.historyFile());
+            QVERIFY(
+                look.run(QStringLiteral("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT "
+                                        "v + 1 FROM n WHERE v < 400) INSERT INTO topic_totals "
+                                        "(topic, quizzes) SELECT printf('t%03d', v), 1 FROM n")));
+        }
+        QVERIFY(History::topicsKept(keys).ok());
+        QCOMPARE(keys.size(), History::MaxTopicsKept);
+        QCOMPARE(keys.first(), QStringLiteral("OT Books"));
+    }
+
     void aFinishedQuizIsKeptWhole()
     {
         const QuizRecord kept =

@@ -14,6 +14,8 @@ Result record(const QString &path, std::chrono::milliseconds wait, const QuizRec
 // The practice of each topic as it stands on `today`, a local calendar day.
 Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
                 QDate today, QList<TopicProgress> &out);
+// The topics that have quizzes kept, at most `limit` of them, in the order of their keys.
+Result topics(const QString &path, std::chrono::milliseconds wait, int limit, QStringList &out);
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row);
 Result clear(const QString &path, std::chrono::milliseconds wait);

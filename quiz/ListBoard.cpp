@@ -1,0 +1,49 @@
+#include "quiz/ListBoard.h"
+
+#include "kit/Label.h"
+#include "kit/Units.h"
+#include "quiz/BoardLayout.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// The margin a title keeps from the window's edges, as the slots keep theirs.
+constexpr int TitleMargin = 252;
+
+} // namespace
+
+frmList::frmList(QWidget *owner, const OwnList &list)
+    : Board(owner, BoardLayout::forItems(int(list.items.size()))), m_list(list)
+{}
+
+const Catalogue::Topic *frmList::chooseTopic() const
+{
+    return nullptr;
+}
+
+void frmList::loadTopic()
+{
+    loadItems(m_list.items);
+    showTopicTexts(m_list.title, m_list.instruction, m_list.title);
+}
+
+void frmList::showTitle(const QString &text)
+{
+    fitCentred(lblTitle, text);
+}
+
+void frmList::showInstruction(const QString &text)
+{
+    fitCentred(lblInstruct, text);
+}
+
+void frmList::fitCentred(Label *label, const QString &text)
+{
+    const int room = clientSizeTwips().width() - 2 * TitleMargin;
+    const QString shown =
+        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, Units::toPixels(room));
+    label->setCaption(shown);
+    label->setAccessibleName(text);
+    label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "lists/OwnList.h"
+#include "quiz/Board.h"
+
+// The board of a list a teacher wrote: as many slots as the list has items, in rows as the
+// topic boards have them, the list's title and instruction above, its items shown as written.
+class frmList : public Board
+{
+    Q_OBJECT
+public:
+    frmList(QWidget *owner, const OwnList &list);
+
+protected:
+    const Catalogue::Topic *chooseTopic() const override;
+    void loadTopic() override;
+    void showTitle(const QString &text) override;
+    void showInstruction(const QString &text) override;
+
+private:
+    // The label holds the text on one line across the window, cut short with an ellipsis
+    // when it would not fit (a reader hears it whole), and centred.
+    void fitCentred(Label *label, const QString &text);
+
+    OwnList m_list;
+};

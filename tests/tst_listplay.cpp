@@ -1,0 +1,294 @@
+// A list a teacher wrote, played as a topic is: its board, the quiz, the results window, the
+// best kept under the list's identifier (never its title, never touching the six topics'
+// sections), the history of its quizzes, Progress and Practise.
+#include "app/ListPlay.h"
+#include "app/frmPractice.h"
+#include "app/frmProgress.h"
+#include "history/History.h"
+#include "history/HistoryTestHooks.h"
+#include "kit/Label.h"
+#include "lists/OwnList.h"
+#include "quiz/Catalogue.h"
+#include "quiz/Game.h"
+#include "quiz/ListBoard.h"
+#include "results/frmScore.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
+#include "tests/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <map>
+
+using namespace Game;
+
+namespace {
+
+OwnList listOf(int count, const QString &title, int points = 10)
+{
+    OwnList list{
+        OwnLists::newId(), title, QStringLiteral("Select them in their order"), points, {}};
+    for (int i = 1; i <= count; ++i)
+        list.items << QStringLiteral("%1 – item <%2>").arg(title).arg(i);
+    return list;
+}
+
+// The six topics' bests as a learner has them, kept before any list is played: the file's
+// bytes then.
+QByteArray keepTopicsBests(const QString &file)
+{
+    const std::pair<const char *, const char *> bests[] = {
+        {"OT Books", "1500"}, {"OT Events", "900"},  {"OT People", "-20"},
+        {"NT Books", "732"},  {"NT Events", "12.5"}, {"Christ Life", "x"}};
+    WriteSetting("Settings", "Score Option", "True");
+    for (const auto &[topic, points] : bests)
+        WriteSettings(QLatin1String(topic), {{QStringLiteral("Name"), QString()},
+                                             {QStringLiteral("Points"), QLatin1String(points)}});
+    return readFile(file);
+}
+
+} // namespace
+
+class TestListPlay : public QObject
+{
+    Q_OBJECT
+    TestEnvironment env;
+
+    struct Seen
+    {
+        QString caption, headline, score, shownCaption;
+        QString wrongItem;
+        int slots = 0;
+    };
+
+    // Plays a list's whole quiz on its board, opened as the list window's Play opens it: one
+    // wrong click, then every item in order, the clock two seconds on per click.
+    Seen playList(const OwnList &list)
+    {
+        QWidget owner;
+        owner.show();
+        Seen seen;
+        onModal<frmList>([&](frmList *board) {
+            seen.slots = int(board->cb.size());
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+            const int wrong = gItems(1).Slot % gItemCount;
+            for (int i = 1; i <= gItemCount; ++i) {
+                if (gItems(i).Slot == wrong + 1)
+                    seen.wrongItem = gItems(i).Name;
+            }
+            QCOMPARE(board->cb[wrong]->text(), seen.wrongItem);
+            QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+            onModal<frmScore>([&seen](frmScore *results) {
+                results->ScrollTimer_Timer();
+                seen.caption = results->windowTitle();
+                seen.headline = results->lblCongrats->Caption();
+                seen.score = results->lblScore->Caption();
+                if (QWindow *window = results->windowHandle())
+                    seen.shownCaption = window->title();
+                QTest::mouseClick(results->cmdOK, Qt::LeftButton);
+            });
+            while (gQuizActive) {
+                env.clock += 2.0;
+                board->Timer1_Timer();
+                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+            }
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        ListPlay::play(&owner, list);
+        return seen;
+    }
+
+    static QString scoreIn(const QString &line) { return line.section(QLatin1Char(' '), 4, 4); }
+
+private Q_SLOTS:
+    void init()
+    {
+        env.reset();
+        QVERIFY(QDir().mkpath(env.settingsFolder()));
+        gSoundOn = gTimerOn = gScoreOn = true;
+    }
+
+    void aWholeQuizOfAListIsPlayedAndItsBestKeptUnderItsIdentifier_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("3") << 3;
+        QTest::newRow("12") << 12;
+        QTest::newRow("46") << 46;
+        QTest::newRow("66") << 66;
+    }
+    void aWholeQuizOfAListIsPlayedAndItsBestKeptUnderItsIdentifier()
+    {
+        QFETCH(int, count);
+        const QByteArray TopicsFile = keepTopicsBests(env.settingsFile());
+        QVERIFY(!TopicsFile.isEmpty());
+        const OwnList list = listOf(count, QStringLiteral("Kings of <b>Judah</b>"), 25);
+        const Seen seen = playList(list);
+
+        QCOMPARE(seen.slots, count);
+        QCOMPARE(gTopic, list.id);
+        QCOMPARE(int(gPointsPerRight), 25);
+        // count right in count + 1 tries; the last tick came before the last right click.
+        const int seconds = 2 * count;
+        const int accuracy = qRound(100.0 * (count - 1) / count);
+        const int score = (count - 1) * 25 + accuracy * 5 - seconds * 2 + 100;
+        QCOMPARE(scoreIn(seen.score), QString::number(score));
+        QCOMPARE(seen.caption,
+                 QStringLiteral(" Kings of <b>Judah</b> - High Score is %1 points").arg(score));
+        QCOMPARE(seen.headline, QStringLiteral("New High Score"));
+        QCOMPARE(ReadSetting(list.id, "Points", "?"), QString::number(score));
+        QCOMPARE(ReadSetting(list.id, "Name", "?"), QString());
+        QCOMPARE(ReadSetting(list.title, "Points", "absent"), QStringLiteral("absent"));
+        // The six topics' sections byte for byte as they were; the list's section follows.
+        const QByteArray after = readFile(env.settingsFile());
+        QVERIFY2(after.startsWith(TopicsFile), after.constData());
+        QCOMPARE(after.mid(TopicsFile.size()),
+                 QStringLiteral("\n[%1]\nName=\nPoints=%2\n").arg(list.id).arg(score).toUtf8());
+
+        // The history keeps the quiz under the identifier, its items as written.
+        QList<History::QuizRecord> kept;
+        QVERIFY(History::everything(kept).ok());
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].topic, list.id);
+        QCOMPARE(kept[0].items, count);
+        QCOMPARE(kept[0].right, count);
+        QCOMPARE(kept[0].tries, count + 1);
+        QCOMPARE(kept[0].score, score);
+        QCOMPARE(kept[0].wrongClicks,
+                 QList<History::WrongClick>({{list.items[0], seen.wrongItem}}));
+    }
+
+    // A list's best is its own: two lists of one title keep two bests, a lower score keeps
+    // the best and names it, and the caption shows the title however it is written.
+    void twoListsOfOneTitleKeepSeparateBests()
+    {
+        const OwnList first = listOf(5, QStringLiteral("Apostles [*] & Co"));
+        const OwnList second = listOf(5, first.title);
+        QVERIFY(first.id != second.id);
+        QVERIFY(WriteSetting(second.id, "Points", "100000"));
+        const Seen one = playList(first);
+        const QString kept = ReadSetting(first.id, "Points", "?");
+        QCOMPARE(scoreIn(one.score), kept);
+        // The window's title bar shows what the title says, "[*]" and all.
+        QCOMPARE(one.shownCaption,
+                 QStringLiteral(" Apostles [*] & Co - High Score is %1 points").arg(kept));
+
+        const Seen two = playList(second);
+        QCOMPARE(two.headline, QStringLiteral("Congratulations"));
+        QVERIFY(two.caption.endsWith(QStringLiteral(" - High Score is 100000 points")));
+        QCOMPARE(ReadSetting(second.id, "Points", "?"), QStringLiteral("100000"));
+        QCOMPARE(ReadSetting(first.id, "Points", "?"), kept);
+        QCOMPARE(ReadSetting(first.title, "Points", "absent"), QStringLiteral("absent"));
+    }
+
+    // Only a list this program could have kept opens a board: an identifier of another shape
+    // would name a topic's or the options' section.
+    void aListThatCannotBeKeptOpensNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("count");
+        QTest::newRow("a topic's key") << "NT Books" << 5;
+        QTest::newRow("the options") << "Settings" << 5;
+        QTest::newRow("upper-case hex") << "list-0123456789ABCDEF0123456789abcdef" << 5;
+        QTest::newRow("two items") << "list-0123456789abcdef0123456789abcdef" << 2;
+        QTest::newRow("67 items") << "list-0123456789abcdef0123456789abcdef" << 67;
+    }
+    void aListThatCannotBeKeptOpensNothing()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, count);
+        OwnList list = listOf(count, QStringLiteral("Plagues"));
+        list.id = id;
+        bool opened = false;
+        // Closes whatever opened; with nothing open it runs, and finds nothing, just after.
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        QWidget owner;
+        ListPlay::play(&owner, list);
+        QCoreApplication::processEvents();
+        QVERIFY(!opened);
+        QVERIFY(gTopic.isEmpty());
+    }
+
+    // For any lists and any run of quizzes, the best kept for each list reads back as the
+    // highest score it has had and never goes down; the six topics' sections stay as they
+    // were. A model of the bests is checked after every quiz.
+    void theBestOfEveryListOnlyRises()
+    {
+        const QByteArray TopicsFile = keepTopicsBests(env.settingsFile());
+        QVERIFY(!TopicsFile.isEmpty());
+        QRandomGenerator random(2817);
+        for (int run = 0; run < 20; ++run) {
+            QList<OwnList> lists;
+            const int howMany = 1 + int(random.bounded(4));
+            for (int i = 0; i < howMany; ++i)
+                lists << listOf(OwnLists::MinItems + int(random.bounded(64)),
+                                QStringLiteral("Same title"));
+            std::map<QString, qint32> model;
+            for (int quiz = 0; quiz < 15; ++quiz) {
+                const OwnList &list = lists[int(random.bounded(int(lists.size())))];
+                gTopic = list.id;
+                gScore = qint32(random.bounded(-300, 3000));
+                const std::optional<Best> kept = KeepRoundBest();
+                QVERIFY(kept);
+                const auto before = model.find(list.id);
+                const qint32 was = before == model.end() ? -99999 : before->second;
+                model[list.id] = qMax(was, gScore);
+                QCOMPARE(kept->points, std::optional<qint32>(model[list.id]));
+                for (const auto &[id, best] : model)
+                    QCOMPARE(ReadBest(id), std::optional<qint32>(best));
+                QVERIFY(readFile(env.settingsFile()).startsWith(TopicsFile));
+                QCOMPARE(ReadBest(QStringLiteral("Same title")), std::nullopt);
+            }
+        }
+    }
+
+    // Progress has a row for every list with quizzes kept, below the six topics, by its name;
+    // a list no longer kept reads as such, with the start of its identifier.
+    void progressShowsTheListsWithHistory()
+    {
+        const OwnList list = listOf(4, QStringLiteral("Days of Creation"));
+        const OwnList untouched = listOf(4, QStringLiteral("Never played"));
+        QCOMPARE(playList(list).slots, 4);
+        gTopic.clear();
+        QStringList keys;
+        QVERIFY(History::topicsKept(keys).ok());
+        QCOMPARE(keys, QStringList{list.id});
+        frmProgress progress;
+        progress.Load();
+        QTableWidget *table = progress.tblTopics;
+        QCOMPARE(table->rowCount(), 7);
+        QCOMPARE(table->item(6, frmProgress::TopicColumn)->data(Qt::UserRole).toString(), list.id);
+        QCOMPARE(table->item(6, frmProgress::TopicColumn)->text(), Catalogue::shownName(list.id));
+        QCOMPARE(table->item(6, frmProgress::QuizzesColumn)->text(), QStringLiteral("1"));
+        QCOMPARE(table->item(6, frmProgress::BestColumn)->text(),
+                 ReadSetting(list.id, "Points", "?") + QStringLiteral(" points"));
+        // The list's quiz is the latest: it is the one shown below the table.
+        QCOMPARE(progress.shownTopic(), list.id);
+        for (int row = 0; row < table->rowCount(); ++row)
+            QVERIFY(table->item(row, frmProgress::TopicColumn)->data(Qt::UserRole) != untouched.id);
+    }
+
+    void aListIsNamedByItsTitleOrAsNoLongerKept()
+    {
+        const QString id = QStringLiteral("list-0123abcd89abcdef0123456789abcdef");
+        QCOMPARE(Catalogue::shownName(id), QStringLiteral("List no longer kept (0123abcd)"));
+        QCOMPARE(Catalogue::shownTitle(id), Catalogue::shownName(id));
+        QCOMPARE(Catalogue::shownItem(id, QStringLiteral("Exodus")), QStringLiteral("Exodus"));
+        QCOMPARE(Catalogue::shownName(QStringLiteral("NT Books")), QStringLiteral("NT Books"));
+        QCOMPARE(Catalogue::shownName(QStringLiteral("list-x")), QStringLiteral("list-x"));
+    }
+};
+
+QTEST_MAIN(TestListPlay)
+#include "tst_listplay.moc"
