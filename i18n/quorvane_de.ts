@@ -478,17 +478,6 @@
     </message>
 </context>
 <context>
-    <name>ListPlay</name>
-    <message>
-        <source> Play a List</source>
-        <translation type="vanished"> Liste spielen</translation>
-    </message>
-    <message>
-        <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation type="vanished">Das Spielbrett für „%1“ ist noch nicht fertig.</translation>
-    </message>
-</context>
-<context>
     <name>ListStore</name>
     <message>
         <location filename="../lists/ListStore.cpp" line="+405"/>

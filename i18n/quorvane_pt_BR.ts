@@ -478,17 +478,6 @@
     </message>
 </context>
 <context>
-    <name>ListPlay</name>
-    <message>
-        <source> Play a List</source>
-        <translation type="vanished"> Jogar uma lista</translation>
-    </message>
-    <message>
-        <source>The board for &quot;%1&quot; is not ready yet.</source>
-        <translation type="vanished">O tabuleiro para “%1” ainda não está pronto.</translation>
-    </message>
-</context>
-<context>
     <name>ListStore</name>
     <message>
         <location filename="../lists/ListStore.cpp" line="+405"/>
