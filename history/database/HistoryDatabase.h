@@ -14,6 +14,9 @@ Result record(const QString &path, std::chrono::milliseconds wait, const QuizRec
 // The practice of each topic as it stands on `today`, a local calendar day.
 Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
                 QDate today, QList<TopicProgress> &out);
+// The same, read through a connection of its own that changes nothing and creates nothing.
+Result peekProgress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
+                    QDate today, QList<TopicProgress> &out);
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row);
 Result clear(const QString &path, std::chrono::milliseconds wait);
