@@ -2,10 +2,14 @@
 
 #include "app/DesktopOpen.h"
 #include "app/Language.h"
+#include "app/Learners.h"
 #include "app/frmAbout.h"
+#include "app/frmClassProgress.h"
 #include "app/frmLanguage.h"
+#include "app/frmLearners.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "app/frmWhoIsLearning.h"
 #include "base/Product.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -83,6 +87,10 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     menuBar = MenuBar::make(this);
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
+    mnuClassProgress = mnuFile->addAction(tr("&Class Progress..."));
+    mnuLearnersDash = mnuFile->addSeparator();
+    mnuLearners = mnuFile->addAction(tr("&Learners..."));
+    mnuChangeLearner = mnuFile->addAction(tr("C&hange Learner..."));
     mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
     mnuOptions = menuBar->addMenu(tr("&Options"));
@@ -131,6 +139,9 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
+    connect(mnuClassProgress, &QAction::triggered, this, &frmMain::mnuClassProgress_Click);
+    connect(mnuLearners, &QAction::triggered, this, &frmMain::mnuLearners_Click);
+    connect(mnuChangeLearner, &QAction::triggered, this, &frmMain::mnuChangeLearner_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuSoundOn, &QAction::triggered, this, &frmMain::mnuSoundOn_Click);
     connect(mnuSoundOff, &QAction::triggered, this, &frmMain::mnuSoundOff_Click);
@@ -171,6 +182,15 @@ void frmMain::Form_Load()
     }
     GetRegSettings();
     showChecks();
+    showLearner();
+}
+
+void frmMain::showLearner()
+{
+    // The caption names the learner once there is more than one; with one learner the window
+    // is as it has always been. Changing the learner needs someone to change to.
+    setWindowTitle(Learners::mainCaption());
+    mnuChangeLearner->setEnabled(Learners::several());
 }
 
 void frmMain::GetRegSettings()
@@ -272,6 +292,23 @@ void frmMain::cmdQuit_Click()
 void frmMain::mnuProgress_Click()
 {
     showModalWindow<frmProgress>(this);
+}
+
+void frmMain::mnuClassProgress_Click()
+{
+    showModalWindow<frmClassProgress>(this);
+}
+
+void frmMain::mnuLearners_Click()
+{
+    showModalWindow<frmLearners>(this);
+    showLearner();
+}
+
+void frmMain::mnuChangeLearner_Click()
+{
+    showModalWindow<frmWhoIsLearning>(this);
+    showLearner();
 }
 
 void frmMain::mnuExit_Click()

@@ -37,6 +37,10 @@ public:
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
+    QAction *mnuClassProgress = nullptr;
+    QAction *mnuLearnersDash = nullptr;
+    QAction *mnuLearners = nullptr;
+    QAction *mnuChangeLearner = nullptr;
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -66,6 +70,9 @@ public:
     void cmdChrist_Click();
     void cmdQuit_Click();
     void mnuProgress_Click();
+    void mnuClassProgress_Click();
+    void mnuLearners_Click();
+    void mnuChangeLearner_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();
@@ -86,6 +93,8 @@ private:
     // Sets the current topic and its points from the catalogue and shows its board.
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
+    // The caption and the Change Learner item, as the learners now stand.
+    void showLearner();
     void switchOption(bool &flag, bool on);
 
     // What leaving last tried to save.

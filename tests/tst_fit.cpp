@@ -1,11 +1,14 @@
 #include "app/Language.h"
 #include "app/frmAbout.h"
+#include "app/frmClassProgress.h"
 #include "app/frmLanguage.h"
+#include "app/frmLearners.h"
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
+#include "app/frmWhoIsLearning.h"
 #include "base/Outcome.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
@@ -380,6 +383,9 @@ class TestFit : public QObject
                  {"About", [] { return new frmAbout; }},
                  {"Support", [] { return new frmSupport; }},
                  {"Switch Application Language", [] { return new frmLanguage; }},
+                 {"Learners", [] { return new frmLearners; }},
+                 {"Who is learning", [] { return new frmWhoIsLearning; }},
+                 {"Class Progress", [] { return new frmClassProgress; }},
              }) {
             std::unique_ptr<Form> w(make());
             w->Load();

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libcanberra-dev libcanberra-pulse qt6-svg-dev libqt6svg6 libqt6sql6-sqlite
+  qt6-base-dev qt6-base-dev-tools libcanberra-dev libcanberra-pulse qt6-svg-dev libqt6svg6 libqt6sql6-sqlite libqt6printsupport6
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
   libgl-dev libx11-dev libxkbcommon-dev
   fonts-liberation

@@ -21,7 +21,8 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
-    "File menu": ("frmMain", ["&Progress...", "&Exit"]),
+    "File menu": ("frmMain", ["&Progress...", "&Class Progress...", "&Learners...",
+                              "C&hange Learner...", "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
@@ -33,6 +34,11 @@ ACCELERATOR_GROUPS = {
     "Forget question": ("frmProgress", ["&Forget"]),
     "Clear question": ("frmProgress", ["&Clear"]),
     "language window": ("frmLanguage", ["&Language of Quorvane:"]),
+    "learners window": ("frmLearners", ["&Learners on this computer:", "&Name:", "&Add",
+                                        "&Rename", "Re&move..."]),
+    "who is learning window": ("frmWhoIsLearning", ["&Who is learning?"]),
+    "class progress window": ("frmClassProgress", ["&Learners and their topics",
+                                                   "&Save as CSV...", "P&rint..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
