@@ -12,6 +12,7 @@
 #include "settings/LearnerList.h"
 #include "settings/SettingsStore.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -150,18 +151,22 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
     setWindowTitle(caption());
-    setClientSize(11400, 6300);
+    setClientSize(9600, 6300);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
-    lblTable = new QLabel(tr("&Learners and their topics"), area);
-    const int topics = int(Catalogue::topics().size());
-    tblLearners = new QTableWidget(0, 1 + topics * Fields, area);
+    lblTopic = new QLabel(tr("&Topic:"), area);
+    cboTopic = new QComboBox(area);
+    for (const Catalogue::Topic &topic : Catalogue::topics())
+        cboTopic->addItem(Catalogue::shown(topic.buttonCaption), QLatin1String(topic.key));
+    lblTopic->setBuddy(cboTopic);
+    connect(cboTopic, &QComboBox::currentIndexChanged, this, &frmClassProgress::cboTopic_Click);
+
+    lblTable = new QLabel(tr("&Learners"), area);
+    tblLearners = new QTableWidget(0, 1 + Fields, area);
     QStringList headers{tr("Learner")};
-    for (const Catalogue::Topic &topic : Catalogue::topics()) {
-        for (int f = 0; f < Fields; ++f)
-            headers << Catalogue::shown(topic.buttonCaption) + QLatin1Char('\n') + fieldName(f);
-    }
+    for (int f = 0; f < Fields; ++f)
+        headers << fieldName(f);
     tblLearners->setHorizontalHeaderLabels(headers);
     tblLearners->verticalHeader()->hide();
     tblLearners->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -169,10 +174,12 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblLearners->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblLearners->setTabKeyNavigation(false);
     tblLearners->setWordWrap(false);
+    tblLearners->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every column as wide as its widest text; the learner's name takes what is left.
     tblLearners->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblLearners->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblLearners->horizontalHeader()->setHighlightSections(false);
-    // A click on a column's heading, or F-keys' equivalent through the header's own keyboard
-    // handling, sorts by it; a second click turns the order round.
+    // A click on a column's heading sorts by it; a second click turns the order round.
     tblLearners->horizontalHeader()->setSortIndicatorShown(true);
     tblLearners->setSortingEnabled(true);
     lblTable->setBuddy(tblLearners);
@@ -196,18 +203,25 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     buttons->addWidget(cmdPrint);
     buttons->addWidget(lblStatus, 1);
     buttons->addWidget(cmdClose);
+    auto *topicRow = new QHBoxLayout;
+    topicRow->addWidget(lblTopic);
+    topicRow->addWidget(cboTopic);
+    topicRow->addStretch(1);
     auto *whole = new QVBoxLayout(area);
     whole->setContentsMargins(12, 10, 12, 12);
     whole->setSpacing(4);
+    whole->addLayout(topicRow);
+    whole->addSpacing(4);
     whole->addWidget(lblTable);
     whole->addWidget(tblLearners, 1);
     whole->addSpacing(4);
     whole->addLayout(buttons);
 
+    setTabOrder(cboTopic, tblLearners);
     setTabOrder(tblLearners, cmdCsv);
     setTabOrder(cmdCsv, cmdPrint);
     setTabOrder(cmdPrint, cmdClose);
-    tblLearners->setFocus();
+    cboTopic->setFocus();
 }
 
 void frmClassProgress::Form_Load()
@@ -234,20 +248,27 @@ QList<frmClassProgress::Row> frmClassProgress::readRows()
     return rows;
 }
 
+void frmClassProgress::cboTopic_Click()
+{
+    showRows();
+}
+
 void frmClassProgress::showRows()
 {
+    const int topic = std::max(0, cboTopic->currentIndex());
+    // Filled unsorted, then sorted again as the user last asked.
     tblLearners->setSortingEnabled(false);
+    tblLearners->clearContents();
     tblLearners->setRowCount(int(m_rows.size()));
     QStringList unread;
     for (int r = 0; r < m_rows.size(); ++r) {
         const Row &row = m_rows[r];
         // Shown as written: a name is text, never markup.
         tblLearners->setItem(r, 0, new Cell(row.name, row.name, false));
-        for (int t = 0; t < row.topics.size(); ++t) {
+        if (topic < row.topics.size()) {
             for (int f = 0; f < Fields; ++f) {
-                const auto [text, key] = fieldOf(row, t, f);
-                tblLearners->setItem(r, 1 + t * Fields + f,
-                                     new Cell(text, key, f != LastPlayedField));
+                const auto [text, key] = fieldOf(row, topic, f);
+                tblLearners->setItem(r, 1 + f, new Cell(text, key, f != LastPlayedField));
             }
         }
         if (!row.read.ok())

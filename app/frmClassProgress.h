@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -14,8 +15,9 @@ class QTableWidget;
 // File > Class Progress...: every learner of this computer account at a glance, one row a
 // learner, and for each of the six topics the best score, the quizzes finished, the day of the
 // last, the accuracy of the last ten and the confusions waiting to be practised. Each learner's
-// files are read as they are, never changed and never made. Sortable by any column; saved as
-// CSV or printed.
+// files are read as they are, never changed and never made. The table shows one topic at a
+// time, chosen above it, so that it fits the window in every language; it sorts by any column.
+// The CSV and the printout hold all six topics.
 class frmClassProgress : public Form
 {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
         History::Result read;
     };
 
+    QLabel *lblTopic = nullptr;
+    QComboBox *cboTopic = nullptr;
     QLabel *lblTable = nullptr;
     QTableWidget *tblLearners = nullptr;
     QLabel *lblStatus = nullptr;
@@ -50,6 +54,7 @@ public:
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdClose = nullptr;
 
+    void cboTopic_Click();
     void cmdCsv_Click();
     void cmdPrint_Click();
     void cmdClose_Click();

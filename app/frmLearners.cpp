@@ -7,7 +7,6 @@
 #include "kit/Units.h"
 #include "settings/LearnerList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,13 +210,11 @@ void frmLearners::cmdRemove_Click()
         return;
     }
     showList(Learner::current());
-    QStringList where;
-    for (const QString &folder : removed.movedAside)
-        where << QDir::toNativeSeparators(folder);
-    lblStatus->setCaption(where.isEmpty()
+    // Both folders, the configuration's and the data's, are put aside under the same name.
+    lblStatus->setCaption(removed.movedAside.isEmpty()
                               ? tr("%1 was removed. They had kept nothing yet.").arg(name)
                               : tr("%1 was removed. Their files are kept in %2.")
-                                    .arg(name, where.join(QStringLiteral(", "))));
+                                    .arg(name, QFileInfo(removed.movedAside.first()).fileName()));
 }
 
 void frmLearners::cmdClose_Click()

@@ -61,6 +61,8 @@ public:
     QAction *mnu_About = nullptr;
 
     void GetRegSettings();
+    // The caption and the Change Learner item, as the learners now stand.
+    void showLearner();
 
     void cmdOTBooks_Click();
     void cmdNTBooks_Click();
@@ -93,8 +95,6 @@ private:
     // Sets the current topic and its points from the catalogue and shows its board.
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
-    // The caption and the Change Learner item, as the learners now stand.
-    void showLearner();
     void switchOption(bool &flag, bool on);
 
     // What leaving last tried to save.

@@ -1357,7 +1357,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+38"/>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
@@ -1388,17 +1388,22 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+96"/>
-        <source>&amp;Learners and their topics</source>
-        <translation>&amp;Lernende und ihre Themen</translation>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thema:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+144"/>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Lernende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+158"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-135"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1413,7 +1418,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>

@@ -1357,7 +1357,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+38"/>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1388,17 +1388,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+96"/>
-        <source>&amp;Learners and their topics</source>
-        <translation>&amp;Learners and their topics</translation>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Topic:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+144"/>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Learners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+158"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-135"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1413,7 +1418,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>

@@ -1357,7 +1357,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+38"/>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
@@ -1388,17 +1388,22 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+96"/>
-        <source>&amp;Learners and their topics</source>
-        <translation>&amp;Alumnos y sus temas</translation>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tema:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+144"/>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Alumnos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+158"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-135"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1413,7 +1418,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>

@@ -1357,7 +1357,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+38"/>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1388,17 +1388,22 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+96"/>
-        <source>&amp;Learners and their topics</source>
-        <translation>&amp;Élèves et leurs thèmes</translation>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thème :</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+144"/>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Élèves</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+158"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-135"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1413,7 +1418,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>

@@ -1357,7 +1357,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+38"/>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
     </message>
@@ -1388,17 +1388,22 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+96"/>
-        <source>&amp;Learners and their topics</source>
-        <translation>&amp;Alunos e seus tópicos</translation>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tópico:</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+144"/>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Alunos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+158"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
     <message>
-        <location line="-121"/>
+        <location line="-135"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Salvar como CSV...</translation>
     </message>
@@ -1413,7 +1418,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+86"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>

@@ -393,6 +393,31 @@ class TestFit : public QObject
             measure.window(QLatin1String(name), w.get());
         }
 
+        {
+            // The learners window's longest lines, with a name of the longest kind.
+            frmLearners learners;
+            learners.Load();
+            learners.show();
+            const QString name = QStringLiteral("Maximiliane Wilhelmine von Hohenzollern");
+            for (const QString &line :
+                 {frmLearners::tr("%1 is the first learner, whose files hold the computer's "
+                                  "options too: the first learner can be renamed, not removed.")
+                      .arg(name),
+                  frmLearners::tr("%1 is learning now. Change the learner first (File > Change "
+                                  "Learner...).")
+                      .arg(name),
+                  frmLearners::tr("The list of learners was changed by another copy of Quorvane "
+                                  "meanwhile; it is shown as it is now."),
+                  frmLearners::tr("A name may not hold line breaks, tabs or other control "
+                                  "characters."),
+                  frmLearners::tr("%1 was removed. Their files are kept in %2.")
+                      .arg(name, QStringLiteral("0123456789abcdef0123456789abcdef.removed-"
+                                                "20261214-080000"))}) {
+                learners.lblStatus->setCaption(line);
+                measure.label(QStringLiteral("Learners, status"), learners.lblStatus);
+            }
+        }
+
         return measure.found;
     }
 

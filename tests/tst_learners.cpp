@@ -616,15 +616,20 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral(" Class Progress"));
         QCOMPARE(window.tblLearners->rowCount(), 3);
-        QCOMPARE(window.tblLearners->columnCount(), 31);
+        QCOMPARE(window.tblLearners->columnCount(), 6);
         // Sorted by the New Testament Books best, highest first: the learner with none last.
-        const int ntBest = 1 + 3 * frmClassProgress::Fields + frmClassProgress::BestField;
-        QVERIFY(window.tblLearners->horizontalHeaderItem(ntBest)->text().endsWith(
-            QStringLiteral("\nBest")));
+        QCOMPARE(window.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
+        QCOMPARE(window.tblLearners->item(0, 1)->text(), QStringLiteral("40"));
+        window.cboTopic->setCurrentIndex(3);
+        const int ntBest = 1 + frmClassProgress::BestField;
+        QCOMPARE(window.tblLearners->horizontalHeaderItem(ntBest)->text(), QStringLiteral("Best"));
         window.tblLearners->sortItems(ntBest, Qt::DescendingOrder);
         QCOMPARE(window.tblLearners->item(0, 0)->text(),
                  QStringLiteral("=HYPERLINK(\"x\"), <b>Al</b>; ok"));
         QCOMPARE(window.tblLearners->item(0, ntBest)->text(), QStringLiteral("900"));
+        QCOMPARE(window.tblLearners->item(0, 1 + frmClassProgress::QuizzesField)->text(),
+                 QStringLiteral("2"));
+        QCOMPARE(window.tblLearners->item(2, ntBest)->text(), QString());
         window.tblLearners->sortItems(0, Qt::AscendingOrder);
         QCOMPARE(window.tblLearners->item(2, 0)->text(), QStringLiteral("Zed"));
         QVERIFY(window.lblStatus->text().isEmpty());

@@ -37,8 +37,8 @@ ACCELERATOR_GROUPS = {
     "learners window": ("frmLearners", ["&Learners on this computer:", "&Name:", "&Add",
                                         "&Rename", "Re&move..."]),
     "who is learning window": ("frmWhoIsLearning", ["&Who is learning?"]),
-    "class progress window": ("frmClassProgress", ["&Learners and their topics",
-                                                   "&Save as CSV...", "P&rint..."]),
+    "class progress window": ("frmClassProgress", ["&Topic:", "&Learners", "&Save as CSV...",
+                                                   "P&rint..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
