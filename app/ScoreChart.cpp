@@ -45,12 +45,25 @@ ScoreAxis scoreAxis(qint64 lowest, qint64 highest)
 {
     if (highest < lowest)
         std::swap(lowest, highest);
-    const qint64 base = lowest >= 0 && lowest * 2 <= highest ? 0 : lowest;
-    // One score alone is shown in a range a tenth of its size around it.
-    const double span =
-        highest > base ? double(highest - base) : std::max(1.0, std::abs(double(highest)) / 10.0);
-    const qint64 step = roundStep(span / 4.0);
-    ScoreAxis axis{floorTo(base, step), ceilTo(highest, step), step};
+    double bottom = lowest >= 0 && lowest * 2 <= highest ? 0 : double(lowest);
+    double top = double(highest);
+    // Never less than a tenth of the scores' size, nor less than ten points: scores that hardly
+    // moved are drawn around their middle, not stretched over the whole height.
+    const double magnitude = std::max(std::abs(double(lowest)), std::abs(double(highest)));
+    const double least = std::max(10.0, magnitude / 10.0);
+    if (top - bottom < least) {
+        const double middle = (double(lowest) + double(highest)) / 2.0;
+        bottom = middle - least / 2.0;
+        top = middle + least / 2.0;
+        // Scores that are never below zero are not drawn with room below it.
+        if (lowest >= 0 && bottom < 0) {
+            top -= bottom;
+            bottom = 0;
+        }
+    }
+    const qint64 step = roundStep((top - bottom) / 4.0);
+    ScoreAxis axis{floorTo(qint64(std::floor(bottom)), step), ceilTo(qint64(std::ceil(top)), step),
+                   step};
     if (axis.top == axis.bottom)
         axis.top += step;
     return axis;

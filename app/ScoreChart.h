@@ -16,8 +16,9 @@ struct ScoreAxis
 };
 
 // From 0 when the lowest score is no more than half the highest, else from the round value
-// below the lowest, so that a small change is not drawn as the whole height; four or five steps
-// of 1, 2 or 5 times a power of ten; never an empty range.
+// below the lowest; spanning at least a tenth of the scores and at least ten points, so that a
+// small change is not drawn as the whole height; four to six steps of 1, 2 or 5 times a power
+// of ten; never an empty range.
 ScoreAxis scoreAxis(qint64 lowest, qint64 highest);
 
 // Which of `count` quizzes, drawn evenly from left to right, get their date written below the

@@ -135,7 +135,7 @@ frmPractice::frmPractice(QWidget *owner, const QString &topic, Practice::Store &
     lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Units::place(lblStatus, 348, 2700, 5700, 660);
 
-    cmdClose = new QPushButton(tr("Close"), area);
+    cmdClose = new QPushButton(tr("Exit"), area);
     cmdClose->setFont(Fonts::font("MS Sans Serif", 7.8, true));
     cmdClose->setAutoDefault(false);
     Units::place(cmdClose, ClientWidth - 348 - 1044, 2988, 1044, 372);

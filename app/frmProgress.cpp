@@ -8,6 +8,8 @@
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "kit/Surface.h"
+#include "kit/Units.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -18,11 +20,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -60,7 +66,7 @@ QString csvTarget(QWidget *parent)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return Dialogs::saveFileName(parent, frmProgress::tr("Save the history as CSV"), folder,
+    return Dialogs::saveFileName(parent, frmProgress::tr(" Save the history as CSV"), folder,
                                  QLatin1String(Product::Name) + frmProgress::tr(" history.csv"),
                                  frmProgress::tr("CSV files (*.csv)"), QStringLiteral("csv"));
 }
@@ -80,6 +86,11 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     setSkipTaskbar(true);
     setWindowTitle(caption());
     setClientSize(10500, 8700);
+    // The one window of the program that holds more than it must: it can be made larger, and
+    // as small as a projector's screen at twice the scale, its layout following.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setMinimumSize(MinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
@@ -105,9 +116,10 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setWordWrap(false);
     tblTopics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tblTopics->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every column as wide as its widest text; the last takes what is left.
+    // Every column as wide as its widest text; the topics take what is left.
     tblTopics->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblTopics->horizontalHeader()->setStretchLastSection(true);
+    tblTopics->horizontalHeader()->setSectionResizeMode(TopicColumn, QHeaderView::Stretch);
+    tblTopics->horizontalHeader()->setStretchLastSection(false);
     tblTopics->horizontalHeader()->setHighlightSections(false);
     tblTopics->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tblTopics->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -117,7 +129,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     lblTopic = textLabel(area);
     lblTopic->setFont(Fonts::font("Arial", 12, true));
     picChart = new ScoreChart(area);
-    picChart->setMinimumHeight(170);
+    picChart->setMinimumHeight(80);
     // The chart takes whatever height the texts leave.
     picChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     lblChartSummary = textLabel(area);
@@ -126,21 +138,29 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     QFont bold = confusionsTitle->font();
     bold.setBold(true);
     confusionsTitle->setFont(bold);
-    lblConfusions = textLabel(area);
+    // Every confusion, however many: the list scrolls, by wheel or by the arrow keys.
+    scrConfusions = new QScrollArea(area);
+    scrConfusions->setWidgetResizable(true);
+    scrConfusions->setFrameShape(QFrame::NoFrame);
+    scrConfusions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrConfusions->setFocusPolicy(Qt::StrongFocus);
+    scrConfusions->setAccessibleName(confusionsTitle->text());
+    lblConfusions = textLabel(scrConfusions);
     lblConfusions->setWordWrap(true);
     lblConfusions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblConfusions->setMinimumHeight(6 * lblConfusions->fontMetrics().lineSpacing());
+    scrConfusions->setWidget(lblConfusions);
+    scrConfusions->setMinimumHeight(3 * lblConfusions->fontMetrics().lineSpacing() + 4);
     cmdForget = new QPushButton(tr("&Forget the best score"), area);
     connect(cmdForget, &QPushButton::clicked, this, &frmProgress::cmdForget_Click);
 
     auto *topicPane = new QVBoxLayout;
     topicPane->setSpacing(4);
     topicPane->addWidget(lblTopic);
-    topicPane->addWidget(picChart, 1);
+    topicPane->addWidget(picChart, 3);
     topicPane->addWidget(lblChartSummary);
     topicPane->addSpacing(6);
     topicPane->addWidget(confusionsTitle);
-    topicPane->addWidget(lblConfusions);
+    topicPane->addWidget(scrConfusions, 2);
     cmdPractise = new QPushButton(tr("&Practise..."), area);
     connect(cmdPractise, &QPushButton::clicked, this, &frmProgress::cmdPractise_Click);
     auto *forgetRow = new QHBoxLayout;
@@ -157,8 +177,12 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdClear, &QPushButton::clicked, this, &frmProgress::cmdClear_Click);
     cmdClose = new QPushButton(tr("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmProgress::cmdClose_Click);
-    for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose})
+    // Plain buttons of the size of every other window's, wider where their text needs it.
+    for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
+    }
     // Close is the default and the cancel button: Esc closes from anywhere, and Enter on a
     // button presses that button.
     setDefaultButton(cmdClose);
@@ -181,7 +205,8 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     whole->addLayout(buttons);
 
     setTabOrder(tblTopics, picChart);
-    setTabOrder(picChart, cmdPractise);
+    setTabOrder(picChart, scrConfusions);
+    setTabOrder(scrConfusions, cmdPractise);
     setTabOrder(cmdPractise, cmdForget);
     setTabOrder(cmdForget, cmdCsv);
     setTabOrder(cmdCsv, cmdClear);
@@ -189,9 +214,43 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblTopics->setFocus();
 }
 
+QRect frmProgress::placement(QSize wanted, QSize minimum, QMargins frame, QRect available)
+{
+    // The frame too stays on the screen: the caption and Close are never out of reach.
+    const QRect inside = available.marginsRemoved(frame);
+    const QSize size = wanted.boundedTo(inside.size()).expandedTo(minimum);
+    const QPoint centred(inside.x() + (inside.width() - size.width()) / 2,
+                         inside.y() + (inside.height() - size.height()) / 2);
+    // A screen smaller than the smallest window: its top left corner, not beyond.
+    return QRect(QPoint(std::max(centred.x(), inside.x()), std::max(centred.y(), inside.y())),
+                 size);
+}
+
+void frmProgress::placeOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect inner = geometry();
+    const QRect outer = outerGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QRect placed = placement(Units::toPixels(clientSizeTwips()), minimumSize(), frame,
+                                   screen->availableGeometry());
+    resize(placed.size());
+    setLeft(Units::toTwips(placed.left() - frame.left()));
+    setTop(Units::toTwips(placed.top() - frame.top()));
+}
+
+void frmProgress::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    surface()->setGeometry(rect());
+}
+
 void frmProgress::Form_Load()
 {
-    CentreOnScreen();
+    placeOnScreen();
     readBests();
     readHistory();
     // The topic of the latest quiz comes first; else the one last chosen in this run, else
@@ -243,6 +302,12 @@ void frmProgress::fillTable()
         tblTopics->item(i, AccuracyColumn)->setText(ProgressTexts::accuracyText(p));
         tblTopics->item(i, PractiseColumn)->setText(ProgressTexts::toPractiseText(p));
     }
+    // Every column whole at any width of the window: the table is never narrower than them.
+    int width = 2 * tblTopics->frameWidth();
+    for (int c = 0; c < Columns; ++c)
+        width += std::max(tblTopics->horizontalHeader()->sectionSizeHint(c),
+                          static_cast<QAbstractItemView *>(tblTopics)->sizeHintForColumn(c));
+    tblTopics->setMinimumWidth(width);
     // Six rows and the header, no more and no less.
     int height = tblTopics->horizontalHeader()->sizeHint().height() + 2 * tblTopics->frameWidth();
     for (int i = 0; i < tblTopics->rowCount(); ++i)

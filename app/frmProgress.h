@@ -7,8 +7,13 @@
 
 #include <optional>
 
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class ScoreChart;
 
@@ -39,6 +44,7 @@ public:
     QLabel *lblTopic = nullptr;
     ScoreChart *picChart = nullptr;
     QLabel *lblChartSummary = nullptr;
+    QScrollArea *scrConfusions = nullptr;
     QLabel *lblConfusions = nullptr;
     QLabel *lblStatus = nullptr;
     QPushButton *cmdPractise = nullptr;
@@ -61,10 +67,20 @@ public:
     // Chooses the topic with this key.
     void showTopicKey(const QString &key);
 
+    // The smallest the window can be: within a 1280 by 1024 screen at twice the scale, less
+    // its frame and a panel.
+    static constexpr QSize MinimumSize{600, 440};
+    // Where the window's inner area goes on a screen with this free area: as large as wanted
+    // where the screen allows, at least the minimum, centred, the frame never off the top or
+    // the left.
+    static QRect placement(QSize wanted, QSize minimum, QMargins frame, QRect available);
+
 protected:
     void Form_Load() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeOnScreen();
     // The topic keys of the table's rows, in order.
     QStringList tableKeys() const;
     void readHistory();

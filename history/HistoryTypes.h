@@ -63,8 +63,10 @@ struct ScorePoint
 // How many of a topic's latest quizzes the chart and the confusions are drawn from: what the
 // Progress window reads stays the same however long the history grows.
 inline constexpr int RecentQuizzes = 100;
-// How many confusions are named; the rest are counted.
-inline constexpr int TopConfusions = 5;
+// How many confusions are named, the most frequent first: every one a learner of the latest
+// quizzes can have made in earnest, where the window's list scrolls; a history written to flood
+// it has the rest counted.
+inline constexpr int TopConfusions = 500;
 
 // What the Progress window shows of one topic's history.
 struct TopicProgress

@@ -1310,7 +1310,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Punktzahl im Zeitverlauf</translation>
     </message>
@@ -1816,8 +1816,8 @@ Open this file with a web browser:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Exit</source>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -1882,14 +1882,14 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Verlauf als CSV speichern</translation>
+        <source> Save the history as CSV</source>
+        <translation> Verlauf als CSV speichern</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1902,7 +1902,7 @@ Open this file with a web browser:
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Topics</source>
         <translation>&amp;Themen</translation>
     </message>
@@ -1942,12 +1942,12 @@ Open this file with a web browser:
         <translation>Zu üben</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Most often confused lately</source>
         <translation>Zuletzt am häufigsten verwechselt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>Rekord &amp;vergessen</translation>
     </message>
@@ -1972,7 +1972,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+247"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>

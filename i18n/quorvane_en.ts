@@ -1310,7 +1310,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score over time</translation>
     </message>
@@ -1816,8 +1816,8 @@ Open this file with a web browser:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Exit</source>
+        <translation>Exit</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -1882,14 +1882,14 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Save the history as CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Save the history as CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1902,7 +1902,7 @@ Open this file with a web browser:
         <translation>CSV files (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Topics</source>
         <translation>&amp;Topics</translation>
     </message>
@@ -1942,12 +1942,12 @@ Open this file with a web browser:
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Most often confused lately</source>
         <translation>Most often confused lately</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Forget the best score</translation>
     </message>
@@ -1972,7 +1972,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+247"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>

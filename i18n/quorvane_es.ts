@@ -1310,7 +1310,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Puntuación a lo largo del tiempo</translation>
     </message>
@@ -1816,8 +1816,8 @@ Abre este archivo con un navegador web:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -1882,14 +1882,14 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Guardar el historial como CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Guardar el historial como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1902,7 +1902,7 @@ Abre este archivo con un navegador web:
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Topics</source>
         <translation>&amp;Temas</translation>
     </message>
@@ -1942,12 +1942,12 @@ Abre este archivo con un navegador web:
         <translation>Por practicar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Most often confused lately</source>
         <translation>Lo que más confundes últimamente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Olvidar la mejor puntuación</translation>
     </message>
@@ -1972,7 +1972,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+247"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>

@@ -1310,7 +1310,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
     </message>
@@ -1816,8 +1816,8 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Exit</source>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -1882,14 +1882,14 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Enregistrer l&apos;historique en CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Enregistrer l&apos;historique en CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1902,7 +1902,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Topics</source>
         <translation>&amp;Thèmes</translation>
     </message>
@@ -1942,12 +1942,12 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>À travailler</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Most often confused lately</source>
         <translation>Confusions récentes les plus fréquentes</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Oublier le meilleur score</translation>
     </message>
@@ -1972,7 +1972,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+247"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>

@@ -1310,7 +1310,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+80"/>
+        <location filename="../app/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Pontuação ao longo do tempo</translation>
     </message>
@@ -1816,8 +1816,8 @@ Abra este arquivo com um navegador da web:
     </message>
     <message>
         <location line="+41"/>
-        <source>Close</source>
-        <translation>Fechar</translation>
+        <source>Exit</source>
+        <translation>Sair</translation>
     </message>
     <message>
         <location line="+101"/>
@@ -1882,14 +1882,14 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+32"/>
+        <location filename="../app/frmProgress.cpp" line="+38"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>Save the history as CSV</source>
-        <translation>Salvar o histórico como CSV</translation>
+        <source> Save the history as CSV</source>
+        <translation> Salvar o histórico como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1902,7 +1902,7 @@ Abra este arquivo com um navegador da web:
         <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>&amp;Topics</source>
         <translation>&amp;Tópicos</translation>
     </message>
@@ -1942,12 +1942,12 @@ Abra este arquivo com um navegador da web:
         <translation>A praticar</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Most often confused lately</source>
         <translation>Mais confundidos ultimamente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+16"/>
         <source>&amp;Forget the best score</source>
         <translation>&amp;Esquecer a melhor pontuação</translation>
     </message>
@@ -1972,7 +1972,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+247"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "kit/Dialogs.h"
 
+#include "kit/Fonts.h"
 #include "platform/X11Window.h"
 
 #include <QApplication>
@@ -13,6 +14,26 @@ namespace Dialogs {
 
 namespace {
 
+// The program's own look, which the toolkit's stock dialogs would not have: the windows' font,
+// and plain buttons, without the desktop's stock icons, as large as the other windows' and
+// wider where their text needs it.
+void lookOurs(QWidget *dialog)
+{
+    dialog->setFont(Fonts::font("MS Sans Serif", 8));
+    const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        button->setIcon(QIcon());
+        button->setMinimumWidth(ButtonSize.width());
+        button->setFixedHeight(ButtonSize.height());
+    }
+}
+
+// Every caption of the program stands one blank from the title bar's edge.
+QString captionOf(const QString &caption)
+{
+    return caption.startsWith(QLatin1Char(' ')) ? caption : QLatin1Char(' ') + caption;
+}
+
 // A dialog that puts itself over the middle of its owner when it is shown, by its outer size,
 // once its own layout has fixed its size and before it is mapped.
 template <class Base> class Owned : public Base
@@ -23,6 +44,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
+        // Before the dialog settles its size, which follows its font and its buttons.
+        lookOurs(this);
         Base::showEvent(event);
         // The frame depends on what the window is and on whether its size is fixed, which a
         // message box settles only now.
@@ -86,7 +109,7 @@ bool confirm(QWidget *owner, const QString &caption, const QString &question, co
 {
     Owned<QMessageBox> box(ownerOf(owner));
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(caption);
+    box.setWindowTitle(captionOf(caption));
     box.setText(question);
     box.setInformativeText(detail);
     QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
@@ -102,7 +125,7 @@ void tell(QWidget *owner, const QString &caption, const QString &text)
 {
     Owned<QMessageBox> box(ownerOf(owner));
     box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(caption);
+    box.setWindowTitle(captionOf(caption));
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
     showAsPlainText(box);
@@ -114,7 +137,7 @@ void say(QWidget *owner, const QString &caption, const QString &text)
     auto *box = new Owned<QMessageBox>(ownerOf(owner));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Information);
-    box->setWindowTitle(caption);
+    box->setWindowTitle(captionOf(caption));
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
     showAsPlainText(*box);
@@ -130,7 +153,7 @@ QString saveFileName(QWidget *owner, const QString &caption, const QString &fold
     Owned<QFileDialog> dialog(ownerOf(owner));
     // The desktop's own dialog would be a window of another program's making.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(caption);
+    dialog.setWindowTitle(captionOf(caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);

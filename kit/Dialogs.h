@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -8,8 +9,13 @@ class QWidget;
 // The small windows a window opens to ask, tell or pick a file, made to behave like the
 // program's own windows: owned by the window they come from and centred on it, out of the
 // taskbar, with a close box alone on the title bar, and their texts shown as written (they may
-// name files and paths), never read as markup.
+// name files and paths), never read as markup. They look like the program's windows too: their
+// font, plain buttons of their size, the caption one blank from the edge (added where the caller
+// left it out).
 namespace Dialogs {
+
+// The size of the program's buttons, which a button with a longer text exceeds in width only.
+inline constexpr QSize ButtonSize{65, 25};
 
 // Asks before something that cannot be undone and waits for the answer. No is the default and
 // what Esc and the close box answer, so Enter alone changes nothing; `yesText` names the deed.

@@ -2,6 +2,8 @@
 #include "app/frmMain.h"
 #include "app/frmSupport.h"
 #include "base/Product.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
 #include "kit/HandCursor.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
@@ -12,6 +14,7 @@
 #include <QBitmap>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,6 +97,77 @@ private Q_SLOTS:
         QVERIFY(about.cmdOK->isDefault());
         QVERIFY(!(about.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // The confirmations, messages and the save window look like the program's windows: their
+    // font, plain buttons of their size without the desktop's stock icons, the caption one
+    // blank from the edge, whether or not the caller wrote the blank.
+    void everyDialogLooksLikeTheProgram_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        for (const char *kind : {"confirm", "tell", "say", "save"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, caption with its blank").arg(kind)))
+                << kind << QStringLiteral(" Progress");
+            QTest::newRow(qPrintable(QStringLiteral("%1, caption without").arg(kind)))
+                << kind << QStringLiteral("Progress");
+        }
+    }
+    void everyDialogLooksLikeTheProgram()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QTemporaryDir folder;
+        auto *main = new frmMain;
+        main->Show();
+        bool looked = false;
+        const auto look = [&](QWidget *dialog) {
+            looked = true;
+            QCOMPARE(dialog->windowTitle(), QStringLiteral(" Progress"));
+            const QFont expected = Fonts::font("MS Sans Serif", 8);
+            QCOMPARE(dialog->font().family(), expected.family());
+            QCOMPARE(dialog->font().pointSizeF(), expected.pointSizeF());
+            const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            QVERIFY(!buttons.isEmpty());
+            for (QPushButton *button : buttons) {
+                if (!button->isVisible())
+                    continue;
+                QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
+                QCOMPARE(button->height(), Dialogs::ButtonSize.height());
+                QVERIFY2(button->width() >= Dialogs::ButtonSize.width(),
+                         qPrintable(button->text()));
+                QCOMPARE(button->font().family(), expected.family());
+            }
+        };
+        if (kind == QLatin1String("say")) {
+            Dialogs::say(main, caption, QStringLiteral("Something to read."));
+            QMessageBox *box = nullptr;
+            QTRY_VERIFY((box = main->findChild<QMessageBox *>()) && box->isVisible());
+            look(box);
+            box->close();
+        } else if (kind == QLatin1String("save")) {
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                look(dialog);
+                dialog->reject();
+            });
+            QCOMPARE(Dialogs::saveFileName(main, caption, folder.path(), QStringLiteral("a.csv"),
+                                           QStringLiteral("CSV files (*.csv)"),
+                                           QStringLiteral("csv")),
+                     QString());
+        } else {
+            onModal<QMessageBox>([&](QMessageBox *box) {
+                look(box);
+                box->reject();
+            });
+            if (kind == QLatin1String("confirm"))
+                QVERIFY(!Dialogs::confirm(main, caption, QStringLiteral("Forget it?"),
+                                          QStringLiteral("It cannot be undone."),
+                                          QStringLiteral("&Forget")));
+            else
+                Dialogs::tell(main, caption, QStringLiteral("It went wrong."));
+        }
+        QVERIFY(looked);
+        main->cmdQuit_Click();
     }
 
     void aboutClosesOnEnterAndEsc_data()

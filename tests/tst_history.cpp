@@ -413,12 +413,13 @@ private Q_SLOTS:
             {"Titus", "Philemon", 2},
             // Ties go in the order of the item that came next, then of the one clicked.
             {"Luke", "John", 1},
-            {"Mark", "Acts", 1}};
+            {"Mark", "Acts", 1},
+            {"Romans", "1 Corinthians", 1}};
         QCOMPARE(nt.confusions, expected);
-        QCOMPARE(nt.moreConfusions, 1); // Romans > 1 Corinthians
+        QCOMPARE(nt.moreConfusions, 0);
         QCOMPARE(confusionText(nt.confusions.first()),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
-        QCOMPARE(confusionText(nt.confusions.last()),
+        QCOMPARE(confusionText(nt.confusions.at(4)),
                  QStringLiteral("Mark came next; you clicked Acts \u2014 1 time"));
         QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{"Genesis", "Exodus", 2}}));
     }

@@ -668,7 +668,7 @@ private Q_SLOTS:
                  QStringLiteral("1 of 2 pairs right first time. None learned yet; next practice "
                                 "due tomorrow."));
         QCOMPARE(window->lblStatus->text(), QString());
-        QCOMPARE(window->cmdClose->text(), QStringLiteral("Close"));
+        QCOMPARE(window->cmdClose->text(), QStringLiteral("Exit"));
         QCOMPARE(window->cmdClose->accessibleDescription(), window->lblSummary->text());
         QVERIFY(window->cmdClose->isVisible());
         window->cmdClose_Click();

@@ -10,6 +10,7 @@
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
+#include "kit/Dialogs.h"
 #include "kit/Units.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsFile.h"
@@ -20,12 +21,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -161,9 +166,111 @@ private Q_SLOTS:
             QVERIFY(w->isModal());
             QVERIFY(qobject_cast<frmMain *>(w->parentWidget()));
             QCOMPARE(w->windowTitle(), QStringLiteral(" Progress"));
-            const QPoint centred =
-                Units::centredPosition(Units::screenSizeTwips(), QSize(w->Width(), w->Height()));
-            QCOMPARE(QPoint(w->Left(), w->Top()), centred);
+            const QRect available = w->screen()->availableGeometry();
+            const QRect outer = w->outerGeometry();
+            QVERIFY(available.contains(outer));
+            // Centred, give or take a frame the window learns of only once it is shown.
+            const int slack = outer.width() - w->width();
+            QVERIFY(std::abs((outer.left() - available.left()) -
+                             (available.right() - outer.right())) <= slack);
+            QVERIFY(std::abs((outer.top() - available.top()) -
+                             (available.bottom() - outer.bottom())) <= slack);
+        });
+    }
+
+    // Where the window opens on a screen of a given free area and a given frame: within it,
+    // frame and all, however small the screen, as large as it wants where there is room.
+    void itOpensWithinItsScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("placed");
+        const QMargins frame(4, 28, 4, 4);
+        QTest::newRow("a wide screen")
+            << QRect(0, 0, 1920, 1080) << frame << QRect(610, 262, 700, 580);
+        // 1280 by 1024 at twice the scale, a panel of 24 along the bottom.
+        QTest::newRow("a projector at twice the scale")
+            << QRect(0, 0, 640, 488) << frame << QRect(4, 28, 632, 456);
+        QTest::newRow("the second screen, right of the first")
+            << QRect(1280, 0, 640, 512) << frame << QRect(1284, 28, 632, 480);
+        QTest::newRow("a panel along the top")
+            << QRect(0, 30, 1024, 738) << frame << QRect(162, 121, 700, 580);
+        QTest::newRow("smaller than the smallest window")
+            << QRect(0, 0, 320, 240) << frame << QRect(4, 28, 600, 440);
+        QTest::newRow("no frame known yet")
+            << QRect(0, 0, 640, 480) << QMargins() << QRect(0, 0, 640, 480);
+    }
+    void itOpensWithinItsScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, placed);
+        const QRect got =
+            frmProgress::placement(QSize(700, 580), frmProgress::MinimumSize, frame, available);
+        QCOMPARE(got, placed);
+        QVERIFY(got.left() - frame.left() >= available.left());
+        QVERIFY(got.top() - frame.top() >= available.top());
+    }
+
+    // The smallest window fits a 1280 by 1024 screen at twice the scale, with its frame; the
+    // window can be made larger, and then the chart and the list take the room; at any size
+    // every column of the table is whole, the topic taking what is left, and nothing overlaps.
+    void itFitsASmallScreenAndGrows()
+    {
+        QVERIFY(frmProgress::MinimumSize.width() <= 640 - 8);
+        QVERIFY(frmProgress::MinimumSize.height() <= 512 - 32 - 24);
+        keep("NT Books", at(1), 1644, 30, {{"Matthew", "Mark"}, {"Mark", "Luke"}});
+        keep("NT Books", at(2), 1648, 30, {{"Luke", "John"}});
+        throughTheMenu([](frmProgress *w) {
+            QCOMPARE(w->minimumSize(), frmProgress::MinimumSize);
+            QVERIFY(w->maximumSize().width() > 2000 && w->maximumSize().height() > 2000);
+            QVERIFY(w->client()->layout()->minimumSize().width() <= w->minimumSize().width());
+            int chartHeight = 0, topicWidth = 0;
+            for (const QSize size : {frmProgress::MinimumSize, QSize(700, 580), QSize(1100, 900)}) {
+                w->resize(size);
+                QCoreApplication::processEvents();
+                const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                QCOMPARE(w->client()->size(), size);
+                QHeaderView *header = w->tblTopics->horizontalHeader();
+                int columns = 0;
+                for (int c = 0; c < frmProgress::Columns; ++c) {
+                    columns += header->sectionSize(c);
+                    QVERIFY2(header->sectionSize(c) >=
+                                 std::max(header->sectionSizeHint(c),
+                                          static_cast<QAbstractItemView *>(w->tblTopics)
+                                              ->sizeHintForColumn(c)),
+                             qPrintable(at));
+                    if (c != frmProgress::TopicColumn && c != frmProgress::LastDateColumn)
+                        QVERIFY2(header->sectionSize(c) <=
+                                     header->sectionSize(frmProgress::TopicColumn),
+                                 qPrintable(at));
+                }
+                QVERIFY2(columns <= w->tblTopics->viewport()->width(), qPrintable(at));
+                // Every control inside the window, none over another.
+                QList<QWidget *> parts = {w->tblTopics,     w->lblTopic,    w->picChart,
+                                          w->scrConfusions, w->cmdPractise, w->cmdForget,
+                                          w->cmdCsv,        w->cmdClear,    w->cmdClose};
+                for (QWidget *a : parts) {
+                    QVERIFY2(w->client()->rect().contains(a->geometry()),
+                             qPrintable(at + QLatin1Char(' ') + a->objectName()));
+                    for (QWidget *b : parts)
+                        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                                 qPrintable(at));
+                }
+                QVERIFY2(w->picChart->height() >= chartHeight, qPrintable(at));
+                QVERIFY2(header->sectionSize(frmProgress::TopicColumn) >= topicWidth,
+                         qPrintable(at));
+                chartHeight = w->picChart->height();
+                topicWidth = header->sectionSize(frmProgress::TopicColumn);
+            }
+            QVERIFY(chartHeight > 300);
+            // Plain buttons of the program's size.
+            for (QPushButton *b :
+                 {w->cmdPractise, w->cmdForget, w->cmdCsv, w->cmdClear, w->cmdClose}) {
+                QCOMPARE(b->height(), Dialogs::ButtonSize.height());
+                QVERIFY(b->width() >= Dialogs::ButtonSize.width());
+                QVERIFY(b->icon().isNull());
+            }
         });
     }
 
@@ -256,8 +363,8 @@ private Q_SLOTS:
         });
     }
 
-    // The list names five and counts the rest.
-    void moreConfusionsThanShownAreCounted()
+    // The list names every confusion, however many, and scrolls to the last.
+    void everyConfusionIsNamed()
     {
         const QList<History::WrongClick> seven = {
             {"Matthew", "Mark"}, {"Mark", "Luke"},   {"Luke", "John"}, {"John", "Acts"},
@@ -266,10 +373,20 @@ private Q_SLOTS:
         keep("NT Books", at(2), 500, 30, seven.mid(3));
         throughTheMenu([](frmProgress *w) {
             const QStringList lines = w->lblConfusions->text().split('\n');
-            QCOMPARE(lines.size(), 6);
+            QCOMPARE(lines.size(), 7);
             QCOMPARE(lines[0],
                      QStringLiteral("John came next; you clicked Acts \u2014 2 times; due today"));
-            QCOMPARE(lines[5], QStringLiteral("and 2 more"));
+            QVERIFY(lines[6].startsWith(QStringLiteral("Romans came next; you clicked Jude")));
+            QVERIFY(!w->lblConfusions->text().contains(QStringLiteral(" more")));
+            // Where the window is at its smallest, the list scrolls to its last line.
+            w->resize(frmProgress::MinimumSize);
+            QCoreApplication::processEvents();
+            QScrollBar *bar = w->scrConfusions->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            w->scrConfusions->setFocus();
+            for (int page = 0; page < 10 && bar->value() < bar->maximum(); ++page)
+                QTest::keyClick(w->scrConfusions, Qt::Key_PageDown);
+            QCOMPARE(bar->value(), bar->maximum());
         });
     }
 
@@ -355,12 +472,16 @@ private Q_SLOTS:
         QTest::addColumn<ScoreAxis>("axis");
         QTest::newRow("from zero") << 410 << 1520 << ScoreAxis{0, 2000, 500};
         QTest::newRow("a small drop is not the whole height")
-            << 730 << 777 << ScoreAxis{720, 780, 20};
-        QTest::newRow("one quiz") << 732 << 732 << ScoreAxis{720, 740, 20};
-        QTest::newRow("one quiz of 0") << 0 << 0 << ScoreAxis{0, 1, 1};
+            << 730 << 777 << ScoreAxis{700, 800, 20};
+        QTest::newRow("four points of 1648 are a sliver")
+            << 1644 << 1648 << ScoreAxis{1550, 1750, 50};
+        QTest::newRow("a tenth of the scores is room enough")
+            << 1500 << 1700 << ScoreAxis{1500, 1700, 50};
+        QTest::newRow("one quiz") << 732 << 732 << ScoreAxis{680, 780, 20};
+        QTest::newRow("one quiz of 0") << 0 << 0 << ScoreAxis{0, 10, 5};
         QTest::newRow("below zero") << -14 << 700 << ScoreAxis{-200, 800, 200};
         QTest::newRow("all below zero") << -90 << -10 << ScoreAxis{-100, 0, 20};
-        QTest::newRow("tiny") << 1 << 3 << ScoreAxis{0, 3, 1};
+        QTest::newRow("tiny") << 1 << 3 << ScoreAxis{0, 10, 5};
     }
     void theChartsScale()
     {
@@ -383,6 +504,9 @@ private Q_SLOTS:
             QVERIFY2(axis.top > axis.bottom, qPrintable(which));
             QVERIFY2(axis.bottom % axis.step == 0 && axis.top % axis.step == 0, qPrintable(which));
             QVERIFY2((axis.top - axis.bottom) / axis.step <= 6, qPrintable(which));
+            // A change that is small beside the scores never fills the height.
+            const qint64 least = std::max<qint64>(10, std::max(std::abs(a), std::abs(b)) / 10);
+            QVERIFY2(axis.top - axis.bottom >= least, qPrintable(which));
             qint64 mantissa = axis.step;
             while (mantissa % 10 == 0)
                 mantissa /= 10;
@@ -444,8 +568,9 @@ private Q_SLOTS:
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Events"));
             QTest::keyClick(w->tblTopics, Qt::Key_Up);
             QCOMPARE(w->lblTopic->text(), QStringLiteral("New Testament Books"));
-            const QList<QWidget *> order = {w->picChart, w->cmdPractise, w->cmdForget, w->cmdCsv,
-                                            w->cmdClear, w->cmdClose,    w->tblTopics};
+            const QList<QWidget *> order = {w->picChart,  w->scrConfusions, w->cmdPractise,
+                                            w->cmdForget, w->cmdCsv,        w->cmdClear,
+                                            w->cmdClose,  w->tblTopics};
             for (QWidget *next : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);

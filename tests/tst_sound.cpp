@@ -31,7 +31,35 @@ struct Wave
     quint16 bits = 16;
     quint32 samples = 800;
     QByteArray before; // whole chunks between the header and the format chunk
+    // For an extensible format (encoding 0xFFFE): the plain tag it names, the bits that carry
+    // the sound, and the sub-format's identifier after that tag.
+    quint16 subFormat = 1;
+    quint16 validBits = 16;
+    quint16 extensionSize = 22;
+    QByteArray subFormatTail = QByteArray::fromHex("000000001000800000aa00389b71");
+    QByteArray samplesBytes; // the samples themselves, when the test says what they are
 };
+
+constexpr quint16 Extensible = 0xFFFE;
+
+// A wave of the given kind, its header as wave editors write it.
+Wave kind(quint16 encoding, quint16 bits, quint16 channels = 1)
+{
+    Wave w;
+    w.encoding = encoding;
+    w.bits = bits;
+    w.channels = channels;
+    w.blockAlign = quint16(channels * bits / 8);
+    w.validBits = bits;
+    return w;
+}
+
+Wave extensible(quint16 subFormat, quint16 bits, quint16 channels = 1)
+{
+    Wave w = kind(Extensible, bits, channels);
+    w.subFormat = subFormat;
+    return w;
+}
 
 QByteArray bytesOf(const Wave &w)
 {
@@ -47,19 +75,33 @@ QByteArray bytesOf(const Wave &w)
     body.append("WAVE");
     body.append(w.before);
     body.append("fmt ");
-    u32(16);
+    u32(w.encoding == Extensible ? 40 : 16);
     u16(w.encoding);
     u16(w.channels);
     u32(w.rate);
     u32(w.rate * w.blockAlign);
     u16(w.blockAlign);
     u16(w.bits);
+    if (w.encoding == Extensible) {
+        u16(w.extensionSize);
+        u16(w.validBits);
+        u32(w.channels == 1 ? 0x4 : 0x3); // front centre; front left and right
+        u16(w.subFormat);
+        body.append(w.subFormatTail);
+    }
     body.append("data");
-    const quint32 size = w.samples * w.blockAlign;
-    u32(size);
-    // A soft tone rather than silence, so a sound server has something to play.
-    for (quint32 i = 0; i < size; ++i)
-        body.append(char((i * 7) & 0x3F));
+    if (!w.samplesBytes.isEmpty()) {
+        u32(quint32(w.samplesBytes.size()));
+        body.append(w.samplesBytes);
+        if (w.samplesBytes.size() & 1)
+            body.append('\0');
+    } else {
+        const quint32 size = w.samples * w.blockAlign;
+        u32(size);
+        // A soft tone rather than silence, so a sound server has something to play.
+        for (quint32 i = 0; i < size; ++i)
+            body.append(char((i * 7) & 0x3F));
+    }
     QByteArray file("RIFF");
     const quint32 le = qToLittleEndian(quint32(body.size()));
     file.append(reinterpret_cast<const char *>(&le), 4);
@@ -135,6 +177,62 @@ private:
     bool m_running = false;
 };
 
+// One wave of every kind editors write, and what the sound server is asked to play for it:
+// 8- and 16-bit integers as they are, every other kind made 16-bit.
+struct Kind
+{
+    const char *name;
+    Wave wave;
+    const char *stream;
+};
+
+QList<Kind> everyKind()
+{
+    Wave stereo24 = kind(1, 24, 2);
+    stereo24.rate = 44100;
+    return {
+        {"8-bit integers", kind(1, 8), "u8 1ch 8000Hz"},
+        {"16-bit integers", kind(1, 16), "s16le 1ch 8000Hz"},
+        {"24-bit integers, stereo at 44.1 kHz", stereo24, "s16le 2ch 44100Hz"},
+        {"32-bit integers", kind(1, 32), "s16le 1ch 8000Hz"},
+        {"32-bit floats", kind(3, 32), "s16le 1ch 8000Hz"},
+        {"64-bit floats", kind(3, 64), "s16le 1ch 8000Hz"},
+        {"A-law", kind(6, 8), "s16le 1ch 8000Hz"},
+        {"mu-law", kind(7, 8), "s16le 1ch 8000Hz"},
+        {"extensible, 8-bit integers", extensible(1, 8), "s16le 1ch 8000Hz"},
+        {"extensible, 16-bit integers", extensible(1, 16), "s16le 1ch 8000Hz"},
+        {"extensible, 24-bit integers, stereo", extensible(1, 24, 2), "s16le 2ch 8000Hz"},
+        {"extensible, 20 bits in 24",
+         [] {
+             Wave w = extensible(1, 24);
+             w.validBits = 20;
+             return w;
+         }(),
+         "s16le 1ch 8000Hz"},
+        {"extensible, 32-bit integers", extensible(1, 32), "s16le 1ch 8000Hz"},
+        {"extensible, 32-bit floats", extensible(3, 32), "s16le 1ch 8000Hz"},
+        {"extensible, 64-bit floats", extensible(3, 64), "s16le 1ch 8000Hz"},
+        {"extensible, A-law", extensible(6, 8), "s16le 1ch 8000Hz"},
+        {"extensible, mu-law", extensible(7, 8), "s16le 1ch 8000Hz"},
+    };
+}
+
+QByteArray samplesOf(const QByteArray &wave)
+{
+    const qsizetype data = wave.indexOf("data");
+    return data < 0 ? QByteArray() : wave.mid(data + 8);
+}
+
+QByteArray le16(std::initializer_list<qint16> values)
+{
+    QByteArray out;
+    for (qint16 v : values) {
+        const qint16 le = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char *>(&le), 2);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestSound : public QObject
@@ -182,6 +280,81 @@ private Q_SLOTS:
                  qPrintable(server.streams().constFirst()));
         QTest::qWait(300);
         QCOMPARE(server.streams().size(), 1);
+
+        // Then a wave of every kind, each reaching the server as a stream it can play.
+        int played = 1;
+        for (const Kind &k : everyKind()) {
+            services().playSoundAsync(write(QStringLiteral("Applause.wav"), bytesOf(k.wave)));
+            ++played;
+            QTRY_COMPARE_WITH_TIMEOUT(server.streams().size(), played, 5000);
+            QVERIFY2(server.streams().constLast().contains(k.stream),
+                     qPrintable(QString::fromUtf8(k.name) + QStringLiteral(": ") +
+                                server.streams().constLast()));
+        }
+        // And the hostile ones never do.
+        for (const QByteArray &bytes :
+             {bytesOf(extensible(2, 16)), bytesOf(kind(3, 16)), bytesOf(kind(1, 24)).chopped(1)})
+            services().playSoundAsync(write(QStringLiteral("Applause.wav"), bytes));
+        QTest::qWait(500);
+        QCOMPARE(server.streams().size(), played);
+    }
+
+    void everyKindIsPlayable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const Kind &k : everyKind())
+            QTest::newRow(k.name) << bytesOf(k.wave);
+    }
+    void everyKindIsPlayable()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(WaveFile::isPlayable(write(QStringLiteral("test.wav"), bytes)));
+        const std::optional<QByteArray> played = WaveFile::playableBytes(bytes);
+        QVERIFY(played);
+        // What is handed over is itself a wave the library reads: 8- or 16-bit integers.
+        QVERIFY(WaveFile::playableBytes(*played) == played);
+        const quint16 bits = qFromLittleEndian<quint16>(played->constData() + 34);
+        QVERIFY(qFromLittleEndian<quint16>(played->constData() + 20) == 1);
+        QVERIFY(bits == 8 || bits == 16);
+    }
+
+    // Each kind's samples, made 16-bit, keep their sound: the loudest, silence, the quietest.
+    void samplesAreMadeSixteenBitFaithfully_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("samples");
+        const auto with = [](Wave w, const QByteArray &samples) {
+            w.samplesBytes = samples;
+            return bytesOf(w);
+        };
+        QTest::newRow("24-bit integers")
+            << with(kind(1, 24), QByteArray::fromHex("ffff7f 000000 000080 ff0000"))
+            << le16({32767, 0, -32768, 0});
+        QTest::newRow("32-bit integers")
+            << with(kind(1, 32), QByteArray::fromHex("ffffff7f 00000000 00000080 00000100"))
+            << le16({32767, 0, -32768, 1});
+        QTest::newRow("extensible 8-bit integers")
+            << with(extensible(1, 8), QByteArray::fromHex("ff 80 00 81"))
+            << le16({32512, 0, -32768, 256});
+        QTest::newRow("32-bit floats")
+            << with(kind(3, 32), QByteArray::fromHex("0000803f 00000000 000080bf 0000c07f "
+                                                     "00000040 0000003f"))
+            << le16({32767, 0, -32767, 0, 32767, 16384});
+        QTest::newRow("64-bit floats")
+            << with(kind(3, 64), QByteArray::fromHex("000000000000f03f 000000000000f0bf"))
+            << le16({32767, -32767});
+        QTest::newRow("mu-law") << with(kind(7, 8), QByteArray::fromHex("ff 7f 00 80"))
+                                << le16({0, 0, -32124, 32124});
+        QTest::newRow("A-law") << with(kind(6, 8), QByteArray::fromHex("d5 55 aa 2a"))
+                               << le16({8, -8, 32256, -32256});
+    }
+    void samplesAreMadeSixteenBitFaithfully()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, samples);
+        const std::optional<QByteArray> played = WaveFile::playableBytes(bytes);
+        QVERIFY(played);
+        QCOMPARE(samplesOf(*played).toHex(' '), samples.toHex(' '));
     }
 
     // The header fields the player relies on, each wrong in turn.
@@ -201,13 +374,30 @@ private Q_SLOTS:
         w = Wave{};
         w.before = chunk("LIST", QByteArray(5, 'x'));
         QTest::newRow("an odd-sized chunk before, padded") << bytesOf(w) << true;
-        w = Wave{};
-        w.encoding = 3;
-        QTest::newRow("floating-point samples") << bytesOf(w) << false;
-        w = Wave{};
-        w.bits = 24;
-        w.blockAlign = 3;
-        QTest::newRow("24-bit samples") << bytesOf(w) << false;
+        QTest::newRow("24-bit samples") << bytesOf(kind(1, 24)) << true;
+        QTest::newRow("extensible 16-bit samples") << bytesOf(extensible(1, 16)) << true;
+        QTest::newRow("16-bit floats") << bytesOf(kind(3, 16)) << false;
+        QTest::newRow("12-bit integers") << bytesOf(kind(1, 12)) << false;
+        QTest::newRow("40-bit integers") << bytesOf(kind(1, 40)) << false;
+        QTest::newRow("16-bit A-law") << bytesOf(kind(6, 16)) << false;
+        QTest::newRow("ADPCM") << bytesOf(kind(2, 4)) << false;
+        QTest::newRow("extensible ADPCM") << bytesOf(extensible(2, 16)) << false;
+        QTest::newRow("extensible naming itself") << bytesOf(extensible(Extensible, 16)) << false;
+        w = extensible(1, 16);
+        w.subFormatTail[13] = 'x';
+        QTest::newRow("extensible with a foreign sub-format") << bytesOf(w) << false;
+        w = extensible(1, 16);
+        w.validBits = 17;
+        QTest::newRow("extensible, more valid bits than stored") << bytesOf(w) << false;
+        w = extensible(1, 16);
+        w.validBits = 0;
+        QTest::newRow("extensible, no valid bits") << bytesOf(w) << false;
+        w = extensible(1, 16);
+        w.extensionSize = 0;
+        QTest::newRow("extensible without its extension") << bytesOf(w) << false;
+        w = extensible(1, 24);
+        w.samplesBytes = QByteArray(2, 'x');
+        QTest::newRow("not one whole frame") << bytesOf(w) << false;
         w = Wave{};
         w.channels = 0;
         QTest::newRow("no channels") << bytesOf(w) << false;
@@ -280,13 +470,18 @@ private Q_SLOTS:
                 return quint32(header[i]) | quint32(header[i + 1]) << 8 |
                        quint32(header[i + 2]) << 16 | quint32(header[i + 3]) << 24;
             };
+            const quint16 encoding = u16(20);
             const quint16 channels = u16(22);
             const quint16 bits = u16(34);
-            const bool expected =
-                bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt " && u32(16) == 16 &&
-                u16(20) == 1 && channels >= 1 && channels <= 2 && (bits == 8 || bits == 16) &&
-                u32(24) >= 1000 && u32(24) <= 192000 && u16(32) == channels * bits / 8 &&
-                bytes.mid(36, 4) == "data" && u32(40) > 0 && u32(40) <= quint32(bytes.size() - 44);
+            const bool kindKnown =
+                (encoding == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+                (encoding == 3 && (bits == 32 || bits == 64)) ||
+                ((encoding == 6 || encoding == 7) && bits == 8);
+            const bool expected = bytes.startsWith("RIFF") && bytes.mid(8, 8) == "WAVEfmt " &&
+                                  u32(16) == 16 && kindKnown && channels >= 1 && channels <= 2 &&
+                                  u32(24) >= 1000 && u32(24) <= 192000 &&
+                                  u16(32) == channels * bits / 8 && bytes.mid(36, 4) == "data" &&
+                                  u32(40) >= u16(32) && u32(40) <= quint32(bytes.size() - 44);
             const QString path = write(QStringLiteral("damaged.wav"), bytes);
             QVERIFY2(WaveFile::isPlayable(path) == expected,
                      qPrintable(QStringLiteral("byte %1 set to %2").arg(at).arg(uchar(bytes[at]))));

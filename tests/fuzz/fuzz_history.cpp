@@ -39,7 +39,7 @@ void checkProgress(const QList<History::TopicProgress> &all)
         Fuzz::check(p.quizzes >= 0, "a count is not negative");
         Fuzz::check(p.scores.size() <= History::RecentQuizzes, "the chart's points are bounded");
         Fuzz::check(p.last.has_value() == !p.scores.isEmpty(), "a last score with any score");
-        Fuzz::check(p.confusions.size() <= History::TopConfusions, "five confusions at most");
+        Fuzz::check(p.confusions.size() <= History::TopConfusions, "the named confusions are bounded");
         Fuzz::check(p.lastTenRight >= 0 && p.lastTenTries >= 0, "sums are not negative");
         Fuzz::check(p.lastTenQuizzes <= 10, "ten at most");
         Fuzz::check(p.moreConfusions >= 0, "a count is not negative");
