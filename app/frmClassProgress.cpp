@@ -193,8 +193,12 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdPrint, &QPushButton::clicked, this, &frmClassProgress::cmdPrint_Click);
     cmdClose = new QPushButton(tr("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmClassProgress::cmdClose_Click);
-    for (QPushButton *b : {cmdCsv, cmdPrint, cmdClose})
+    // Plain buttons of the program's size, as in its other windows.
+    for (QPushButton *b : {cmdCsv, cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
+    }
     setDefaultButton(cmdClose);
     setCancelButton(cmdClose);
 
@@ -365,7 +369,7 @@ void frmClassProgress::cmdCsv_Click()
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     const QString path =
-        Dialogs::saveFileName(this, tr("Save the class progress as CSV"), folder,
+        Dialogs::saveFileName(this, tr(" Save the class progress as CSV"), folder,
                               QLatin1String(Product::Name) + tr(" class progress.csv"),
                               tr("CSV files (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty())

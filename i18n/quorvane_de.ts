@@ -1398,12 +1398,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+2"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-139"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1418,14 +1418,14 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Save the class progress as CSV</source>
-        <translation>Klassenfortschritt als CSV speichern</translation>
+        <source> Save the class progress as CSV</source>
+        <translation> Klassenfortschritt als CSV speichern</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1489,7 +1489,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+20"/>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1609,7 +1609,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 wurde entfernt. Es war noch nichts gespeichert.</translation>
     </message>

@@ -1398,12 +1398,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-139"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1418,14 +1418,14 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Save the class progress as CSV</source>
-        <translation>Save the class progress as CSV</translation>
+        <source> Save the class progress as CSV</source>
+        <translation> Save the class progress as CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1489,7 +1489,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+20"/>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1609,7 +1609,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 was removed. They had kept nothing yet.</translation>
     </message>

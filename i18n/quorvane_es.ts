@@ -1398,12 +1398,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+2"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-139"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1418,14 +1418,14 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Save the class progress as CSV</source>
-        <translation>Guardar el progreso de la clase como CSV</translation>
+        <source> Save the class progress as CSV</source>
+        <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1489,7 +1489,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+20"/>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1609,7 +1609,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>Se quitó a %1. Todavía no había guardado nada.</translation>
     </message>

@@ -1398,12 +1398,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-139"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1418,14 +1418,14 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Save the class progress as CSV</source>
-        <translation>Enregistrer la progression de la classe en CSV</translation>
+        <source> Save the class progress as CSV</source>
+        <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1489,7 +1489,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+20"/>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1609,7 +1609,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Retirer</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 a été retiré(e). Rien n&apos;avait encore été enregistré.</translation>
     </message>

@@ -1398,12 +1398,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+2"/>
-        <location line="+158"/>
+        <location line="+162"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-139"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Salvar como CSV...</translation>
     </message>
@@ -1418,14 +1418,14 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>
     <message>
         <location line="+88"/>
-        <source>Save the class progress as CSV</source>
-        <translation>Salvar o progresso da turma como CSV</translation>
+        <source> Save the class progress as CSV</source>
+        <translation> Salvar o progresso da turma como CSV</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1489,7 +1489,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+20"/>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1609,7 +1609,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Remover</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 foi removido(a). Ainda não havia nada guardado.</translation>
     </message>
