@@ -17,6 +17,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -619,7 +620,10 @@ private Q_SLOTS:
         QCOMPARE(window.tblLearners->columnCount(), 6);
         // Sorted by the New Testament Books best, highest first: the learner with none last.
         QCOMPARE(window.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
-        QCOMPARE(window.tblLearners->item(0, 1)->text(), QStringLiteral("40"));
+        const QTableWidgetItem *teacher =
+            window.tblLearners->findItems(QStringLiteral("Teacher"), Qt::MatchExactly).value(0);
+        QVERIFY(teacher);
+        QCOMPARE(window.tblLearners->item(teacher->row(), 1)->text(), QStringLiteral("40"));
         window.cboTopic->setCurrentIndex(3);
         const int ntBest = 1 + frmClassProgress::BestField;
         QCOMPARE(window.tblLearners->horizontalHeaderItem(ntBest)->text(), QStringLiteral("Best"));
