@@ -2,11 +2,15 @@
 
 #include "app/DesktopOpen.h"
 #include "app/Language.h"
+#include "app/Learners.h"
 #include "app/frmAbout.h"
+#include "app/frmClassProgress.h"
 #include "app/frmLanguage.h"
+#include "app/frmLearners.h"
 #include "app/frmLists.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
+#include "app/frmWhoIsLearning.h"
 #include "app/frmWorksheet.h"
 #include "base/Product.h"
 #include "kit/Fonts.h"
@@ -86,6 +90,10 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     menuBar = MenuBar::make(this);
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
+    mnuClassProgress = mnuFile->addAction(tr("&Class Progress..."));
+    mnuLearnersDash = mnuFile->addSeparator();
+    mnuLearners = mnuFile->addAction(tr("&Learners..."));
+    mnuChangeLearner = mnuFile->addAction(tr("C&hange Learner..."));
     mnuFileLists = mnuFile->addSeparator();
     mnuLists = mnuFile->addAction(tr("Lists of &Your Own..."));
     mnuWorksheet = mnuFile->addAction(tr("Print &Worksheet..."));
@@ -137,6 +145,9 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     setTabOrder(previous, cmdQuit);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
+    connect(mnuClassProgress, &QAction::triggered, this, &frmMain::mnuClassProgress_Click);
+    connect(mnuLearners, &QAction::triggered, this, &frmMain::mnuLearners_Click);
+    connect(mnuChangeLearner, &QAction::triggered, this, &frmMain::mnuChangeLearner_Click);
     connect(mnuLists, &QAction::triggered, this, &frmMain::mnuLists_Click);
     connect(mnuWorksheet, &QAction::triggered, this, &frmMain::mnuWorksheet_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
@@ -179,6 +190,7 @@ void frmMain::Form_Load()
     }
     GetRegSettings();
     showChecks();
+    showLearner();
     // A list file the program was started with is offered once the window is up, so that the
     // question stands over the window it belongs to.
     if (!startFile().isEmpty()) {
@@ -203,6 +215,14 @@ void frmMain::setStartArguments(const QStringList &arguments)
         startFile() = arguments[1];
     else
         startFile().clear();
+}
+
+void frmMain::showLearner()
+{
+    // The caption names the learner once there is more than one; with one learner the window
+    // is as it has always been. Changing the learner needs someone to change to.
+    setWindowTitle(Learners::mainCaption());
+    mnuChangeLearner->setEnabled(Learners::several());
 }
 
 void frmMain::GetRegSettings()
@@ -309,9 +329,28 @@ void frmMain::mnuProgress_Click()
 void frmMain::mnuLists_Click()
 {
     showModalWindow<frmLists>(this);
+}
+
 void frmMain::mnuWorksheet_Click()
 {
     showModalWindow<frmWorksheet>(this);
+}
+
+void frmMain::mnuClassProgress_Click()
+{
+    showModalWindow<frmClassProgress>(this);
+}
+
+void frmMain::mnuLearners_Click()
+{
+    showModalWindow<frmLearners>(this);
+    showLearner();
+}
+
+void frmMain::mnuChangeLearner_Click()
+{
+    showModalWindow<frmWhoIsLearning>(this);
+    showLearner();
 }
 
 void frmMain::mnuExit_Click()

@@ -37,6 +37,10 @@ public:
     QMenuBar *menuBar = nullptr;
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
+    QAction *mnuClassProgress = nullptr;
+    QAction *mnuLearnersDash = nullptr;
+    QAction *mnuLearners = nullptr;
+    QAction *mnuChangeLearner = nullptr;
     QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
     QAction *mnuLists = nullptr;
     QAction *mnuWorksheet = nullptr;
@@ -60,6 +64,8 @@ public:
     QAction *mnu_About = nullptr;
 
     void GetRegSettings();
+    // The caption and the Change Learner item, as the learners now stand.
+    void showLearner();
 
     void cmdOTBooks_Click();
     void cmdNTBooks_Click();
@@ -69,6 +75,9 @@ public:
     void cmdChrist_Click();
     void cmdQuit_Click();
     void mnuProgress_Click();
+    void mnuClassProgress_Click();
+    void mnuLearners_Click();
+    void mnuChangeLearner_Click();
     void mnuLists_Click();
     void mnuWorksheet_Click();
     void mnuExit_Click();

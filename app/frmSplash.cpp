@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 #include "app/frmMain.h"
+#include "app/frmWhoIsLearning.h"
+#include "base/Learner.h"
 #include "base/Product.h"
 #include "effects/FXCode.h"
 #include "kit/Fonts.h"
@@ -9,8 +11,10 @@
 #include "kit/Pictures.h"
 #include "kit/Timer.h"
 #include "kit/Units.h"
+#include "settings/LearnerList.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 frmSplash::frmSplash(QWidget *owner) : Form(owner, Kind::Borderless)
@@ -77,6 +81,26 @@ void frmSplash::SplashTimer_Timer()
     prepareMainWindow();
     frmMain *main = m_main;
     m_main = nullptr;
+    const LearnerList::List list = LearnerList::read();
+    if (list.learners.size() >= 2) {
+        // Asked between the splash and the main window. The question is shown before the splash
+        // goes, so that the program always has a window; left without an answer, it is the last
+        // window and the program ends with it.
+        QPointer<frmMain> waiting = main;
+        auto *who = new frmWhoIsLearning(nullptr, true, [waiting](const QString &id) {
+            if (!waiting)
+                return;
+            if (id.isEmpty())
+                delete waiting.data();
+            else
+                waiting->Show();
+        });
+        who->Show();
+        Unload();
+        return;
+    }
+    // One learner: the first, whose files are the program's own, and no question.
+    Learner::setCurrent(QLatin1String(Learner::First));
     main->Show();
     Unload();
 }

@@ -1,14 +1,13 @@
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 
-#include "base/Product.h"
+#include "base/Learner.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
 #include "platform/Services.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace History {
 
@@ -22,15 +21,52 @@ std::chrono::milliseconds &wait()
     return w;
 }
 
+// A further learner's folder must be a folder of their own, readable; one not there yet reads
+// as an empty history and is made, readable by its owner only, by the first write.
+std::optional<Result> folderRefusal(const QString &learner, bool write)
+{
+    const QString folder = Learner::dataFolder(learner);
+    if (!Learner::isPrivate(folder))
+        return std::nullopt;
+    switch (Learner::folderState(folder)) {
+    case Learner::Folder::Usable:
+        return std::nullopt;
+    case Learner::Folder::Absent:
+        if (!write || Learner::makeFolder(folder))
+            return std::nullopt;
+        return refused(Learner::folderState(folder) == Learner::Folder::NotAFolder
+                           ? Refusal::NotAFile
+                           : Refusal::ReadOnly);
+    case Learner::Folder::NotAFolder:
+        return refused(Refusal::NotAFile);
+    case Learner::Folder::Unreadable:
+        break;
+    }
+    return refused(Refusal::Unreadable);
+}
+
+QString fileIn(const QString &folder)
+{
+    return folder + QStringLiteral("/history.sqlite");
+}
+
 } // namespace
 
 Result record(const QuizRecord &quiz)
 {
+    if (auto refusal = folderRefusal(Learner::current(), true))
+        return *refusal;
     return Database::record(filePath(), wait(), quiz);
 }
 
 Result progress(const QStringList &topics, QList<TopicProgress> &out)
 {
+    if (auto refusal = folderRefusal(Learner::current(), false)) {
+        out.clear();
+        for (const QString &key : topics)
+            out.append(noProgress(key));
+        return *refusal;
+    }
     return Database::progress(filePath(), wait(), topics,
                               Practice::localDay(services().wallClock()), out);
 }
@@ -40,14 +76,32 @@ Result topicsKept(QStringList &out)
     return Database::topics(filePath(), wait(), MaxTopicsKept, out);
 }
 
+Result progressOf(const QString &learner, const QStringList &topics, QList<TopicProgress> &out)
+{
+    if (auto refusal = Learner::isId(learner) ? folderRefusal(learner, false)
+                                              : std::optional(refused(Refusal::NotAFile))) {
+        out.clear();
+        for (const QString &key : topics)
+            out.append(noProgress(key));
+        return *refusal;
+    }
+    return Database::peekProgress(fileIn(Learner::dataFolder(learner)), wait(), topics,
+                                  Practice::localDay(services().wallClock()), out);
+}
+
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 {
+    out.clear();
+    if (auto refusal = folderRefusal(Learner::current(), false))
+        return *refusal;
     return Database::practicePairs(filePath(), wait(), topic,
                                    Practice::localDay(services().wallClock()), out);
 }
 
 Result recordPractice(const Practice::RoundRecord &round)
 {
+    if (auto refusal = folderRefusal(Learner::current(), true))
+        return *refusal;
     return Database::recordRound(filePath(), wait(), round);
 }
 
@@ -67,6 +121,8 @@ Outcome PracticeHistory::record(const Practice::RoundRecord &round)
 
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
 {
+    if (auto refusal = folderRefusal(Learner::current(), false))
+        return *refusal;
     return Database::eachQuiz(filePath(), wait(), row);
 }
 
@@ -85,13 +141,19 @@ Result everything(QList<QuizRecord> &out)
 
 Result clear()
 {
+    if (auto refusal = folderRefusal(Learner::current(), false))
+        return *refusal;
     return Database::clear(filePath(), wait());
 }
 
 QString filePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QLatin1Char('/') + QLatin1String(Product::Name) + QStringLiteral("/history.sqlite");
+    return fileIn(Learner::dataFolder(Learner::current()));
+}
+
+void letGo()
+{
+    Database::closeFile();
 }
 
 QString fileName()

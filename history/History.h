@@ -6,7 +6,8 @@
 
 #include <functional>
 
-// The record of every finished quiz, kept in $XDG_DATA_HOME/Quorvane/history.sqlite. One
+// The record of every finished quiz of the current learner, kept in
+// $XDG_DATA_HOME/Quorvane/history.sqlite for the first learner. One
 // connection serves the whole run, opened the first time a quiz ends or the Progress window
 // opens. Every call comes back within its wait, whatever is in the file's place: the history
 // never holds up a quiz, and a failure is returned, never passed off as done.
@@ -51,8 +52,18 @@ Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);
 // Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
 Result clear();
 
-// Where the history lives: $XDG_DATA_HOME/Quorvane/history.sqlite.
+// What Class Progress shows of any learner's history (see base/Learner.h), read through a
+// connection of its own that changes nothing: a learner without a history gets none made, and a
+// damaged file is reported, left for its learner's own next use to move aside.
+Result progressOf(const QString &learner, const QStringList &topics, QList<TopicProgress> &out);
+
+// Where the current learner's history lives: $XDG_DATA_HOME/Quorvane/history.sqlite for the
+// first learner, history.sqlite in the learner's own folder for any other.
 QString filePath();
+
+// Lets go of the file, before the learner changes: the next call opens the new learner's file
+// and checks it afresh.
+void letGo();
 
 // The history file as refusals name it.
 QString fileName();

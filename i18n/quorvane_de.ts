@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+99"/>
+        <location filename="../history/History.cpp" line="+161"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1464,7 +1464,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <location filename="../settings/SettingsStore.cpp" line="+536"/>
         <source>the settings file</source>
         <translation>die Einstellungsdatei</translation>
     </message>
@@ -1534,6 +1534,105 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>frmClassProgress</name>
+    <message>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <source> Class Progress</source>
+        <translation> Klassenfortschritt</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quizzes</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy, last ten</source>
+        <translation>Genauigkeit, letzte zehn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To practise</source>
+        <translation>Zu üben</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thema:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Lernende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+162"/>
+        <source>Learner</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The history of %1 could not be read; it is left as it is.</source>
+        <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> Save the class progress as CSV</source>
+        <translation> Klassenfortschritt als CSV speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> class progress.csv</source>
+        <translation> Klassenfortschritt.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The class progress could not be saved as %1: %2.</source>
+        <translation>Der Klassenfortschritt konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Als %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Print Class Progress</source>
+        <translation> Klassenfortschritt drucken</translation>
+    </message>
+</context>
+<context>
     <name>frmLanguage</name>
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
@@ -1564,6 +1663,139 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
         <translation>Die Wahl konnte nicht gespeichert werden: Die Einstellungsdatei hat sie abgelehnt. Die Sprache bleibt, wie sie ist.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLearners</name>
+    <message>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <source>the list of learners</source>
+        <translation>die Liste der Lernenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Learners</source>
+        <translation> Lernende</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Lernende an diesem Computer:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
+        <translation>Die Liste der Lernenden konnte nicht gelesen werden und lässt sich deshalb jetzt nicht ändern. Nichts davon geht verloren.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Einige Einträge der Liste der Lernenden konnten nicht gelesen werden. Sie bleiben unverändert erhalten.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Type the learner&apos;s name first.</source>
+        <translation>Geben Sie zuerst den Namen ein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may be at most %1 characters long.</source>
+        <translation>Ein Name darf höchstens %1 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may not hold line breaks, tabs or other control characters.</source>
+        <translation>Ein Name darf keine Zeilenumbrüche, Tabulatoren oder andere Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a learner named %1.</source>
+        <translation>Es gibt schon jemanden namens %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list is full: it holds %1 learners.</source>
+        <translation>Die Liste ist voll: Sie enthält %1 Lernende.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</source>
+        <translation>Eine andere Kopie von Quorvane hat die Liste der Lernenden inzwischen geändert; sie wird so gezeigt, wie sie jetzt ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list of learners could not be saved: %1.</source>
+        <translation>Die Liste der Lernenden konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was added.</source>
+        <translation>%1 wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is now called %2.</source>
+        <translation>%1 heißt jetzt %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</source>
+        <translation>%1 steht an erster Stelle; diese Dateien enthalten auch die Optionen des Computers. Die erste Person kann umbenannt, aber nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
+        <translation>%1 lernt gerade. Wechseln Sie zuerst die Person (Datei &gt; Lernende wechseln...).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove %1 from the learners?</source>
+        <translation>%1 aus der Liste der Lernenden entfernen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</source>
+        <translation>Rekorde, Verlauf der Quizze und Übungen werden in Ordner mit dem heutigen Datum im Namen verschoben, nicht gelöscht. Quorvane zeigt sie nicht mehr an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was removed. They had kept nothing yet.</source>
+        <translation>%1 wurde entfernt. Es war noch nichts gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was removed. Their files are kept in %2.</source>
+        <translation>%1 wurde entfernt. Die Dateien bleiben in %2 erhalten.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2149,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+87"/>
+        <location filename="../app/frmMain.cpp" line="+91"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1925,6 +2157,21 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Class Progress...</source>
+        <translation>&amp;Klassenfortschritt...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Lernende...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hange Learner...</source>
+        <translation>Lernende &amp;wechseln...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,7 +2274,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+281"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2402,7 +2649,7 @@ Open this file with a web browser:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <location filename="../app/frmSplash.cpp" line="+30"/>
         <source>An open Bible on a desk</source>
         <translation>Eine offene Bibel auf einem Schreibtisch</translation>
     </message>
@@ -2477,6 +2724,44 @@ with the subject &quot;%2&quot;.</source>
 Schreibe an:
 %1
 mit dem Betreff „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsLearning</name>
+    <message>
+        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <source> Who Is Learning?</source>
+        <translation> Wer lernt?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Who is learning?</source>
+        <translation>&amp;Wer lernt?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The list of learners could not be read; the first learner learns meanwhile.</source>
+        <translation>Die Liste der Lernenden konnte nicht gelesen werden; bis dahin lernt die erste Person der Liste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Einige Einträge der Liste der Lernenden konnten nicht gelesen werden. Sie bleiben unverändert erhalten.</translation>
     </message>
 </context>
 <context>

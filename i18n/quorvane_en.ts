@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+99"/>
+        <location filename="../history/History.cpp" line="+161"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1464,7 +1464,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <location filename="../settings/SettingsStore.cpp" line="+536"/>
         <source>the settings file</source>
         <translation>the settings file</translation>
     </message>
@@ -1534,6 +1534,105 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>frmClassProgress</name>
+    <message>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <source> Class Progress</source>
+        <translation> Class Progress</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quizzes</source>
+        <translation>Quizzes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last played</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy, last ten</source>
+        <translation>Accuracy, last ten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To practise</source>
+        <translation>To practise</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Topic:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Learners</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+162"/>
+        <source>Learner</source>
+        <translation>Learner</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Save as CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint...</source>
+        <translation>P&amp;rint...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The history of %1 could not be read; it is left as it is.</source>
+        <translation>The history of %1 could not be read; it is left as it is.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> Save the class progress as CSV</source>
+        <translation> Save the class progress as CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> class progress.csv</source>
+        <translation> class progress.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The class progress could not be saved as %1: %2.</source>
+        <translation>The class progress could not be saved as %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Saved as %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Print Class Progress</source>
+        <translation> Print Class Progress</translation>
+    </message>
+</context>
+<context>
     <name>frmLanguage</name>
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
@@ -1564,6 +1663,139 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
         <translation>The choice could not be kept: the settings file refused it. The language stays as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLearners</name>
+    <message>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <source>the list of learners</source>
+        <translation>the list of learners</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Learners</source>
+        <translation> Learners</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Learners on this computer:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rename</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;move...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
+        <translation>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Some entries of the list of learners could not be read. They are kept as they are.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Type the learner&apos;s name first.</source>
+        <translation>Type the learner&apos;s name first.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may be at most %1 characters long.</source>
+        <translation>A name may be at most %1 characters long.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may not hold line breaks, tabs or other control characters.</source>
+        <translation>A name may not hold line breaks, tabs or other control characters.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a learner named %1.</source>
+        <translation>There is already a learner named %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list is full: it holds %1 learners.</source>
+        <translation>The list is full: it holds %1 learners.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</source>
+        <translation>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list of learners could not be saved: %1.</source>
+        <translation>The list of learners could not be saved: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was added.</source>
+        <translation>%1 was added.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is now called %2.</source>
+        <translation>%1 is now called %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</source>
+        <translation>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
+        <translation>%1 is learning now. Change the learner first (File &gt; Change Learner...).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove %1 from the learners?</source>
+        <translation>Remove %1 from the learners?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</source>
+        <translation>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was removed. They had kept nothing yet.</source>
+        <translation>%1 was removed. They had kept nothing yet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was removed. Their files are kept in %2.</source>
+        <translation>%1 was removed. Their files are kept in %2.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2149,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+87"/>
+        <location filename="../app/frmMain.cpp" line="+91"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -1925,6 +2157,21 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progress...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Class Progress...</source>
+        <translation>&amp;Class Progress...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Learners...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hange Learner...</source>
+        <translation>C&amp;hange Learner...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,7 +2274,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+281"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2402,7 +2649,7 @@ Open this file with a web browser:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <location filename="../app/frmSplash.cpp" line="+30"/>
         <source>An open Bible on a desk</source>
         <translation>An open Bible on a desk</translation>
     </message>
@@ -2477,6 +2724,44 @@ with the subject &quot;%2&quot;.</source>
 Write to:
 %1
 with the subject &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsLearning</name>
+    <message>
+        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <source> Who Is Learning?</source>
+        <translation> Who Is Learning?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Who is learning?</source>
+        <translation>&amp;Who is learning?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The list of learners could not be read; the first learner learns meanwhile.</source>
+        <translation>The list of learners could not be read; the first learner learns meanwhile.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Some entries of the list of learners could not be read. They are kept as they are.</translation>
     </message>
 </context>
 <context>

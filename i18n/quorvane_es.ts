@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+99"/>
+        <location filename="../history/History.cpp" line="+161"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1464,7 +1464,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <location filename="../settings/SettingsStore.cpp" line="+536"/>
         <source>the settings file</source>
         <translation>el archivo de configuración</translation>
     </message>
@@ -1534,6 +1534,105 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>frmClassProgress</name>
+    <message>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <source> Class Progress</source>
+        <translation> Progreso de la clase</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quizzes</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last played</source>
+        <translation>Última vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy, last ten</source>
+        <translation>Precisión, últimas diez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To practise</source>
+        <translation>Por practicar</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Alumnos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+162"/>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The history of %1 could not be read; it is left as it is.</source>
+        <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> Save the class progress as CSV</source>
+        <translation> Guardar el progreso de la clase como CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> class progress.csv</source>
+        <translation> progreso de la clase.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The class progress could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar el progreso de la clase como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Print Class Progress</source>
+        <translation> Imprimir el progreso de la clase</translation>
+    </message>
+</context>
+<context>
     <name>frmLanguage</name>
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
@@ -1564,6 +1663,139 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
         <translation>No se pudo guardar la elección: el archivo de configuración la rechazó. El idioma sigue como está.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLearners</name>
+    <message>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <source>the list of learners</source>
+        <translation>la lista de alumnos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Learners</source>
+        <translation> Alumnos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Learners on this computer:</source>
+        <translation>A&amp;lumnos en este equipo:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
+        <translation>No se pudo leer la lista de alumnos, así que ahora no se puede cambiar. No se pierde nada de ella.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Algunas entradas de la lista de alumnos no se pudieron leer. Se conservan tal como están.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Type the learner&apos;s name first.</source>
+        <translation>Escriba primero el nombre del alumno.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may be at most %1 characters long.</source>
+        <translation>Un nombre puede tener como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may not hold line breaks, tabs or other control characters.</source>
+        <translation>Un nombre no puede contener saltos de línea, tabulaciones ni otros caracteres de control.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a learner named %1.</source>
+        <translation>Ya hay un alumno llamado %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list is full: it holds %1 learners.</source>
+        <translation>La lista está llena: tiene %1 alumnos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</source>
+        <translation>Otra copia de Quorvane cambió la lista de alumnos mientras tanto; se muestra tal como está ahora.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list of learners could not be saved: %1.</source>
+        <translation>No se pudo guardar la lista de alumnos: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was added.</source>
+        <translation>Se añadió a %1.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is now called %2.</source>
+        <translation>%1 ahora se llama %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</source>
+        <translation>%1 es el primer alumno, cuyos archivos guardan también las opciones del equipo: al primer alumno se le puede cambiar el nombre, pero no quitarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
+        <translation>%1 está aprendiendo ahora. Cambie antes de alumno (Archivo &gt; Cambiar de alumno...).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove %1 from the learners?</source>
+        <translation>¿Quitar a %1 de los alumnos?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</source>
+        <translation>Sus mejores puntuaciones, su historial de pruebas y su práctica se apartan en carpetas con la fecha de hoy en el nombre; no se borran. Quorvane deja de mostrarlos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was removed. They had kept nothing yet.</source>
+        <translation>Se quitó a %1. Todavía no había guardado nada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was removed. Their files are kept in %2.</source>
+        <translation>Se quitó a %1. Sus archivos se conservan en %2.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2149,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+87"/>
+        <location filename="../app/frmMain.cpp" line="+91"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -1925,6 +2157,21 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Class Progress...</source>
+        <translation>Progreso de la &amp;clase...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Learners...</source>
+        <translation>Al&amp;umnos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hange Learner...</source>
+        <translation>Cam&amp;biar de alumno...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,7 +2274,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+281"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2402,7 +2649,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <location filename="../app/frmSplash.cpp" line="+30"/>
         <source>An open Bible on a desk</source>
         <translation>Una Biblia abierta sobre un escritorio</translation>
     </message>
@@ -2477,6 +2724,44 @@ with the subject &quot;%2&quot;.</source>
 Escribe a:
 %1
 con el asunto «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsLearning</name>
+    <message>
+        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <source> Who Is Learning?</source>
+        <translation> ¿Quién está aprendiendo?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Who is learning?</source>
+        <translation>¿&amp;Quién está aprendiendo?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The list of learners could not be read; the first learner learns meanwhile.</source>
+        <translation>No se pudo leer la lista de alumnos; mientras tanto aprende el primer alumno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Algunas entradas de la lista de alumnos no se pudieron leer. Se conservan tal como están.</translation>
     </message>
 </context>
 <context>

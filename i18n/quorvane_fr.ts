@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+99"/>
+        <location filename="../history/History.cpp" line="+161"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1464,7 +1464,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <location filename="../settings/SettingsStore.cpp" line="+536"/>
         <source>the settings file</source>
         <translation>le fichier de paramètres</translation>
     </message>
@@ -1534,6 +1534,105 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>frmClassProgress</name>
+    <message>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <source> Class Progress</source>
+        <translation> Progression de la classe</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quizzes</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy, last ten</source>
+        <translation>Précision, 10 derniers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To practise</source>
+        <translation>À travailler</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Thème :</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Élèves</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+162"/>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The history of %1 could not be read; it is left as it is.</source>
+        <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> Save the class progress as CSV</source>
+        <translation> Enregistrer la progression de la classe en CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> class progress.csv</source>
+        <translation> progression de la classe.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The class progress could not be saved as %1: %2.</source>
+        <translation>La progression de la classe n&apos;a pas pu être enregistrée sous %1 : %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Print Class Progress</source>
+        <translation> Imprimer la progression de la classe</translation>
+    </message>
+</context>
+<context>
     <name>frmLanguage</name>
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
@@ -1564,6 +1663,139 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
         <translation>Le choix n’a pas pu être gardé&#xa0;: le fichier de réglages l’a refusé. La langue reste la même.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLearners</name>
+    <message>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <source>the list of learners</source>
+        <translation>la liste des élèves</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Learners</source>
+        <translation> Élèves</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Learners on this computer:</source>
+        <translation>&amp;Élèves de cet ordinateur :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;tirer...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
+        <translation>La liste des élèves n&apos;a pas pu être lue ; elle ne peut donc pas être modifiée pour l&apos;instant. Rien n&apos;en est perdu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Certaines entrées de la liste des élèves n&apos;ont pas pu être lues. Elles sont conservées telles quelles.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Type the learner&apos;s name first.</source>
+        <translation>Saisissez d&apos;abord le nom de l&apos;élève.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may be at most %1 characters long.</source>
+        <translation>Un nom ne peut pas dépasser %1 caractères.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may not hold line breaks, tabs or other control characters.</source>
+        <translation>Un nom ne peut contenir ni saut de ligne, ni tabulation, ni autre caractère de contrôle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a learner named %1.</source>
+        <translation>Il y a déjà un élève nommé %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list is full: it holds %1 learners.</source>
+        <translation>La liste est pleine : elle compte %1 élèves.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</source>
+        <translation>Une autre copie de Quorvane a modifié la liste des élèves entre-temps ; elle est affichée telle qu&apos;elle est maintenant.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list of learners could not be saved: %1.</source>
+        <translation>La liste des élèves n&apos;a pas pu être enregistrée : %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was added.</source>
+        <translation>%1 a été ajouté(e).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is now called %2.</source>
+        <translation>%1 s&apos;appelle désormais %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</source>
+        <translation>%1 est le premier élève, dont les fichiers gardent aussi les options de l&apos;ordinateur : le premier élève peut être renommé, mais pas retiré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
+        <translation>%1 est en train d&apos;apprendre. Changez d&apos;abord d&apos;élève (Fichier &gt; Changer d&apos;élève...).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove %1 from the learners?</source>
+        <translation>Retirer %1 des élèves ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</source>
+        <translation>Ses meilleurs scores, son historique de parties et ses exercices sont mis de côté dans des dossiers portant la date du jour, sans être supprimés. Quorvane ne les affiche plus.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was removed. They had kept nothing yet.</source>
+        <translation>%1 a été retiré(e). Rien n&apos;avait encore été enregistré.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was removed. Their files are kept in %2.</source>
+        <translation>%1 a été retiré(e). Ses fichiers sont conservés dans %2.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2149,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+87"/>
+        <location filename="../app/frmMain.cpp" line="+91"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1925,6 +2157,21 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progression...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Class Progress...</source>
+        <translation>Progression de la &amp;classe...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Élèves...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hange Learner...</source>
+        <translation>C&amp;hanger d&apos;élève...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,7 +2274,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+281"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2402,7 +2649,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <location filename="../app/frmSplash.cpp" line="+30"/>
         <source>An open Bible on a desk</source>
         <translation>Une Bible ouverte sur un bureau</translation>
     </message>
@@ -2477,6 +2724,44 @@ with the subject &quot;%2&quot;.</source>
 Écrivez à&#xa0;:
 %1
 avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsLearning</name>
+    <message>
+        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <source> Who Is Learning?</source>
+        <translation> Qui apprend ?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Who is learning?</source>
+        <translation>&amp;Qui apprend ?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The list of learners could not be read; the first learner learns meanwhile.</source>
+        <translation>La liste des élèves n&apos;a pas pu être lue ; en attendant, c&apos;est le premier élève qui apprend.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Certaines entrées de la liste des élèves n&apos;ont pas pu être lues. Elles sont conservées telles quelles.</translation>
     </message>
 </context>
 <context>

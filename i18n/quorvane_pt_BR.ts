@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+99"/>
+        <location filename="../history/History.cpp" line="+161"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -1464,7 +1464,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+468"/>
+        <location filename="../settings/SettingsStore.cpp" line="+536"/>
         <source>the settings file</source>
         <translation>o arquivo de configurações</translation>
     </message>
@@ -1534,6 +1534,105 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>frmClassProgress</name>
+    <message>
+        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <source> Class Progress</source>
+        <translation> Progresso da turma</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quizzes</source>
+        <translation>Testes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last played</source>
+        <translation>Último teste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Accuracy, last ten</source>
+        <translation>Precisão, últimos dez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To practise</source>
+        <translation>A praticar</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>&amp;Topic:</source>
+        <translation>&amp;Tópico:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Learners</source>
+        <translation>&amp;Alunos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+162"/>
+        <source>Learner</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Salvar como CSV...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>The history of %1 could not be read; it is left as it is.</source>
+        <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
+    </message>
+    <message>
+        <location line="+88"/>
+        <source> Save the class progress as CSV</source>
+        <translation> Salvar o progresso da turma como CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> class progress.csv</source>
+        <translation> progresso da turma.csv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The class progress could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar o progresso da turma como %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved as %1.</source>
+        <translation>Salvo como %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source> Print Class Progress</source>
+        <translation> Imprimir o progresso da turma</translation>
+    </message>
+</context>
+<context>
     <name>frmLanguage</name>
     <message>
         <location filename="../app/frmLanguage.cpp" line="+14"/>
@@ -1564,6 +1663,139 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+26"/>
         <source>The choice could not be kept: the settings file refused it. The language stays as it is.</source>
         <translation>Não foi possível guardar a escolha: o arquivo de configurações a recusou. O idioma continua como está.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLearners</name>
+    <message>
+        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <source>the list of learners</source>
+        <translation>a lista de alunos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> Learners</source>
+        <translation> Alunos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Learners on this computer:</source>
+        <translation>A&amp;lunos neste computador:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Adicionar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;mover...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
+        <translation>Não foi possível ler a lista de alunos, então ela não pode ser alterada agora. Nada dela se perde.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Algumas entradas da lista de alunos não puderam ser lidas. Elas são mantidas como estão.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Type the learner&apos;s name first.</source>
+        <translation>Digite primeiro o nome do aluno.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may be at most %1 characters long.</source>
+        <translation>Um nome pode ter no máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A name may not hold line breaks, tabs or other control characters.</source>
+        <translation>Um nome não pode conter quebras de linha, tabulações nem outros caracteres de controle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is already a learner named %1.</source>
+        <translation>Já existe um aluno chamado %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list is full: it holds %1 learners.</source>
+        <translation>A lista está cheia: ela tem %1 alunos.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The list of learners was changed by another copy of Quorvane meanwhile; it is shown as it is now.</source>
+        <translation>Outra cópia do Quorvane alterou a lista de alunos nesse meio-tempo; ela é mostrada como está agora.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The list of learners could not be saved: %1.</source>
+        <translation>Não foi possível salvar a lista de alunos: %1.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was added.</source>
+        <translation>%1 foi adicionado(a).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 is now called %2.</source>
+        <translation>%1 agora se chama %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is the first learner, whose files hold the computer&apos;s options too: the first learner can be renamed, not removed.</source>
+        <translation>%1 é o primeiro aluno, cujos arquivos guardam também as opções do computador: o primeiro aluno pode ser renomeado, mas não removido.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
+        <translation>%1 está aprendendo agora. Troque de aluno antes (Arquivo &gt; Trocar de aluno...).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove %1 from the learners?</source>
+        <translation>Remover %1 dos alunos?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Their best scores, their history of quizzes and their practice are moved aside into folders named with today&apos;s date, not deleted. Quorvane no longer shows them.</source>
+        <translation>As melhores pontuações, o histórico de testes e a prática são guardados à parte em pastas com a data de hoje no nome, sem ser apagados. O Quorvane deixa de mostrá-los.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was removed. They had kept nothing yet.</source>
+        <translation>%1 foi removido(a). Ainda não havia nada guardado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was removed. Their files are kept in %2.</source>
+        <translation>%1 foi removido(a). Os arquivos são mantidos em %2.</translation>
     </message>
 </context>
 <context>
@@ -1917,7 +2149,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+87"/>
+        <location filename="../app/frmMain.cpp" line="+91"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -1925,6 +2157,21 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+1"/>
         <source>&amp;Progress...</source>
         <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Class Progress...</source>
+        <translation>Progresso da &amp;turma...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Learners...</source>
+        <translation>&amp;Alunos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;hange Learner...</source>
+        <translation>Tr&amp;ocar de aluno...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,7 +2274,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+281"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2402,7 +2649,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+26"/>
+        <location filename="../app/frmSplash.cpp" line="+30"/>
         <source>An open Bible on a desk</source>
         <translation>Uma Bíblia aberta sobre uma mesa</translation>
     </message>
@@ -2477,6 +2724,44 @@ with the subject &quot;%2&quot;.</source>
 Escreva para:
 %1
 com o assunto &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWhoIsLearning</name>
+    <message>
+        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <source> Who Is Learning?</source>
+        <translation> Quem está aprendendo?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Who is learning?</source>
+        <translation>&amp;Quem está aprendendo?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The list of learners could not be read; the first learner learns meanwhile.</source>
+        <translation>Não foi possível ler a lista de alunos; enquanto isso, aprende o primeiro aluno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some entries of the list of learners could not be read. They are kept as they are.</source>
+        <translation>Algumas entradas da lista de alunos não puderam ser lidas. Elas são mantidas como estão.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Outcome.h"
+#include "settings/IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,20 @@ Text read(const QString &path);
 // no other file has, with its owner and permission bits: the name, or nothing when it could
 // not be kept (and then `why` says why).
 std::optional<QString> keepCopy(const QString &path, Refusal &why);
+
+// The file at `path` as a document: nothing when it cannot be read (something not a file in its
+// place, a file that may not be read, a further learner's folder that is not a folder of its
+// own); an empty one when there is no file.
+std::optional<Ini::Document> readDocument(const QString &path);
+
+// A save of the whole file at `path` under the lock of its folder: `change` sees what the file
+// holds now and says whether there is anything to write (Done), nothing (NotNeeded), or why not
+// (Refused). What the file held that the save would not write back (past the read cap, a line
+// that could not be read or was ambiguous, an earlier value of a key) is kept first, the old
+// file whole beside it; `kept` names that copy. In a further learner's folder, the folder is
+// made when missing, and a new file is readable by its owner only, as it is with `ownerOnly`.
+Outcome saveDocument(const QString &path, const std::function<Outcome(Ini::Document &)> &change,
+                     QString *kept = nullptr, bool ownerOnly = false);
 
 } // namespace SettingsFile
 

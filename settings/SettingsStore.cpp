@@ -2,6 +2,7 @@
 #include "settings/SettingsTestHooks.h"
 
 #include "base/FileOwner.h"
+#include "base/Learner.h"
 #include "base/Product.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
@@ -247,13 +248,13 @@ Refusal lock(const QString &folder, int &held)
 
 // A new file beside the target, flushed to the disk, renamed over it, and the folder flushed so
 // that the rename survives a power cut.
-Outcome replace(const QString &target, const QByteArray &text, const Text &now)
+Outcome replace(const QString &target, const QByteArray &text, const Text &now, mode_t newMode)
 {
     static int saves = 0;
     removeLeftovers(target);
     const QByteArray name = native(staged(target, ++saves));
     const int fd =
-        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newMode);
     if (fd < 0)
         return Outcome::refused(refusalFor(errno));
     struct stat owner
@@ -297,12 +298,30 @@ void observe(const QString &section, const QString &key, const QString &value)
         writeObserver(section, key, value);
 }
 
-std::optional<Ini::Document> readDocument()
+} // namespace
+
+std::optional<Ini::Document> SettingsFile::readDocument(const QString &path)
 {
-    const SettingsFile::Text file = SettingsFile::read(settingsFilePath());
+    // A further learner's folder must be a folder of its own, not a link or anything else.
+    const QString folder = QFileInfo(path).path();
+    if (Learner::isPrivate(folder)) {
+        const Learner::Folder state = Learner::folderState(folder);
+        if (state == Learner::Folder::Absent)
+            return Ini::Document();
+        if (state != Learner::Folder::Usable)
+            return std::nullopt;
+    }
+    const SettingsFile::Text file = SettingsFile::read(path);
     if (file.state == SettingsFile::Text::NotAFile || file.state == SettingsFile::Text::Unreadable)
         return std::nullopt;
     return Ini::Document::parse(file.bytes);
+}
+
+namespace {
+
+std::optional<Ini::Document> readDocument()
+{
+    return SettingsFile::readDocument(settingsFilePath());
 }
 
 std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
@@ -313,16 +332,27 @@ std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
 
 QString lastCopy;
 
-// A save of the whole file under the lock: `change` sees what the file holds now and says
-// whether there is anything to write (Done), nothing (NotNeeded), or why not (Refused). What
-// the file held that the save would not write back (past the read cap, a line that could not
-// be read or was ambiguous, an earlier value of a key) is kept first, the old file whole
-// beside it; `kept` names that copy.
-Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
+} // namespace
+
+Outcome SettingsFile::saveDocument(const QString &path,
+                                   const std::function<Outcome(Ini::Document &)> &change,
+                                   QString *kept, bool ownerOnly)
 {
-    const QString path = settingsFilePath();
     const QString folder = QFileInfo(path).path();
-    if (!FileOwner::makePath(folder)) {
+    // A further learner's file is made readable by its owner only, in a folder of their own
+    // that must be a folder and nothing else.
+    const bool learner = Learner::isPrivate(folder);
+    if (learner) {
+        const Learner::Folder state = Learner::folderState(folder);
+        if (state == Learner::Folder::NotAFolder)
+            return Outcome::refused(Refusal::NotAFile);
+        if (state == Learner::Folder::Unreadable)
+            return Outcome::refused(Refusal::Unreadable);
+        if (state == Learner::Folder::Absent && !Learner::makeFolder(folder))
+            return Outcome::refused(Learner::folderState(folder) == Learner::Folder::NotAFolder
+                                        ? Refusal::NotAFile
+                                        : Refusal::ReadOnly);
+    } else if (!FileOwner::makePath(folder)) {
         const QFileInfo there(folder);
         return Outcome::refused(there.exists() && !there.isDir() ? Refusal::NotAFile
                                                                  : Refusal::ReadOnly);
@@ -359,7 +389,34 @@ Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kep
         if (kept)
             *kept = *copy;
     }
-    return replace(target, text, now);
+    return replace(target, text, now, learner || ownerOnly ? 0600 : 0666);
+}
+
+namespace {
+
+// The best scores are the current learner's; the options and the language, in the section
+// "Settings", stay the computer's, in the first learner's file.
+QString bestsFilePath()
+{
+    const QString id = Learner::current();
+    if (id == QLatin1String(Learner::First))
+        return settingsFilePath();
+    return Learner::configFolder(id) + QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
+}
+
+Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
+{
+    return SettingsFile::saveDocument(settingsFilePath(), change, kept);
+}
+
+Outcome saveBests(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
+{
+    return SettingsFile::saveDocument(bestsFilePath(), change, kept);
+}
+
+std::optional<Ini::Document> readBestsDocument()
+{
+    return SettingsFile::readDocument(bestsFilePath());
 }
 
 } // namespace
@@ -403,14 +460,25 @@ Outcome WriteSettings(const QString &section, const QList<std::pair<QString, QSt
 
 std::optional<qint32> ReadBest(const QString &topic)
 {
-    const std::optional<Ini::Document> doc = readDocument();
+    const std::optional<Ini::Document> doc = readBestsDocument();
     return doc ? bestIn(*doc, topic) : std::nullopt;
 }
 
 QHash<QString, qint32> ReadBests(const QStringList &topics)
 {
+    return ReadBestsOf(Learner::current(), topics);
+}
+
+QHash<QString, qint32> ReadBestsOf(const QString &learner, const QStringList &topics)
+{
+    const QString path = learner == QLatin1String(Learner::First)
+                             ? settingsFilePath()
+                             : Learner::configFolder(learner) +
+                                   QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
     QHash<QString, qint32> bests;
-    if (const std::optional<Ini::Document> doc = readDocument()) {
+    if (!Learner::isId(learner))
+        return bests;
+    if (const std::optional<Ini::Document> doc = SettingsFile::readDocument(path)) {
         for (const QString &topic : topics) {
             if (const std::optional<qint32> best = bestIn(*doc, topic))
                 bests.insert(topic, *best);
@@ -424,7 +492,7 @@ Best KeepBest(const QString &topic, qint32 score)
     bool looked = false;
     std::optional<qint32> stored;
     QString kept;
-    const Outcome outcome = save(
+    const Outcome outcome = saveBests(
         [&](Ini::Document &doc) {
             looked = true;
             stored = bestIn(doc, topic);
@@ -451,7 +519,7 @@ Best KeepBest(const QString &topic, qint32 score)
 
 Outcome ForgetBest(const QString &topic, qint32 confirmed)
 {
-    return save([&](Ini::Document &doc) {
+    return saveBests([&](Ini::Document &doc) {
         const std::optional<qint32> stored = bestIn(doc, topic);
         if (!stored)
             return Outcome::notNeeded();

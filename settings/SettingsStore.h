@@ -12,7 +12,10 @@
 #include <utility>
 
 // The per-user settings store: text values by section and key under the application
-// "Quorvane", kept in an INI file in the user's configuration folder.
+// "Quorvane", kept in an INI file in the user's configuration folder. The best scores (ReadBest,
+// ReadBests, KeepBest, ForgetBest) are the current learner's (see base/Learner.h): in that
+// file for the first learner, in a file of the same form in the folder of each further one.
+// The options (ReadSettings, WriteSettings) stay the computer's, in the first file.
 //
 // Reads never trust the file, and saves never hurt it: the whole file is written anew beside
 // it and renamed over it, keeping every section and key it held, one running copy of the
@@ -31,6 +34,8 @@ std::optional<qint32> ReadBest(const QString &topic);
 // The best scores of several topics in one read: a topic without one is left out, and so is
 // every topic when the store cannot be read.
 QHash<QString, qint32> ReadBests(const QStringList &topics);
+// The same for any learner, read only: nothing is made for a learner who has nothing yet.
+QHash<QString, qint32> ReadBestsOf(const QString &learner, const QStringList &topics);
 
 // Keeping a topic's best score: one step, under the lock, that reads the stored best afresh and
 // saves "Name" (empty) and "Points" when the score beats it. Done: the score is the stored best

@@ -2,21 +2,25 @@
 // worth looking at: the main window, a board in the middle of a quiz, the results window after
 // a new best, its burst as drawn where the screen cannot be read, Support, About, the Progress
 // window over a few dozen quizzes, and practice of what they confused (alone, with
-// QUORVANE_SHOTS_PRACTICE_ONLY set), and boards of lists of 5 to 66 items beside the topic
-// boards (alone, with QUORVANE_SHOTS_LISTS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes
-// them in that language. Not a test: run it under Xvfb, with a window manager to see the title
-// bars, e.g.
+// QUORVANE_SHOTS_PRACTICE_ONLY set), boards of lists of 5 to 66 items beside the topic boards
+// (alone, with QUORVANE_SHOTS_LISTS_ONLY set), and a class of learners (alone, with
+// QUORVANE_SHOTS_LEARNERS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
+// language. Not a test: run it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
 #include "app/Language.h"
 #include "app/ListPlay.h"
 #include "app/ScoreChart.h"
 #include "app/frmAbout.h"
+#include "app/frmClassProgress.h"
+#include "app/frmLearners.h"
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
 #include "app/frmWorksheet.h"
+#include "app/frmWhoIsLearning.h"
+#include "base/Learner.h"
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
 #include "history/History.h"
@@ -27,6 +31,7 @@
 #include "quiz/Game.h"
 #include "quiz/ListBoard.h"
 #include "results/frmScore.h"
+#include "settings/LearnerList.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
@@ -35,6 +40,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -127,6 +135,71 @@ void shootPracticeAlone(QWidget *owner)
     frmPractice::practise(owner, QStringLiteral("NT Books"), store);
 }
 
+// A class of three: who is learning at start, the Learners window and its question before a
+// removal, the caption naming the learner, and Class Progress with its print preview.
+void shootLearners(frmMain *main)
+{
+    LearnerList::rename(QLatin1String(Learner::First), QStringLiteral("Ana"));
+    const QString ben = LearnerList::add(QStringLiteral("Benjamín")).id;
+    const QString name = LearnerList::add(QStringLiteral("<b>Chloé</b> & co")).id;
+    int n = 0;
+    for (const QString &id : {QString::fromLatin1(Learner::First), ben, name}) {
+        History::letGo();
+        Learner::setCurrent(id);
+        for (int i = 0; i < 4 + 3 * n; ++i) {
+            History::QuizRecord quiz;
+            quiz.topic = QLatin1String(i % 2 ? "NT Books" : "OT Events");
+            quiz.ended = QDateTime::currentDateTimeUtc().addDays(-20 + i * 2 + n);
+            quiz.items = 27;
+            quiz.right = 27;
+            quiz.tries = 28 + (i + n) % 5;
+            quiz.seconds = 80 - i;
+            quiz.score = 500 + 40 * i + 17 * n;
+            quiz.soundOn = quiz.timerOn = quiz.scoreOn = true;
+            quiz.wrongClicks = {{QStringLiteral("Mark"), QStringLiteral("Luke")}};
+            History::record(quiz);
+            KeepBest(quiz.topic, quiz.score);
+        }
+        ++n;
+    }
+    History::letGo();
+    Learner::setCurrent(QLatin1String(Learner::First));
+    LearnerList::remember(ben);
+    {
+        auto *who = new frmWhoIsLearning(nullptr, true);
+        who->Show();
+        shoot(QStringLiteral("learners-who-is-learning"));
+        who->cmdOK_Click();
+    }
+    main->showLearner();
+    shoot(QStringLiteral("learners-main-caption"));
+    onModal<frmLearners>([&](frmLearners *window) {
+        window->txtName->setText(QStringLiteral("Daniel"));
+        shoot(QStringLiteral("learners-window"));
+        window->lstLearners->setCurrentRow(2);
+        onModal<QMessageBox>([](QMessageBox *box) {
+            shoot(QStringLiteral("learners-remove-question"));
+            box->reject();
+        });
+        window->cmdRemove_Click();
+        window->lstLearners->setCurrentRow(0);
+        window->cmdRemove_Click();
+        shoot(QStringLiteral("learners-window-first"));
+        window->cmdClose_Click();
+    });
+    main->mnuLearners_Click();
+    onModal<frmClassProgress>([&](frmClassProgress *window) {
+        shoot(QStringLiteral("class-progress"));
+        onModal<QPrintPreviewDialog>([](QPrintPreviewDialog *preview) {
+            shoot(QStringLiteral("class-progress-print-preview"));
+            preview->reject();
+        });
+        window->cmdPrint_Click();
+        window->cmdClose_Click();
+    });
+    main->mnuClassProgress_Click();
+}
+
 } // namespace
 
 namespace {
@@ -191,6 +264,11 @@ int main(int argc, char *argv[])
     main->Show();
     if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_LISTS_ONLY")) {
         shootListBoards(main, env);
+        main->cmdQuit_Click();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_LEARNERS_ONLY")) {
+        shootLearners(main);
         main->cmdQuit_Click();
         return 0;
     }

@@ -1,14 +1,17 @@
 #include "app/Language.h"
 #include "app/frmAbout.h"
+#include "app/frmClassProgress.h"
 #include "app/frmLanguage.h"
 #include "app/frmListEdit.h"
 #include "app/frmLists.h"
+#include "app/frmLearners.h"
 #include "app/frmMain.h"
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
 #include "app/frmWorksheet.h"
+#include "app/frmWhoIsLearning.h"
 #include "base/Outcome.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
@@ -388,11 +391,39 @@ class TestFit : public QObject
                  {"list editor", [] { return new frmListEdit(nullptr, ListStore::samples()[0]); }},
                  {"new list", [] { return new frmListEdit(nullptr, OwnList{}); }},
                  {"Print Worksheet", [] { return new frmWorksheet; }},
+                 {"Learners", [] { return new frmLearners; }},
+                 {"Who is learning", [] { return new frmWhoIsLearning; }},
+                 {"Class Progress", [] { return new frmClassProgress; }},
              }) {
             std::unique_ptr<Form> w(make());
             w->Load();
             w->show();
             measure.window(QLatin1String(name), w.get());
+        }
+
+        {
+            // The learners window's longest lines, with a name of the longest kind.
+            frmLearners learners;
+            learners.Load();
+            learners.show();
+            const QString name = QStringLiteral("Maximiliane Wilhelmine von Hohenzollern");
+            for (const QString &line :
+                 {frmLearners::tr("%1 is the first learner, whose files hold the computer's "
+                                  "options too: the first learner can be renamed, not removed.")
+                      .arg(name),
+                  frmLearners::tr("%1 is learning now. Change the learner first (File > Change "
+                                  "Learner...).")
+                      .arg(name),
+                  frmLearners::tr("The list of learners was changed by another copy of Quorvane "
+                                  "meanwhile; it is shown as it is now."),
+                  frmLearners::tr("A name may not hold line breaks, tabs or other control "
+                                  "characters."),
+                  frmLearners::tr("%1 was removed. Their files are kept in %2.")
+                      .arg(name, QStringLiteral("0123456789abcdef0123456789abcdef.removed-"
+                                                "20261214-080000"))}) {
+                learners.lblStatus->setCaption(line);
+                measure.label(QStringLiteral("Learners, status"), learners.lblStatus);
+            }
         }
 
         return measure.found;

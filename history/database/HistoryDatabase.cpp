@@ -202,6 +202,29 @@ Result topics(const QString &path, std::chrono::milliseconds wait, int limit, QS
     return result;
 }
 
+Result peekProgress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
+                    QDate today, QList<TopicProgress> &out)
+{
+    const auto empty = [&] {
+        out.clear();
+        for (const QString &key : topics)
+            out.append(noProgress(key));
+    };
+    empty();
+    Result result = peekFile(path, wait, [&](const QSqlDatabase &db, const Found &f) {
+        for (TopicProgress &topic : out) {
+            if (auto stop = readTopic(db, f, topic))
+                return stop;
+            if (auto stop = readPractice(db, f, today, topic))
+                return stop;
+        }
+        return std::optional<Stop>();
+    });
+    if (!result.ok())
+        empty();
+    return result;
+}
+
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row)
 {

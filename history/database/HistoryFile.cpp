@@ -1,6 +1,7 @@
 #include "history/database/HistoryFile.h"
 
 #include "base/FileOwner.h"
+#include "base/Learner.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QThread>
 
 #include <array>
@@ -279,8 +281,13 @@ std::optional<Stop> openConnection(const QString &path)
     openFile()->inode = st.st_ino;
     // Made by this run: the folder's owner owns it, and SQLite gives the journals beside it
     // the file's owner.
-    if (!existed)
+    if (!existed) {
         FileOwner::giveFolderOwner(path);
+        // A further learner's history is theirs alone; SQLite gives its journals the file's
+        // permission bits.
+        if (Learner::isPrivate(QFileInfo(path).path()))
+            (void)::chmod(QFile::encodeName(path).constData(), 0600);
+    }
     // Nothing in the file may run functions with side effects, and damage is looked for as
     // pages are read. A quiz is kept without waiting for the disk: a power cut may lose the
     // last one, never the file. The journal is cut back once copied into the file.
@@ -570,6 +577,61 @@ Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, 
             return result;
     }
     return result;
+}
+
+Result peekFile(const QString &path, std::chrono::milliseconds wait, const Work &work)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        return History::refused(Refusal::Missing);
+    struct stat st
+    {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Result() : History::refused(refusalFor(errno));
+    if (const auto why = siblingsRefusal(path))
+        return History::refused(*why);
+    if (st.st_size > ReadLimitBytes)
+        return History::refused(Refusal::TooLarge);
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return History::refused(Refusal::Unreadable);
+    static int peeks = 0;
+    const QString name = QStringLiteral("quorvane-history-peek-%1").arg(++peeks);
+    std::optional<Stop> stop;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        // Read only: a file that is another learner's is looked at, never changed, and a
+        // learner without one gets none.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(qMax<qint64>(0, wait.count())));
+        if (!db.isValid())
+            stop = refused(Refusal::Missing);
+        else if (!db.open())
+            stop = stopFor(db.lastError());
+        else if (!boundLengths(db))
+            stop = refused(Refusal::Missing);
+        else
+            stop = runAll(db,
+                          {QStringLiteral("PRAGMA trusted_schema = OFF"),
+                           QStringLiteral("PRAGMA cell_size_check = ON"), QStringLiteral("BEGIN")});
+        if (!stop) {
+            auto [found, shapeStop] = shapeOf(db);
+            stop = shapeStop;
+            if (!stop && found.shape == Shape::NotOurs)
+                stop = damage();
+            else if (!stop && found.shape == Shape::Newer)
+                stop = refused(Refusal::Newer);
+            else if (!stop && found.shape != Shape::Fresh)
+                stop = work(db, found);
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!stop)
+        return Result();
+    // Damage is reported, not acted on: the file is moved aside when its own learner next uses
+    // it.
+    return History::refused(stop->damaged ? Refusal::Unreadable : stop->why);
 }
 
 bool waitForCheck(std::chrono::milliseconds wait)

@@ -31,6 +31,11 @@ using Work = std::function<std::optional<Stop>(const QSqlDatabase &db, const Fou
 // Runs `work` on the file, waiting at most `wait` for other copies of the program.
 Result withFile(const QString &path, std::chrono::milliseconds wait, Mode mode, const Work &work);
 
+// Runs `work` on the file at `path` through a read-only connection of its own, apart from the
+// run's one: the siblings are checked as for any use, a missing file is an empty history, and
+// damage or a file that is not this program's is refused, never moved aside.
+Result peekFile(const QString &path, std::chrono::milliseconds wait, const Work &work);
+
 // Lets go of the connection; the next use opens and checks the file afresh.
 void closeFile();
 

@@ -21,8 +21,9 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
-    "File menu": ("frmMain", ["&Progress...", "Lists of &Your Own...", "Print &Worksheet...",
-                              "&Exit"]),
+    "File menu": ("frmMain", ["&Progress...", "&Class Progress...", "&Learners...",
+                              "C&hange Learner...", "Lists of &Your Own...",
+                              "Print &Worksheet...", "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
@@ -49,6 +50,11 @@ ACCELERATOR_GROUPS = {
                                           "Each with its answer key &after it", "C&opies:",
                                           "First sheet &number:", "Pape&r:", "Pre&view...",
                                           "&Print...", "Save as P&DF..."]),
+    "learners window": ("frmLearners", ["&Learners on this computer:", "&Name:", "&Add",
+                                        "&Rename", "Re&move..."]),
+    "who is learning window": ("frmWhoIsLearning", ["&Who is learning?"]),
+    "class progress window": ("frmClassProgress", ["&Topic:", "&Learners", "&Save as CSV...",
+                                                   "P&rint..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")

@@ -1,0 +1,407 @@
+#include "app/frmClassProgress.h"
+
+#include "app/ProgressTexts.h"
+#include "base/Product.h"
+#include "history/History.h"
+#include "history/HistoryText.h"
+#include "kit/Dialogs.h"
+#include "kit/Fonts.h"
+#include "platform/X11Window.h"
+#include "quiz/Catalogue.h"
+#include "quiz/Rules.h"
+#include "settings/LearnerList.h"
+#include "settings/SettingsStore.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int SortRole = Qt::UserRole + 1;
+
+QString caption()
+{
+    return frmClassProgress::tr(" Class Progress");
+}
+
+QStringList topicKeys()
+{
+    QStringList keys;
+    for (const Catalogue::Topic &topic : Catalogue::topics())
+        keys << QLatin1String(topic.key);
+    return keys;
+}
+
+QString fieldName(int field)
+{
+    switch (field) {
+    case frmClassProgress::BestField:
+        return frmClassProgress::tr("Best");
+    case frmClassProgress::QuizzesField:
+        return frmClassProgress::tr("Quizzes");
+    case frmClassProgress::LastPlayedField:
+        return frmClassProgress::tr("Last played");
+    case frmClassProgress::AccuracyField:
+        return frmClassProgress::tr("Accuracy, last ten");
+    default:
+        return frmClassProgress::tr("To practise");
+    }
+}
+
+// A cell that sorts by the value it stands for, not by its text: numbers as numbers, days in
+// the order of the calendar, and an empty cell below any value.
+class Cell : public QTableWidgetItem
+{
+public:
+    Cell(const QString &text, const QVariant &key, bool number) : QTableWidgetItem(text)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+        setData(SortRole, key);
+    }
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant a = data(SortRole);
+        const QVariant b = other.data(SortRole);
+        if (!a.isValid() || !b.isValid())
+            return !a.isValid() && b.isValid();
+        if (a.typeId() == QMetaType::QString)
+            return a.toString().localeAwareCompare(b.toString()) < 0;
+        return a.toDouble() < b.toDouble();
+    }
+};
+
+std::optional<int> accuracyOf(const History::TopicProgress &p)
+{
+    const auto accuracy = Rules::accuracyOver(p.lastTenRight, p.lastTenTries);
+    return accuracy ? std::optional<int>(int(*accuracy)) : std::nullopt;
+}
+
+// The text and the sort key of one topic's field for one learner.
+std::pair<QString, QVariant> fieldOf(const frmClassProgress::Row &row, int topic, int field)
+{
+    const History::TopicProgress &p = row.topics[topic];
+    switch (field) {
+    case frmClassProgress::BestField: {
+        const auto best = row.bests.constFind(p.topic);
+        if (best == row.bests.cend())
+            return {QString(), QVariant()};
+        return {QString::number(*best), double(*best)};
+    }
+    case frmClassProgress::QuizzesField:
+        return {QString::number(p.quizzes), double(p.quizzes)};
+    case frmClassProgress::LastPlayedField:
+        if (!p.last)
+            return {QString(), QVariant()};
+        return {ProgressTexts::lastDateText(p), double(p.last->ended.toSecsSinceEpoch())};
+    case frmClassProgress::AccuracyField:
+        if (const auto accuracy = accuracyOf(p))
+            return {ProgressTexts::accuracyText(p), double(*accuracy)};
+        return {QString(), QVariant()};
+    default: {
+        const QString due = ProgressTexts::toPractiseText(p);
+        return {due, due.isEmpty() ? QVariant() : QVariant(due.toDouble())};
+    }
+    }
+}
+
+// A print preview made like the program's other small windows: owned by the window it comes
+// from, centred on it, out of the taskbar, with a close box alone.
+class Preview : public QPrintPreviewDialog
+{
+public:
+    Preview(QPrinter *printer, QWidget *owner) : QPrintPreviewDialog(printer, owner)
+    {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        winId();
+        X11Window::setSkipTaskbar(this);
+        X11Window::offerOnlyClosing(this);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QPrintPreviewDialog::showEvent(event);
+        const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->isVisible())
+            move(owner->frameGeometry().center() - rect().center());
+    }
+};
+
+} // namespace
+
+frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
+{
+    setSkipTaskbar(true);
+    setWindowTitle(caption());
+    setClientSize(9600, 6300);
+    QWidget *area = client();
+    area->setFont(Fonts::font("MS Sans Serif", 8));
+
+    lblTopic = new QLabel(tr("&Topic:"), area);
+    cboTopic = new QComboBox(area);
+    for (const Catalogue::Topic &topic : Catalogue::topics())
+        cboTopic->addItem(Catalogue::shown(topic.buttonCaption), QLatin1String(topic.key));
+    lblTopic->setBuddy(cboTopic);
+    connect(cboTopic, &QComboBox::currentIndexChanged, this, &frmClassProgress::cboTopic_Click);
+
+    lblTable = new QLabel(tr("&Learners"), area);
+    tblLearners = new QTableWidget(0, 1 + Fields, area);
+    QStringList headers{tr("Learner")};
+    for (int f = 0; f < Fields; ++f)
+        headers << fieldName(f);
+    tblLearners->setHorizontalHeaderLabels(headers);
+    tblLearners->verticalHeader()->hide();
+    tblLearners->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblLearners->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblLearners->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblLearners->setTabKeyNavigation(false);
+    tblLearners->setWordWrap(false);
+    tblLearners->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every column as wide as its widest text; the learner's name takes what is left.
+    tblLearners->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblLearners->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tblLearners->horizontalHeader()->setHighlightSections(false);
+    // A click on a column's heading sorts by it; a second click turns the order round.
+    tblLearners->horizontalHeader()->setSortIndicatorShown(true);
+    tblLearners->setSortingEnabled(true);
+    lblTable->setBuddy(tblLearners);
+
+    lblStatus = new QLabel(area);
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
+    cmdCsv = new QPushButton(tr("&Save as CSV..."), area);
+    connect(cmdCsv, &QPushButton::clicked, this, &frmClassProgress::cmdCsv_Click);
+    cmdPrint = new QPushButton(tr("P&rint..."), area);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmClassProgress::cmdPrint_Click);
+    cmdClose = new QPushButton(tr("Close"), area);
+    connect(cmdClose, &QPushButton::clicked, this, &frmClassProgress::cmdClose_Click);
+    // Plain buttons of the program's size, as in its other windows.
+    for (QPushButton *b : {cmdCsv, cmdPrint, cmdClose}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(Dialogs::ButtonSize.width());
+        b->setFixedHeight(Dialogs::ButtonSize.height());
+    }
+    setDefaultButton(cmdClose);
+    setCancelButton(cmdClose);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCsv);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(cmdClose);
+    auto *topicRow = new QHBoxLayout;
+    topicRow->addWidget(lblTopic);
+    topicRow->addWidget(cboTopic);
+    topicRow->addStretch(1);
+    auto *whole = new QVBoxLayout(area);
+    whole->setContentsMargins(12, 10, 12, 12);
+    whole->setSpacing(4);
+    whole->addLayout(topicRow);
+    whole->addSpacing(4);
+    whole->addWidget(lblTable);
+    whole->addWidget(tblLearners, 1);
+    whole->addSpacing(4);
+    whole->addLayout(buttons);
+
+    setTabOrder(cboTopic, tblLearners);
+    setTabOrder(tblLearners, cmdCsv);
+    setTabOrder(cmdCsv, cmdPrint);
+    setTabOrder(cmdPrint, cmdClose);
+    cboTopic->setFocus();
+}
+
+void frmClassProgress::Form_Load()
+{
+    CentreOnScreen();
+    m_rows = readRows();
+    showRows();
+    if (tblLearners->rowCount() > 0)
+        tblLearners->setCurrentCell(0, 0);
+}
+
+QList<frmClassProgress::Row> frmClassProgress::readRows()
+{
+    const QStringList keys = topicKeys();
+    QList<Row> rows;
+    for (const LearnerList::Entry &learner : LearnerList::read().learners) {
+        Row row;
+        row.id = learner.id;
+        row.name = learner.name;
+        row.bests = ReadBestsOf(learner.id, keys);
+        row.read = History::progressOf(learner.id, keys, row.topics);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void frmClassProgress::cboTopic_Click()
+{
+    showRows();
+}
+
+void frmClassProgress::showRows()
+{
+    const int topic = std::max(0, cboTopic->currentIndex());
+    // Filled unsorted, then sorted again as the user last asked.
+    tblLearners->setSortingEnabled(false);
+    tblLearners->clearContents();
+    tblLearners->setRowCount(int(m_rows.size()));
+    QStringList unread;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const Row &row = m_rows[r];
+        // Shown as written: a name is text, never markup.
+        tblLearners->setItem(r, 0, new Cell(row.name, row.name, false));
+        if (topic < row.topics.size()) {
+            for (int f = 0; f < Fields; ++f) {
+                const auto [text, key] = fieldOf(row, topic, f);
+                tblLearners->setItem(r, 1 + f, new Cell(text, key, f != LastPlayedField));
+            }
+        }
+        if (!row.read.ok())
+            unread << row.name;
+    }
+    tblLearners->setSortingEnabled(true);
+    lblStatus->setText(unread.isEmpty()
+                           ? QString()
+                           : tr("The history of %1 could not be read; it is left as it is.")
+                                 .arg(unread.join(QStringLiteral(", "))));
+}
+
+QByteArray frmClassProgress::csvText(const QList<Row> &rows)
+{
+    // The header names the columns in the program's own terms, as the history's CSV does, so
+    // that a spreadsheet made from it reads the same whatever the language.
+    static const char *const FieldKeys[] = {"best", "quizzes", "last played (UTC)",
+                                            "accuracy last ten (%)", "to practise"};
+    QStringList header{QStringLiteral("Learner")};
+    for (const QString &key : topicKeys()) {
+        for (const char *field : FieldKeys)
+            header << History::csvField(key + QLatin1Char(' ') + QLatin1String(field));
+    }
+    QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + header.join(QLatin1Char(',')).toUtf8() +
+                      QByteArrayLiteral("\r\n");
+    for (const Row &row : rows) {
+        QStringList cells{History::csvField(row.name)};
+        for (const History::TopicProgress &p : row.topics) {
+            const auto best = row.bests.constFind(p.topic);
+            cells << (best == row.bests.cend() ? QString() : QString::number(*best));
+            cells << QString::number(p.quizzes);
+            cells << (p.last ? p.last->ended.toUTC().toString(Qt::ISODate) : QString());
+            const auto accuracy = accuracyOf(p);
+            cells << (accuracy ? QString::number(*accuracy) : QString());
+            cells << ProgressTexts::toPractiseText(p);
+        }
+        text += cells.join(QLatin1Char(',')).toUtf8() + QByteArrayLiteral("\r\n");
+    }
+    return text;
+}
+
+QString frmClassProgress::printHtml(const QList<Row> &rows)
+{
+    // Every text from outside is escaped: a name is printed as it is written.
+    QString html = QStringLiteral("<html><body style=\"font-size: 9pt\"><h2>%1</h2>")
+                       .arg((QLatin1String(Product::Name) + caption()).toHtmlEscaped());
+    html += QStringLiteral("<p>%1</p>")
+                .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toHtmlEscaped());
+    int t = 0;
+    for (const Catalogue::Topic &topic : Catalogue::topics()) {
+        html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" "
+                               "cellpadding=\"3\" width=\"100%\"><tr><th align=\"left\">%2</th>")
+                    .arg(Catalogue::shown(topic.buttonCaption).toHtmlEscaped(),
+                         tr("Learner").toHtmlEscaped());
+        for (int f = 0; f < Fields; ++f)
+            html += QStringLiteral("<th>%1</th>").arg(fieldName(f).toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+        for (const Row &row : rows) {
+            html += QStringLiteral("<tr><td>%1</td>").arg(row.name.toHtmlEscaped());
+            for (int f = 0; f < Fields; ++f)
+                html += QStringLiteral("<td align=\"%1\">%2</td>")
+                            .arg(f == LastPlayedField ? QStringLiteral("left")
+                                                      : QStringLiteral("right"),
+                                 fieldOf(row, t, f).first.toHtmlEscaped());
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table>");
+        ++t;
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+Outcome frmClassProgress::saveCsv(const QString &path, const QList<Row> &rows)
+{
+    // Written beside the target and renamed over it: a file that cannot be written whole is not
+    // written at all.
+    QSaveFile file(path);
+    int error = 0;
+    const auto fails = [&error] {
+        error = errno;
+        return false;
+    };
+    const QByteArray text = csvText(rows);
+    bool written = file.open(QIODevice::WriteOnly) || fails();
+    written = written && (file.write(text) == text.size() || fails());
+    written = written && (file.commit() || fails());
+    return written ? Outcome::done() : Outcome::refused(refusalFor(error));
+}
+
+void frmClassProgress::cmdCsv_Click()
+{
+    lblStatus->clear();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString path =
+        Dialogs::saveFileName(this, tr(" Save the class progress as CSV"), folder,
+                              QLatin1String(Product::Name) + tr(" class progress.csv"),
+                              tr("CSV files (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const Outcome saved = saveCsv(path, m_rows);
+    if (saved.refused()) {
+        Dialogs::tell(this, caption(),
+                      tr("The class progress could not be saved as %1: %2.")
+                          .arg(name, refusalText(saved.why, name)));
+        return;
+    }
+    lblStatus->setText(tr("Saved as %1.").arg(name));
+}
+
+void frmClassProgress::cmdPrint_Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(QLatin1String(Product::Name) + caption());
+    Preview preview(&printer, this);
+    preview.setWindowTitle(tr(" Print Class Progress"));
+    const QString html = printHtml(m_rows);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [html](QPrinter *to) {
+        QTextDocument document;
+        document.setHtml(html);
+        document.print(to);
+    });
+    preview.exec();
+}
+
+void frmClassProgress::cmdClose_Click()
+{
+    Unload();
+}

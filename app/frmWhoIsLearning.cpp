@@ -1,0 +1,101 @@
+#include "app/frmWhoIsLearning.h"
+
+#include "app/Learners.h"
+#include "base/Learner.h"
+#include "kit/Fonts.h"
+#include "kit/Label.h"
+#include "kit/Units.h"
+#include "settings/LearnerList.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+frmWhoIsLearning::frmWhoIsLearning(QWidget *owner, bool atStart,
+                                   std::function<void(const QString &id)> chosen)
+    : Form(owner, Kind::Dialog), m_atStart(atStart), m_onChosen(std::move(chosen))
+{
+    setSkipTaskbar(true);
+    setWindowTitle(tr(" Who Is Learning?"));
+    setClientSize(4800, 4320);
+    QWidget *area = client();
+    area->setFont(Fonts::font("MS Sans Serif", 8));
+
+    lblPrompt = new Label(area, tr("&Who is learning?"));
+    lblPrompt->setBounds(240, 180, 4320, 252);
+
+    lstLearners = new QListWidget(area);
+    lstLearners->setFont(Fonts::font("MS Sans Serif", 10));
+    Units::place(lstLearners, 240, 480, 4320, 2460);
+    lblPrompt->setBuddy(lstLearners);
+    connect(lstLearners, &QListWidget::itemActivated, this, &frmWhoIsLearning::cmdOK_Click);
+
+    lblStatus = new Label(area);
+    lblStatus->setWordWrap(true);
+    lblStatus->setBounds(240, 3000, 4320, 600);
+
+    cmdOK = new QPushButton(tr("OK"), area);
+    Units::place(cmdOK, 2160, 3720, 1095, 375);
+    connect(cmdOK, &QPushButton::clicked, this, &frmWhoIsLearning::cmdOK_Click);
+    // At start there is no learner to go back to: leaving the question leaves the program.
+    cmdCancel = new QPushButton(atStart ? tr("Exit") : tr("Cancel"), area);
+    Units::place(cmdCancel, 3465, 3720, 1095, 375);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWhoIsLearning::cmdCancel_Click);
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdCancel);
+}
+
+void frmWhoIsLearning::Form_Load()
+{
+    CentreOnScreen();
+    const LearnerList::List list = LearnerList::read();
+    // At start the learner chosen last; later the learner of this run.
+    const QString preselected = m_atStart ? list.last : Learner::current();
+    for (const LearnerList::Entry &e : list.learners) {
+        // A list item shows its text as it is: a name is never read as markup.
+        auto *item = new QListWidgetItem(e.name, lstLearners);
+        item->setData(Qt::UserRole, e.id);
+        if (e.id == preselected)
+            lstLearners->setCurrentItem(item);
+    }
+    if (!lstLearners->currentItem())
+        lstLearners->setCurrentRow(0);
+    if (!list.readable)
+        lblStatus->setCaption(tr("The list of learners could not be read; the first learner "
+                                 "learns meanwhile."));
+    else if (list.damaged)
+        lblStatus->setCaption(tr("Some entries of the list of learners could not be read. They "
+                                 "are kept as they are."));
+    lstLearners->setFocus();
+}
+
+QString frmWhoIsLearning::selectedId() const
+{
+    const QListWidgetItem *item = lstLearners->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : Learner::current();
+}
+
+void frmWhoIsLearning::cmdOK_Click()
+{
+    if (m_chosen || IsUnloading())
+        return;
+    const QString id = selectedId();
+    m_chosen = true;
+    Learners::use(id);
+    // Remembered for the next start; a list that cannot be saved only means the question
+    // preselects another learner then.
+    LearnerList::remember(id);
+    if (m_onChosen)
+        m_onChosen(id);
+    Unload();
+}
+
+void frmWhoIsLearning::cmdCancel_Click()
+{
+    Unload();
+}
+
+void frmWhoIsLearning::Form_Unload()
+{
+    if (m_atStart && !m_chosen && m_onChosen)
+        m_onChosen(QString());
+}

@@ -1,0 +1,130 @@
+// Class Progress with 40 learners of 10,000 quizzes each: how long reading every learner's
+// bests and history takes, and how long the window takes to open and fill, each the median of
+// RUNS.
+//   bench_classprogress [RUNS] [LEARNERS] [QUIZZES]
+#include "app/frmClassProgress.h"
+#include "base/Learner.h"
+#include "history/History.h"
+#include "history/HistoryTestHooks.h"
+#include "settings/LearnerList.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char *const Topics[] = {"OT Books", "OT Events", "OT People",
+                              "NT Books", "NT Events", "Christ Life"};
+
+void fill(const QString &file, qint64 count, int learner)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        q.exec("PRAGMA synchronous = OFF");
+        q.exec("BEGIN");
+        QSqlQuery insert(db), click(db);
+        insert.prepare("INSERT INTO quizzes (topic, ended_utc, items, right_answers, tries, "
+                       "seconds, score, sound_option, timer_option, score_option) VALUES "
+                       "(?, ?, 27, 27, ?, 60, ?, 1, 1, 1)");
+        click.prepare("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
+                      "VALUES (?, ?, ?, ?)");
+        const QDateTime start(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC);
+        for (qint64 i = 0; i < count; ++i) {
+            insert.bindValue(0, QLatin1String(Topics[i % 6]));
+            insert.bindValue(1, start.addSecs(i * 600 + learner).toString(Qt::ISODate));
+            insert.bindValue(2, 27 + int(i % 4));
+            insert.bindValue(3, 600 + int((i + learner) % 200));
+            insert.exec();
+            const qint64 id = insert.lastInsertId().toLongLong();
+            for (int w = 0; w < int(i % 4); ++w) {
+                click.bindValue(0, id);
+                click.bindValue(1, w + 1);
+                click.bindValue(2, QStringLiteral("Matthew"));
+                click.bindValue(3, QStringLiteral("Mark"));
+                click.exec();
+            }
+        }
+        q.exec("DELETE FROM topic_totals");
+        q.exec("INSERT INTO topic_totals SELECT topic, count(*) FROM quizzes GROUP BY topic");
+        q.exec("COMMIT");
+        q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("fill");
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const int learners = argc > 2 ? std::max(1, atoi(argv[2])) : 40;
+    const qint64 quizzes = argc > 3 ? std::max(1, atoi(argv[3])) : 10000;
+
+    QElapsedTimer made;
+    made.start();
+    for (int l = 0; l < learners; ++l) {
+        QString id = QLatin1String(Learner::First);
+        if (l > 0)
+            id = LearnerList::add(QStringLiteral("Learner %1").arg(l)).id;
+        History::letGo();
+        Learner::setCurrent(id);
+        History::QuizRecord first;
+        first.topic = QStringLiteral("NT Books");
+        first.ended = QDateTime::currentDateTimeUtc();
+        first.items = first.right = first.tries = 27;
+        History::record(first);
+        History::letGo();
+        fill(History::filePath(), quizzes - 1, l);
+        for (const char *topic : Topics)
+            KeepBest(QLatin1String(topic), 700 + l);
+    }
+    History::letGo();
+    Learner::setCurrent(QLatin1String(Learner::First));
+    std::printf("made %d learners of %lld quizzes in %.1f s\n", learners, quizzes,
+                double(made.elapsed()) / 1000.0);
+
+    QList<double> reads, opens;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
+        reads << double(t.nsecsElapsed()) / 1e6;
+        if (rows.size() != learners || !rows.last().read.ok() ||
+            rows.last().topics.first().quizzes == 0) {
+            std::fprintf(stderr, "the rows read are not what was made\n");
+            return 1;
+        }
+        t.restart();
+        auto *window = new frmClassProgress;
+        window->Load();
+        opens << double(t.nsecsElapsed()) / 1e6;
+        delete window;
+    }
+    std::printf("| Class Progress, %d learners x %lld quizzes | median of %d |\n|---|---|\n",
+                learners, quizzes, runs);
+    std::printf("| read every learner's bests and history | %.0f ms |\n", median(reads));
+    std::printf("| open the window, read and fill the table | %.0f ms |\n", median(opens));
+    return 0;
+}

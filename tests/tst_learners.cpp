@@ -1,0 +1,784 @@
+// The learners of one computer account: each learner's best scores and history are theirs
+// alone, the first learner keeps the program's own files exactly, and the learner list is read
+// as strictly as the settings file.
+#include "tests/TestSupport.h"
+
+#include "app/frmClassProgress.h"
+#include "app/frmLearners.h"
+#include "app/frmMain.h"
+#include "app/frmWhoIsLearning.h"
+#include "base/Learner.h"
+#include "history/History.h"
+#include "history/HistoryTestHooks.h"
+#include "history/HistoryText.h"
+#include "kit/Label.h"
+#include "settings/IniText.h"
+#include "settings/LearnerList.h"
+#include "settings/SettingsStore.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QTest>
+
+#include <map>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using LearnerList::NameProblem;
+
+namespace {
+
+History::QuizRecord quiz(const QString &topic, int score)
+{
+    History::QuizRecord q;
+    q.topic = topic;
+    q.ended = QDateTime(QDate(2024, 6, 7), QTime(12, 0), Qt::UTC);
+    q.items = 27;
+    q.right = 27;
+    q.tries = 29;
+    q.seconds = 60;
+    q.score = score;
+    q.soundOn = q.timerOn = q.scoreOn = true;
+    q.wrongClicks = {{QStringLiteral("Mark"), QStringLiteral("Luke")}};
+    return q;
+}
+
+qint64 quizzesOf(const QString &learner, const QString &topic)
+{
+    QList<History::TopicProgress> out;
+    const History::Result read = History::progressOf(learner, {topic}, out);
+    return read.ok() && out.size() == 1 ? out.first().quizzes : -1;
+}
+
+void use(const QString &id)
+{
+    History::letGo();
+    Learner::setCurrent(id);
+}
+
+uint modeOf(const QString &path)
+{
+    struct stat st
+    {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Every file and folder under `root`, as paths relative to it.
+QStringList tree(const QString &root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Presses the button named `press` on the next message box, after noting its text.
+void answerBox(QStringList &seen, const QString &press)
+{
+    onModal<QMessageBox>([&seen, press](QMessageBox *box) {
+        seen << box->text() << box->informativeText();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == press) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+}
+
+const QStringList Topics = {QStringLiteral("NT Books"), QStringLiteral("OT Events")};
+
+} // namespace
+
+class tst_learners : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestEnvironment env;
+
+private Q_SLOTS:
+    void init() { env.reset(); }
+    void cleanup() { use(QLatin1String(Learner::First)); }
+
+    void oneLearnerKeepsTodaysFiles()
+    {
+        QCOMPARE(LearnerList::read().learners.size(), 1);
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 732).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 732)).ok());
+        QCOMPARE(WriteSettings(QStringLiteral("Settings"),
+                               {{QStringLiteral("Sound Option"), QStringLiteral("False")}}),
+                 Outcome::done());
+        History::letGo();
+        // The same file, byte for byte, as before learners existed, and nothing else.
+        QCOMPARE(
+            readFile(env.settingsFile()),
+            QByteArray("[NT%20Books]\nName=\nPoints=732\n\n[Settings]\nSound%20Option=False\n"));
+        QCOMPARE(tree(Learner::configRoot()), QStringList{QStringLiteral("Quorvane.ini")});
+        QCOMPARE(History::filePath(), env.historyFile());
+        QCOMPARE(tree(Learner::dataRoot()), QStringList{QStringLiteral("history.sqlite")});
+        QCOMPARE(LearnerList::read().last, QString::fromLatin1(Learner::First));
+    }
+
+    void furtherLearnersFilesAreTheirs()
+    {
+        const LearnerList::Change ana = LearnerList::add(QStringLiteral("Ana"));
+        QCOMPARE(ana.outcome, Outcome::done());
+        QVERIFY(Learner::isId(ana.id));
+        // Added, a learner has no files until they keep something.
+        QVERIFY(!QFileInfo::exists(Learner::configFolder(ana.id)));
+        QVERIFY(!QFileInfo::exists(Learner::dataFolder(ana.id)));
+        QCOMPARE(modeOf(LearnerList::filePath()), 0600u);
+
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 500).outcome, Outcome::done());
+        use(ana.id);
+        QCOMPARE(ReadBest(QStringLiteral("NT Books")), std::nullopt);
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 300).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 300)).ok());
+        QCOMPARE(ReadBest(QStringLiteral("NT Books")), 300);
+        // The options stay the computer's.
+        QCOMPARE(WriteSettings(QStringLiteral("Settings"),
+                               {{QStringLiteral("Timer Option"), QStringLiteral("False")}}),
+                 Outcome::done());
+        QVERIFY(readFile(env.settingsFile()).contains("Timer%20Option=False"));
+        const QString file = Learner::configFolder(ana.id) + QStringLiteral("/Quorvane.ini");
+        QCOMPARE(readFile(file), QByteArray("[NT%20Books]\nName=\nPoints=300\n"));
+        QCOMPARE(modeOf(Learner::configFolder(ana.id)), 0700u);
+        QCOMPARE(modeOf(QFileInfo(Learner::configFolder(ana.id)).path()), 0700u);
+        QCOMPARE(modeOf(file), 0600u);
+        QCOMPARE(modeOf(Learner::dataFolder(ana.id)), 0700u);
+        QCOMPARE(modeOf(History::filePath()), 0600u);
+        QVERIFY(History::filePath().startsWith(Learner::dataFolder(ana.id) + QLatin1Char('/')));
+
+        use(QLatin1String(Learner::First));
+        QCOMPARE(ReadBest(QStringLiteral("NT Books")), 500);
+        QCOMPARE(quizzesOf(QLatin1String(Learner::First), QStringLiteral("NT Books")), 0);
+        QCOMPARE(quizzesOf(ana.id, QStringLiteral("NT Books")), 1);
+        QList<History::TopicProgress> mine;
+        QVERIFY(History::progress({QStringLiteral("NT Books")}, mine).ok());
+        QCOMPARE(mine.first().quizzes, 0);
+        QCOMPARE(ReadBestsOf(ana.id, Topics).value(QStringLiteral("NT Books")), 300);
+    }
+
+    void classViewCreatesNothing()
+    {
+        const LearnerList::Change ben = LearnerList::add(QStringLiteral("Ben"));
+        QCOMPARE(ben.outcome, Outcome::done());
+        QCOMPARE(ReadBestsOf(ben.id, Topics), (QHash<QString, qint32>()));
+        QCOMPARE(quizzesOf(ben.id, QStringLiteral("NT Books")), 0);
+        QVERIFY(!QFileInfo::exists(Learner::configFolder(ben.id)));
+        QVERIFY(!QFileInfo::exists(Learner::dataFolder(ben.id)));
+        QVERIFY(!QFileInfo::exists(QFileInfo(Learner::dataFolder(ben.id)).path()));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<NameProblem>("problem");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plain") << "Ana" << NameProblem::None << "Ana";
+        QTest::newRow("trimmed") << "  Ana María \t" << NameProblem::None << "Ana María";
+        QTest::newRow("markup is text")
+            << "<b>Ben</b> & <i>Co</i>" << NameProblem::None << "<b>Ben</b> & <i>Co</i>";
+        QTest::newRow("forty") << QString(40, QLatin1Char('x')) << NameProblem::None
+                               << QString(40, QLatin1Char('x'));
+        QTest::newRow("forty-one") << QString(41, QLatin1Char('x')) << NameProblem::TooLong << "";
+        QTest::newRow("ten thousand")
+            << QString(10000, QLatin1Char('a')) << NameProblem::TooLong << "";
+        QTest::newRow("empty") << "   " << NameProblem::Empty << "";
+        QTest::newRow("line end") << "Ana\nBen" << NameProblem::ControlCharacters << "";
+        QTest::newRow("escape") << "Ana\x1b[31m" << NameProblem::ControlCharacters << "";
+        QTest::newRow("NUL") << QString::fromUtf16(u"Ana\u0000x", 5)
+                             << NameProblem::ControlCharacters << "";
+        QTest::newRow("turned round")
+            << QString::fromUtf16(u"Ana\u202Enimda") << NameProblem::ControlCharacters << "";
+        QTest::newRow("same, other case") << "FIRSTNAME" << NameProblem::Taken << "";
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(NameProblem, problem);
+        QFETCH(QString, kept);
+        QVERIFY(LearnerList::rename(QLatin1String(Learner::First), QStringLiteral("Firstname"))
+                    .outcome == Outcome::done());
+        const QByteArray before = readFile(LearnerList::filePath());
+        const LearnerList::Change change = LearnerList::add(name);
+        QCOMPARE(change.problem, problem);
+        const LearnerList::List list = LearnerList::read();
+        if (problem != NameProblem::None) {
+            QVERIFY(change.outcome.refused());
+            QCOMPARE(readFile(LearnerList::filePath()), before);
+            return;
+        }
+        QCOMPARE(change.outcome, Outcome::done());
+        QCOMPARE(list.learners.size(), 2);
+        QCOMPARE(list.learners.last().name, kept);
+        QVERIFY(!list.damaged);
+    }
+
+    void renameAndRemove()
+    {
+        const QString ana = LearnerList::add(QStringLiteral("Ana")).id;
+        const QString ben = LearnerList::add(QStringLiteral("Ben")).id;
+        QCOMPARE(LearnerList::rename(ben, QStringLiteral("ana")).problem, NameProblem::Taken);
+        QCOMPARE(LearnerList::rename(ben, QStringLiteral("Benjamin")).outcome, Outcome::done());
+        QCOMPARE(LearnerList::rename(ben, QStringLiteral("Benjamin")).outcome,
+                 Outcome::notNeeded());
+        QCOMPARE(LearnerList::remember(ben), Outcome::done());
+        QCOMPARE(LearnerList::read().last, ben);
+        // The first learner holds the computer's options: it is never removed.
+        QVERIFY(LearnerList::remove(QLatin1String(Learner::First)).outcome.refused());
+
+        use(ben);
+        QCOMPARE(KeepBest(QStringLiteral("OT Events"), 900).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(QStringLiteral("OT Events"), 900)).ok());
+        use(QLatin1String(Learner::First));
+        const QByteArray bests =
+            readFile(Learner::configFolder(ben) + QStringLiteral("/Quorvane.ini"));
+        const LearnerList::Change gone = LearnerList::remove(ben);
+        QCOMPARE(gone.outcome, Outcome::done());
+        QCOMPARE(gone.movedAside.size(), 2);
+        // Moved aside whole, never deleted.
+        QCOMPARE(readFile(gone.movedAside.first() + QStringLiteral("/Quorvane.ini")), bests);
+        QVERIFY(QFileInfo(gone.movedAside.last() + QStringLiteral("/history.sqlite")).isFile());
+        QVERIFY(gone.movedAside.first().contains(QStringLiteral(".removed-")));
+        QVERIFY(!QFileInfo::exists(Learner::configFolder(ben)));
+        const LearnerList::List list = LearnerList::read();
+        QCOMPARE(list.learners.size(), 2);
+        QCOMPARE(list.learners.last().id, ana);
+        QCOMPARE(list.last, QString::fromLatin1(Learner::First));
+        QCOMPARE(LearnerList::remove(ben).outcome, Outcome::notNeeded());
+    }
+
+    void learnerFolderNotAFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("file") << "file";
+        QTest::newRow("unreadable") << "unreadable";
+        QTest::newRow("learners is a link") << "parent-link";
+    }
+
+    void learnerFolderNotAFolder()
+    {
+        QFETCH(QString, kind);
+        const QString ana = LearnerList::add(QStringLiteral("Ana")).id;
+        const QString elsewhere = env.settingsFolder() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        for (const QString &folder : {Learner::configFolder(ana), Learner::dataFolder(ana)}) {
+            const QString learners = QFileInfo(folder).path();
+            const QByteArray at = QFile::encodeName(folder);
+            if (kind == QLatin1String("parent-link")) {
+                QVERIFY(QDir().mkpath(QFileInfo(learners).path()));
+                QVERIFY(QFile::link(elsewhere, learners));
+                continue;
+            }
+            QVERIFY(Learner::makeFolder(folder));
+            QVERIFY(QDir().rmdir(folder));
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(elsewhere, folder));
+            else if (kind == QLatin1String("fifo"))
+                QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+            else if (kind == QLatin1String("file"))
+                QVERIFY(writeFile(folder, "x"));
+            else {
+                QVERIFY(QDir().mkpath(folder));
+                QCOMPARE(::chmod(at.constData(), 0), 0);
+            }
+        }
+        use(ana);
+        if (kind == QLatin1String("unreadable") && ::geteuid() == 0)
+            QSKIP("root reads a folder whatever its bits say");
+        const Best kept = KeepBest(QStringLiteral("NT Books"), 100);
+        QVERIFY(kept.outcome.refused());
+        QCOMPARE(ReadBest(QStringLiteral("NT Books")), std::nullopt);
+        QVERIFY(!History::record(quiz(QStringLiteral("NT Books"), 100)).ok());
+        QList<History::TopicProgress> out;
+        QVERIFY(!History::progress(Topics, out).ok());
+        QVERIFY(!History::progressOf(ana, Topics, out).ok());
+        QCOMPARE(out.size(), Topics.size());
+        // Nothing was written where the link leads.
+        QCOMPARE(tree(elsewhere), QStringList());
+        for (const QString &folder : {Learner::configFolder(ana), Learner::dataFolder(ana)})
+            (void)::chmod(QFile::encodeName(folder).constData(), 0700);
+    }
+
+    void hostileList_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        const QString first = LearnerList::firstName();
+        QTest::newRow("junk") << QByteArray("\x00\xff\xfe[[[\n=\n\x01", 10) << QStringList{first};
+        QTest::newRow("markup kept as text")
+            << QByteArray("[Learner 0123456789abcdef0123456789abcdef]\nName=<b>Ana</b>\n")
+            << QStringList{first, QStringLiteral("<b>Ana</b>")};
+        QTest::newRow("control characters")
+            << QByteArray("[Learner 0123456789abcdef0123456789abcdef]\nName=\"A\\x1bna\"\n"
+                          "[Learner 1123456789abcdef0123456789abcdef]\nName=Ben\n")
+            << QStringList{first, QStringLiteral("Ben")};
+        QTest::newRow("too long") << (QByteArray(
+                                          "[Learner 0123456789abcdef0123456789abcdef]\nName=") +
+                                      QByteArray(10000, 'a') + "\n")
+                                  << QStringList{first};
+        QTest::newRow("duplicate names")
+            << QByteArray("[Learner 0123456789abcdef0123456789abcdef]\nName=Ana\n"
+                          "[Learner 1123456789abcdef0123456789abcdef]\nName=ANA\n")
+            << QStringList{first, QStringLiteral("Ana")};
+        QTest::newRow("a path for an identifier")
+            << QByteArray("[Learner ../../../etc]\nName=Eve\n[Learner first/..]\nName=Mal\n")
+            << QStringList{first};
+        QTest::newRow("first named")
+            << QByteArray("[Learners]\nLast=0123456789abcdef0123456789abcdef\n"
+                          "[Learner 0123456789abcdef0123456789abcdef]\nName=Ana\n"
+                          "[Learner first]\nName=Teacher\n")
+            << QStringList{QStringLiteral("Teacher"), QStringLiteral("Ana")};
+        QByteArray many;
+        for (int i = 0; i < 300; ++i)
+            many += QStringLiteral("[Learner %1]\nName=L%2\n")
+                        .arg(i, 32, 16, QLatin1Char('0'))
+                        .arg(i)
+                        .toLatin1();
+        QStringList hundred{first};
+        for (int i = 0; i < LearnerList::MaxLearners - 1; ++i)
+            hundred << QStringLiteral("L%1").arg(i);
+        QTest::newRow("too many") << many << hundred;
+    }
+
+    void hostileList()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        QVERIFY(QDir().mkpath(Learner::configRoot()));
+        QVERIFY(writeFile(LearnerList::filePath(), text));
+        const LearnerList::List list = LearnerList::read();
+        QStringList got;
+        for (const LearnerList::Entry &e : list.learners)
+            got << e.name;
+        QCOMPARE(got, names);
+        QCOMPARE(list.learners.first().id, QString::fromLatin1(Learner::First));
+        // A save keeps what it could not read: in the file, or whole in a copy beside it.
+        const LearnerList::Change added = LearnerList::add(QStringLiteral("Zoë"));
+        if (names.size() >= LearnerList::MaxLearners) {
+            QCOMPARE(added.problem, NameProblem::TooMany);
+            QCOMPARE(readFile(LearnerList::filePath()), text);
+            return;
+        }
+        QCOMPARE(added.outcome, Outcome::done());
+        if (!added.keptCopy.isEmpty()) {
+            QCOMPARE(readFile(added.keptCopy), text);
+        } else {
+            // Every section and key the file held is still in it.
+            const Ini::Document now = Ini::Document::parse(readFile(LearnerList::filePath()));
+            for (const Ini::Section &section : Ini::Document::parse(text).sections()) {
+                for (const Ini::Entry &e : section.entries)
+                    QCOMPARE(now.value(section.name, e.key), std::optional(e.value));
+            }
+        }
+        QCOMPARE(LearnerList::read().learners.size(), names.size() + 1);
+    }
+
+    void listNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+
+    void listNotAFile()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(QDir().mkpath(Learner::configRoot()));
+        const QByteArray at = QFile::encodeName(LearnerList::filePath());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(at.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(LearnerList::filePath()));
+        else {
+            QVERIFY(writeFile(LearnerList::filePath(), "[Learner first]\nName=Ana\n"));
+            QCOMPARE(::chmod(at.constData(), 0), 0);
+        }
+        QElapsedTimer took;
+        took.start();
+        const LearnerList::List list = LearnerList::read();
+        QVERIFY(took.elapsed() < 2000);
+        QVERIFY(!list.readable);
+        QCOMPARE(list.learners.size(), 1);
+        QVERIFY(LearnerList::add(QStringLiteral("Ben")).outcome.refused());
+        (void)::chmod(at.constData(), 0600);
+    }
+
+    void twoCopiesAddTheSameName()
+    {
+        QVERIFY(QDir().mkpath(env.settingsFolder()));
+        const QString go = env.settingsFolder() + QStringLiteral("/go");
+        QList<QProcess *> copies;
+        for (int i = 0; i < 4; ++i) {
+            auto *p = new QProcess(this);
+            p->start(QStringLiteral(QUORVANE_LEARNER_ADDER), {QStringLiteral("Ana"), go});
+            QVERIFY(p->waitForStarted());
+            copies << p;
+        }
+        QVERIFY(writeFile(go, ""));
+        int added = 0, taken = 0;
+        for (QProcess *p : copies) {
+            QVERIFY(p->waitForFinished(20000));
+            QCOMPARE(p->exitCode(), 0);
+            const QByteArray said = p->readAllStandardOutput();
+            added += said.startsWith("added");
+            taken += said.startsWith("taken");
+        }
+        QCOMPARE(added, 1);
+        QCOMPARE(taken, 3);
+        QCOMPARE(LearnerList::read().learners.size(), 2);
+    }
+
+    void learnersWindow()
+    {
+        frmLearners window;
+        window.Load();
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Learners"));
+        QCOMPARE(window.lstLearners->count(), 1);
+        // Typed and added with the keyboard alone: the name, then Enter.
+        window.txtName->setFocus();
+        window.txtName->setText(QStringLiteral("<b>Ana</b>"));
+        QTest::keyClick(window.txtName, Qt::Key_Return);
+        QCOMPARE(window.lstLearners->count(), 2);
+        QCOMPARE(window.lstLearners->currentItem()->text(), QStringLiteral("<b>Ana</b>"));
+        QCOMPARE(window.lblStatus->text(), QStringLiteral("<b>Ana</b> was added."));
+        QCOMPARE(window.lblStatus->textFormat(), Qt::PlainText);
+        window.txtName->setText(QStringLiteral("<B>ANA</B>"));
+        window.cmdAdd->click();
+        QCOMPARE(window.lstLearners->count(), 2);
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("There is already a learner named <B>ANA</B>."));
+        window.txtName->setText(QString(10000, QLatin1Char('a')));
+        window.cmdAdd->click();
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("A name may be at most 40 characters long."));
+
+        window.lstLearners->setCurrentRow(1);
+        window.txtName->setText(QStringLiteral("Ana"));
+        window.cmdRename->click();
+        QCOMPARE(window.lstLearners->item(1)->text(), QStringLiteral("Ana"));
+
+        // The first learner is renamed, never removed.
+        window.lstLearners->setCurrentRow(0);
+        window.cmdRemove->click();
+        QVERIFY(window.lblStatus->text().contains(QStringLiteral("can be renamed, not removed")));
+        QCOMPARE(window.lstLearners->count(), 2);
+
+        // Removing asks first, naming who goes, and Cancel keeps everything.
+        const QString ana = LearnerList::read().learners.last().id;
+        use(ana);
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 321).outcome, Outcome::done());
+        use(QLatin1String(Learner::First));
+        window.lstLearners->setCurrentRow(1);
+        QStringList seen;
+        answerBox(seen, QStringLiteral("Cancel"));
+        window.cmdRemove->click();
+        QCOMPARE(seen.first(), QStringLiteral("Remove Ana from the learners?"));
+        QCOMPARE(window.lstLearners->count(), 2);
+        seen.clear();
+        answerBox(seen, QStringLiteral("Remove"));
+        window.cmdRemove->click();
+        QCOMPARE(window.lstLearners->count(), 1);
+        QVERIFY(window.lblStatus->text().startsWith(QStringLiteral("Ana was removed. Their files "
+                                                                   "are kept in ")));
+        QVERIFY(window.lblStatus->text().contains(QStringLiteral(".removed-")));
+    }
+
+    void whoIsLearningAndTheCaption()
+    {
+        const QString ana = LearnerList::add(QStringLiteral("Ana")).id;
+        const QString ben = LearnerList::add(QStringLiteral("Ben")).id;
+        QCOMPARE(LearnerList::remember(ben), Outcome::done());
+        QString chosen;
+        {
+            frmWhoIsLearning who(nullptr, true, [&chosen](const QString &id) { chosen = id; });
+            who.Load();
+            who.show();
+            QCOMPARE(who.windowTitle(), QStringLiteral(" Who Is Learning?"));
+            // The last learner preselected, and the list has the focus for the arrow keys.
+            QCOMPARE(who.selectedId(), ben);
+            QCOMPARE(who.lstLearners->currentItem()->text(), QStringLiteral("Ben"));
+            QCOMPARE(who.lstLearners->accessibleName().isEmpty() ? who.lblPrompt->buddy()
+                                                                 : who.lstLearners,
+                     who.lstLearners);
+            QTest::keyClick(who.lstLearners, Qt::Key_Up);
+            QCOMPARE(who.selectedId(), ana);
+            who.cmdOK_Click();
+        }
+        QCOMPARE(chosen, ana);
+        QCOMPARE(Learner::current(), ana);
+        QCOMPARE(LearnerList::read().last, ana);
+
+        frmMain main;
+        main.Load();
+        QCOMPARE(main.windowTitle(), QStringLiteral(" Quorvane - Ana"));
+        QVERIFY(main.mnuChangeLearner->isEnabled());
+        // The File menu's order.
+        QStringList items;
+        for (QAction *a : main.mnuFile->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items, (QStringList{"&Progress...", "&Class Progress...", "-", "&Learners...",
+                                     "C&hange Learner...", "-", "&Exit"}));
+        // Closed without a choice at start: no learner is chosen, and the caller is told.
+        chosen = QStringLiteral("untouched");
+        {
+            frmWhoIsLearning who(nullptr, true, [&chosen](const QString &id) { chosen = id; });
+            who.Load();
+            who.show();
+            QCOMPARE(who.cmdCancel->text(), QStringLiteral("Exit"));
+            who.cmdCancel_Click();
+        }
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(Learner::current(), ana);
+    }
+
+    void oneLearnerCaptionAsEver()
+    {
+        frmMain main;
+        main.Load();
+        QCOMPARE(main.windowTitle(), QStringLiteral(" Quorvane"));
+        QVERIFY(!main.mnuChangeLearner->isEnabled());
+    }
+
+    void classProgress()
+    {
+        QVERIFY(
+            LearnerList::rename(QLatin1String(Learner::First), QStringLiteral("Teacher")).outcome ==
+            Outcome::done());
+        const QString hostile =
+            LearnerList::add(QStringLiteral("=HYPERLINK(\"x\"), <b>Al</b>; ok")).id;
+        const QString zed = LearnerList::add(QStringLiteral("Zed")).id;
+        QVERIFY(!hostile.isEmpty() && !zed.isEmpty());
+        use(hostile);
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 900).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 900)).ok());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 500)).ok());
+        use(QLatin1String(Learner::First));
+        QCOMPARE(KeepBest(QStringLiteral("OT Books"), 40).outcome, Outcome::done());
+
+        const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[1].topics.size(), 6);
+        const QByteArray csv = frmClassProgress::csvText(rows);
+        const QList<QByteArray> lines = csv.split('\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith("\xEF\xBB\xBFLearner,OT Books best,OT Books quizzes,"));
+        QCOMPARE(lines[0].count(','), 30);
+        QVERIFY(lines[1].startsWith("Teacher,40,0,,,"));
+        // A name a spreadsheet would take for a formula starts with an apostrophe, and one with
+        // a separator in it is quoted.
+        QVERIFY2(lines[2].startsWith("\"'=HYPERLINK(\"\"x\"\"), <b>Al</b>; ok\","),
+                 lines[2].constData());
+        QVERIFY(lines[2].contains(",900,2,2024-06-07T12:00:00Z,93,"));
+        QVERIFY(lines[3].startsWith("Zed,,0,,,"));
+        // Nothing was made for Zed, who has kept nothing.
+        QVERIFY(!QFileInfo::exists(Learner::configFolder(zed)));
+        QVERIFY(!QFileInfo::exists(Learner::dataFolder(zed)));
+
+        const QString path = env.settingsFolder() + QStringLiteral("/class.csv");
+        QCOMPARE(frmClassProgress::saveCsv(path, rows), Outcome::done());
+        QCOMPARE(readFile(path), csv);
+        QVERIFY(QDir().mkpath(env.settingsFolder() + QStringLiteral("/folder.csv")));
+        QVERIFY(
+            frmClassProgress::saveCsv(env.settingsFolder() + QStringLiteral("/folder.csv"), rows)
+                .refused());
+        // The printout escapes every name.
+        const QString html = frmClassProgress::printHtml(rows);
+        QVERIFY(html.contains(QStringLiteral("&lt;b&gt;Al&lt;/b&gt;")));
+        QVERIFY(!html.contains(QStringLiteral("<b>Al")));
+
+        frmClassProgress window;
+        window.Load();
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Class Progress"));
+        QCOMPARE(window.tblLearners->rowCount(), 3);
+        QCOMPARE(window.tblLearners->columnCount(), 6);
+        // Sorted by the New Testament Books best, highest first: the learner with none last.
+        QCOMPARE(window.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
+        const QTableWidgetItem *teacher =
+            window.tblLearners->findItems(QStringLiteral("Teacher"), Qt::MatchExactly).value(0);
+        QVERIFY(teacher);
+        QCOMPARE(window.tblLearners->item(teacher->row(), 1)->text(), QStringLiteral("40"));
+        window.cboTopic->setCurrentIndex(3);
+        const int ntBest = 1 + frmClassProgress::BestField;
+        QCOMPARE(window.tblLearners->horizontalHeaderItem(ntBest)->text(), QStringLiteral("Best"));
+        window.tblLearners->sortItems(ntBest, Qt::DescendingOrder);
+        QCOMPARE(window.tblLearners->item(0, 0)->text(),
+                 QStringLiteral("=HYPERLINK(\"x\"), <b>Al</b>; ok"));
+        QCOMPARE(window.tblLearners->item(0, ntBest)->text(), QStringLiteral("900"));
+        QCOMPARE(window.tblLearners->item(0, 1 + frmClassProgress::QuizzesField)->text(),
+                 QStringLiteral("2"));
+        QCOMPARE(window.tblLearners->item(2, ntBest)->text(), QString());
+        window.tblLearners->sortItems(0, Qt::AscendingOrder);
+        QCOMPARE(window.tblLearners->item(2, 0)->text(), QStringLiteral("Zed"));
+        QVERIFY(window.lblStatus->text().isEmpty());
+    }
+
+    void classProgressLeavesDamageAlone()
+    {
+        const QString ana = LearnerList::add(QStringLiteral("Ana")).id;
+        QVERIFY(Learner::makeFolder(Learner::dataFolder(ana)));
+        const QByteArray junk(8192, 'x');
+        const QString file = Learner::dataFolder(ana) + QStringLiteral("/history.sqlite");
+        QVERIFY(writeFile(file, junk));
+        const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(!rows[1].read.ok());
+        QVERIFY(rows[0].read.ok());
+        // Read, not acted on: the file is where it was, as it was.
+        QCOMPARE(readFile(file), junk);
+        frmClassProgress window;
+        window.Load();
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("The history of Ana could not be read; it is left as it is."));
+    }
+
+    // Generated sequences of adding, renaming, removing, switching and keeping a best, checked
+    // after every step against a small model: a best kept reads back for its learner only,
+    // nothing of another learner changes, and a removal keeps the files aside.
+    void generatedSequences()
+    {
+        const int cases = qEnvironmentVariableIntValue("QUORVANE_LEARNER_CASES") > 0
+                              ? qEnvironmentVariableIntValue("QUORVANE_LEARNER_CASES")
+                              : 30;
+        const QStringList pool = {QStringLiteral("Ana"),  QStringLiteral("ana"),
+                                  QStringLiteral("Ben"),  QStringLiteral("Caleb"),
+                                  QStringLiteral("Dora"), QStringLiteral("<i>Eli</i>"),
+                                  QStringLiteral("Zoë"),  QStringLiteral("ZOË")};
+        for (int c = 0; c < cases; ++c) {
+            env.reset();
+            const quint32 seed = 1000 + quint32(c);
+            QRandomGenerator random(seed);
+            struct Model
+            {
+                QString name;
+                std::map<QString, qint32> bests;
+                qint64 quizzes = 0;
+            };
+            std::map<QString, Model> live{{QLatin1String(Learner::First), {}}};
+            QStringList order{QLatin1String(Learner::First)};
+            QString current = QLatin1String(Learner::First);
+            live[current].name = LearnerList::firstName();
+            QStringList removedAside;
+            for (int step = 0; step < 24; ++step) {
+                const QString what = QStringLiteral("seed %1 step %2").arg(seed).arg(step);
+                const int op = int(random.bounded(6));
+                const QString someone = order[int(random.bounded(quint32(order.size())))];
+                const QString name = pool[int(random.bounded(quint32(pool.size())))];
+                const auto isTaken = [&](const QString &except) {
+                    for (const auto &[id, m] : live) {
+                        if (id != except && m.name.compare(name, Qt::CaseInsensitive) == 0)
+                            return true;
+                    }
+                    return false;
+                };
+                if (op == 0) {
+                    const LearnerList::Change added = LearnerList::add(name);
+                    if (isTaken(QString())) {
+                        QVERIFY2(added.problem == NameProblem::Taken, qPrintable(what));
+                    } else {
+                        QVERIFY2(added.outcome == Outcome::done(), qPrintable(what));
+                        live[added.id].name = name;
+                        order << added.id;
+                    }
+                } else if (op == 1) {
+                    const LearnerList::Change renamed = LearnerList::rename(someone, name);
+                    if (isTaken(someone)) {
+                        QVERIFY2(renamed.problem == NameProblem::Taken, qPrintable(what));
+                    } else {
+                        QVERIFY2(!renamed.outcome.refused(), qPrintable(what));
+                        live[someone].name = name;
+                    }
+                } else if (op == 2 && someone != QLatin1String(Learner::First)) {
+                    const bool hadFiles = QFileInfo::exists(Learner::configFolder(someone));
+                    const LearnerList::Change gone = LearnerList::remove(someone);
+                    QVERIFY2(gone.outcome == Outcome::done(), qPrintable(what));
+                    QVERIFY2(!QFileInfo::exists(Learner::configFolder(someone)), qPrintable(what));
+                    if (hadFiles) {
+                        QVERIFY2(!gone.movedAside.isEmpty(), qPrintable(what));
+                        const QString aside =
+                            gone.movedAside.first() + QStringLiteral("/Quorvane.ini");
+                        // What the learner had kept, whole, aside.
+                        for (const auto &[topic, best] : live[someone].bests)
+                            QVERIFY2(readFile(aside).contains(
+                                         QStringLiteral("Points=%1").arg(best).toLatin1()),
+                                     qPrintable(what));
+                        removedAside << gone.movedAside;
+                    }
+                    live.erase(someone);
+                    order.removeAll(someone);
+                    if (current == someone) {
+                        current = QLatin1String(Learner::First);
+                        use(current);
+                    }
+                } else if (op == 3) {
+                    current = someone;
+                    use(current);
+                } else {
+                    const QString topic = Topics[int(random.bounded(2))];
+                    const qint32 score = qint32(random.bounded(2000)) - 100;
+                    const Best kept = KeepBest(topic, score);
+                    QVERIFY2(!kept.outcome.refused(), qPrintable(what));
+                    auto &bests = live[current].bests;
+                    if (!bests.count(topic) || score > bests[topic])
+                        bests[topic] = score;
+                    if (op == 5) {
+                        QVERIFY2(History::record(quiz(topic, score)).ok(), qPrintable(what));
+                        ++live[current].quizzes;
+                    }
+                }
+                // The model, learner by learner.
+                const LearnerList::List list = LearnerList::read();
+                QVERIFY2(!list.damaged, qPrintable(what));
+                QStringList ids, names, modelNames;
+                for (const LearnerList::Entry &e : list.learners) {
+                    ids << e.id;
+                    names << e.name;
+                }
+                for (const QString &id : order)
+                    modelNames << live[id].name;
+                QCOMPARE(ids, order);
+                QCOMPARE(names, modelNames);
+                for (const auto &[id, m] : live) {
+                    const QHash<QString, qint32> stored = ReadBestsOf(id, Topics);
+                    QHash<QString, qint32> expected;
+                    for (const auto &[topic, best] : m.bests)
+                        expected.insert(topic, best);
+                    QVERIFY2(stored == expected, qPrintable(what + QStringLiteral(" ") + id));
+                    QCOMPARE(quizzesOf(id, Topics.first()) + quizzesOf(id, Topics.last()),
+                             m.quizzes);
+                }
+                for (const QString &aside : std::as_const(removedAside))
+                    QVERIFY2(QFileInfo(aside).isDir(), qPrintable(what));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(tst_learners)
+#include "tst_learners.moc"
