@@ -133,9 +133,9 @@ QString frmScore::bestCaption() const
     // The key stays the stored section's name; shown, it reads in the program's language.
     // The catalogue keeps the keys' translations under its own context.
     // A list's title comes as written.
-    const QString name = m_topicName
-                             ? *m_topicName
-                             : QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData());
+    const QString name =
+        m_topicName ? *m_topicName
+                    : QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData());
     return withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points)
         .arg(name);
 }
