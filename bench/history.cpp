@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -109,6 +110,14 @@ double openProgress()
     return ms;
 }
 
+// The time this thread has spent on a processor.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 long peakKiB()
 {
     rusage u{};
@@ -123,8 +132,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 7;
     std::printf("| quizzes | file | Progress, first in a run | Progress, again | record, first "
-                "in a run | record, next | CSV | peak memory after CSV |\n"
-                "|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "in a run | record, next | CSV | CSV, on a processor | rows read alone | rows read "
+                "alone, on a processor | peak memory after CSV |\n"
+                "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const qint64 size : {0, 10000, 100000, 1000000}) {
         QTemporaryDir dir;
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
@@ -154,7 +164,10 @@ int main(int argc, char *argv[])
             records << msSince(t);
         }
 
+        // The whole save, then the rows alone, read and handed over; each with the time this
+        // thread was on a processor, which a loaded machine stretches far less than the clock.
         t.restart();
+        double cpu = cpuMs();
         QSaveFile csv(dir.filePath("history.csv"));
         csv.open(QIODevice::WriteOnly);
         csv.write(History::csvHeader());
@@ -165,11 +178,21 @@ int main(int argc, char *argv[])
             return true;
         });
         csv.commit();
-        const double csvMs = msSince(t);
+        const double csvMs = msSince(t), csvCpuMs = cpuMs() - cpu;
+        t.restart();
+        cpu = cpuMs();
+        qint64 read = 0;
+        History::eachQuiz([&](const History::QuizRecord &) {
+            ++read;
+            return true;
+        });
+        const double readMs = msSince(t), readCpuMs = cpuMs() - cpu;
+
         std::printf("| %lld | %.1f MB | %.1f ms | %.1f ms | %.2f ms | %.2f ms | %.0f ms (%lld "
-                    "rows) | %.0f MB |\n",
+                    "rows) | %.0f ms | %.0f ms | %.0f ms | %.0f MB |\n",
                     size, double(QFileInfo(file).size()) / 1e6, firstOpen, median(opens),
-                    firstRecord, median(records), csvMs, rows, double(peakKiB()) / 1024.0);
+                    firstRecord, median(records), csvMs, rows, csvCpuMs, readMs, readCpuMs,
+                    double(peakKiB()) / 1024.0);
         std::fflush(stdout);
         History::close();
     }

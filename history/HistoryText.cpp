@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <charconv>
+#include <iterator>
+
 namespace History {
 
 QString confusionText(const Confusion &confusion,
@@ -24,30 +27,31 @@ QString dateText(const QDateTime &ended)
                               QCoreApplication::translate("HistoryText", "d MMM yyyy"));
 }
 
-QString csvField(const QString &text)
-{
-    QString field = text;
-    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.front()))
-        field.prepend(QLatin1Char('\''));
-    if (field.contains(QLatin1Char('"')) || field.contains(QLatin1Char(',')) ||
-        field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('\n')) ||
-        field.contains(QLatin1Char('\r')) || field.startsWith(QLatin1Char(' ')) ||
-        field.endsWith(QLatin1Char(' '))) {
-        field.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
-}
-
-QString wrongClicksText(const QList<WrongClick> &clicks)
-{
-    QStringList parts;
-    for (const WrongClick &click : clicks)
-        parts << click.expected + QStringLiteral(" > ") + click.clicked;
-    return parts.join(QStringLiteral("; "));
-}
-
 namespace {
+
+// csvField on UTF-8, where every character it looks for is one byte: the CSV is written in
+// UTF-8 without a detour through UTF-16.
+void appendField(QByteArray &row, QByteArrayView text)
+{
+    const bool guarded = !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front());
+    const bool quoted = text.contains('"') || text.contains(',') || text.contains(';') ||
+                        text.contains('\n') || text.contains('\r') || text.startsWith(' ') ||
+                        text.endsWith(' ');
+    if (quoted)
+        row += '"';
+    if (guarded)
+        row += '\'';
+    if (quoted) {
+        for (const char c : text) {
+            if (c == '"')
+                row += '"';
+            row += c;
+        }
+        row += '"';
+    } else {
+        row += text;
+    }
+}
 
 const char *flagText(std::optional<bool> flag)
 {
@@ -58,18 +62,20 @@ const char *flagText(std::optional<bool> flag)
 
 // "2024-06-07 09:30:00" in UTC, counted from the days since 1970 rather than through the
 // general formatter: a CSV of a million quizzes writes a million of them.
-QByteArray csvDate(const QDateTime &ended)
+void appendDate(QByteArray &row, const QDateTime &ended)
 {
     if (!ended.isValid())
-        return QByteArray();
+        return;
     const qint64 seconds = ended.toSecsSinceEpoch();
     const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const qint64 inDay = seconds - days * 86400;
     const QDate day = QDate(1970, 1, 1).addDays(days);
     int year = 0, month = 0, dayOfMonth = 0;
     day.getDate(&year, &month, &dayOfMonth);
-    if (year < 1000 || year > 9999)
-        return ended.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    if (year < 1000 || year > 9999) {
+        row += ended.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        return;
+    }
     char text[20];
     const auto put = [&text](int at, int value, int width) {
         for (int i = width - 1; i >= 0; --i, value /= 10)
@@ -86,10 +92,17 @@ QByteArray csvDate(const QDateTime &ended)
     put(14, int(inDay / 60 % 60), 2);
     text[16] = ':';
     put(17, int(inDay % 60), 2);
-    return QByteArray(text, 19);
+    row += QByteArrayView(text, 19);
 }
 
 } // namespace
+
+QString csvField(const QString &text)
+{
+    QByteArray field;
+    appendField(field, text.toUtf8());
+    return QString::fromUtf8(field);
+}
 
 QByteArray csvHeader()
 {
@@ -101,23 +114,34 @@ QByteArray csvHeader()
 QByteArray csvRow(const QuizRecord &q)
 {
     // Numbers and dates are written by the program and stay numbers and dates; texts that came
-    // from the file go through csvField.
+    // from the file go through csvField. One buffer a row: a million rows are written at once.
     QByteArray row;
-    row.reserve(96);
-    row += csvField(q.topic).toUtf8();
+    row.reserve(128);
+    appendField(row, q.topic.toUtf8());
     row += ',';
-    row += csvDate(q.ended);
+    appendDate(row, q.ended);
     for (const int number : {q.items, q.right, q.tries, q.seconds, q.score}) {
+        char digits[16];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
         row += ',';
-        row += QByteArray::number(number);
+        row += QByteArrayView(digits, written.ptr - digits);
     }
     for (const std::optional<bool> flag : {q.soundOn, q.timerOn, q.scoreOn}) {
         row += ',';
         row += flagText(flag);
     }
     row += ',';
-    if (!q.wrongClicks.isEmpty())
-        row += csvField(wrongClicksText(q.wrongClicks)).toUtf8();
+    if (!q.wrongClicks.isEmpty()) {
+        QByteArray clicks;
+        for (const WrongClick &click : q.wrongClicks) {
+            if (!clicks.isEmpty())
+                clicks += "; ";
+            clicks += click.expected.toUtf8();
+            clicks += " > ";
+            clicks += click.clicked.toUtf8();
+        }
+        appendField(row, clicks);
+    }
     row += "\r\n";
     return row;
 }

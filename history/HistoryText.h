@@ -32,7 +32,4 @@ QByteArray csvText(const QList<QuizRecord> &quizzes);
 // that splits at semicolons cannot start a cell in the middle of it.
 QString csvField(const QString &text);
 
-// The wrong clicks as the CSV column holds them: "Galations > Ephesians; Mark > Luke".
-QString wrongClicksText(const QList<WrongClick> &clicks);
-
 } // namespace History

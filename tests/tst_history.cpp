@@ -278,6 +278,51 @@ private Q_SLOTS:
         Look(env.historyFile()).run("DELETE FROM wrong_clicks WHERE position > 1");
     }
 
+    // The read of every quiz (Save as CSV) keeps to what the file says, whatever order its rows
+    // were written in: a quiz's wrong clicks in the order of their positions, a click of no
+    // quiz passed over, texts bounded to the same length as everywhere else (counted in
+    // characters, four-byte ones too), dates in another ISO form read as dates.
+    void everyQuizIsReadAsTheFileSays()
+    {
+        QVERIFY(record(quiz("NT Books", at(1), 100)).ok());
+        History::close();
+        const QString wide = QString(QChar(0x1F600)).repeated(40); // 80 UTF-16 units
+        {
+            Look look(env.historyFile());
+            QVERIFY(look.run("DELETE FROM quizzes"));
+            QVERIFY(look.run(
+                QStringLiteral("INSERT INTO quizzes VALUES (5, '%1', '2024-06-07T11:30:00+02:00', "
+                               "27, 27, 30, 61, 700, NULL, 1, 0)")
+                    .arg(wide)));
+            QVERIFY(look.run("INSERT INTO quizzes VALUES (9, 'OT Books' || hex(zeroblob(500)), "
+                             "'2024-06-08T09:30:00Z', 39, 39, 39, 90, -5, 1, 1, 1)"));
+            for (const char *row :
+                 {"(9, 3, 'Titus', 'Philemon')", "(7, 1, 'Jude', 'Acts')", "(9, 1, 'Mark', 'Luke')",
+                  "(5, 1, 'John', 'Romans')", "(9, 2, 'Ruth', 'Esther')"})
+                QVERIFY(look.run(
+                    QStringLiteral("INSERT INTO wrong_clicks VALUES %1").arg(QLatin1String(row))));
+        }
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all[0].topic, wide.left(Database::TextLimit));
+        QCOMPARE(all[0].ended, at(7, 9, 30));
+        QVERIFY(!all[0].soundOn.has_value());
+        QCOMPARE(all[0].timerOn, std::optional(true));
+        QCOMPARE(all[0].scoreOn, std::optional(false));
+        QCOMPARE(all[0].wrongClicks, (QList<WrongClick>{{"John", "Romans"}}));
+        QCOMPARE(all[1].topic.size(), Database::TextLimit);
+        QVERIFY(all[1].topic.startsWith("OT Books0000"));
+        QCOMPARE(all[1].ended, at(8, 9, 30));
+        QCOMPARE(all[1].score, -5);
+        QCOMPARE(all[1].wrongClicks,
+                 (QList<WrongClick>{{"Mark", "Luke"}, {"Ruth", "Esther"}, {"Titus", "Philemon"}}));
+        // Stopped early, nothing more is read.
+        int handed = 0;
+        QVERIFY(eachQuiz([&handed](const QuizRecord &) { return ++handed < 1; }).ok());
+        QCOMPARE(handed, 1);
+    }
+
     // Two wrong clicks of 200 MB each, written by another program: SQLite refuses them from
     // their stored length, unread, and the file is kept aside whole as damaged, at once and in
     // little memory, whether Progress or the CSV meets them.

@@ -15,6 +15,7 @@
 #include "history/database/PracticeDatabase.h"
 #include "history/database/Schema.h"
 #include "history/database/Sql.h"
+#include "history/database/SqliteCalls.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -229,27 +230,34 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row)
 {
     return withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &found) {
-        // Two passes side by side, each in an order SQLite keeps without sorting: the quizzes
-        // in the order they were kept, oldest first, and the wrong clicks by quiz through their
-        // index (only a quiz's own few clicks are sorted by position). A quiz is handed on with
-        // the clicks of its number; a click of no quiz is passed over.
-        Statement quizzes(
-            db,
-            QStringLiteral("SELECT id, substr(topic, 1, %1), substr(ended_utc, 1, %1), "
-                           "CAST(items AS INTEGER), CAST(right_answers AS INTEGER), "
-                           "CAST(tries AS INTEGER), CAST(seconds AS INTEGER), "
-                           "CAST(score AS INTEGER), %2 FROM quizzes ORDER BY id")
-                .arg(TextLimit)
-                .arg(found.version >= 2 ? QStringLiteral("sound_option, timer_option, score_option")
-                                        : QStringLiteral("NULL, NULL, NULL")));
-        Statement clicks(db, QStringLiteral("SELECT quiz, substr(expected, 1, %1), "
-                                            "substr(clicked, 1, %1) FROM wrong_clicks "
-                                            "ORDER BY quiz, position")
-                                 .arg(TextLimit));
-        if (!quizzes.run())
+        // Every row of the history is read here, through SQLite's own calls rather than Qt
+        // SQL, which would wrap each value. Two passes side by side, each in an order SQLite
+        // keeps without sorting: the quizzes in the order they were kept, oldest first, and
+        // the wrong clicks by quiz through their index, a quiz's own few put in order here. A
+        // quiz is handed on with the clicks of its number; a click of no quiz is passed over.
+        DirectRows quizzes(db, found.version >= 2
+                                   ? "SELECT id, topic, ended_utc, CAST(items AS INTEGER), "
+                                     "CAST(right_answers AS INTEGER), CAST(tries AS INTEGER), "
+                                     "CAST(seconds AS INTEGER), CAST(score AS INTEGER), "
+                                     "CAST(sound_option AS INTEGER), CAST(timer_option AS "
+                                     "INTEGER), CAST(score_option AS INTEGER) FROM quizzes "
+                                     "ORDER BY id"
+                                   : "SELECT id, topic, ended_utc, CAST(items AS INTEGER), "
+                                     "CAST(right_answers AS INTEGER), CAST(tries AS INTEGER), "
+                                     "CAST(seconds AS INTEGER), CAST(score AS INTEGER), NULL, "
+                                     "NULL, NULL FROM quizzes ORDER BY id");
+        DirectRows clicks(db, "SELECT quiz, CAST(position AS INTEGER), expected, clicked "
+                              "FROM wrong_clicks ORDER BY quiz");
+        if (quizzes.stop())
             return quizzes.stop();
-        if (!clicks.run())
+        if (clicks.stop())
             return clicks.stop();
+        const auto flag = [&quizzes](int column) {
+            return quizzes.isNull(column) ? std::nullopt
+                                          : std::optional<bool>(quizzes.number(column) != 0);
+        };
+        // A quiz's clicks with their positions, in the order the index gives them.
+        QList<std::pair<qint64, WrongClick>> quizClicks;
         bool clickRead = clicks.next();
         bool more = true;
         std::optional<qint64> id;
@@ -261,23 +269,29 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 return std::optional<Stop>(damage());
             id = quiz;
             r = QuizRecord();
-            r.topic = quizzes.text(1);
-            r.ended = endedFrom(quizzes.text(2));
+            r.topic = boundedText(quizzes.utf8(1));
+            r.ended = endedFrom(quizzes.utf8(2));
             r.items = clampToInt(quizzes.number(3));
             r.right = clampToInt(quizzes.number(4));
             r.tries = clampToInt(quizzes.number(5));
             r.seconds = clampToInt(quizzes.number(6));
             r.score = clampToInt(quizzes.number(7));
-            r.soundOn = optionalFlag(quizzes.value(8));
-            r.timerOn = optionalFlag(quizzes.value(9));
-            r.scoreOn = optionalFlag(quizzes.value(10));
+            r.soundOn = flag(8);
+            r.timerOn = flag(9);
+            r.scoreOn = flag(10);
+            quizClicks.clear();
             while (clickRead && clicks.number(0) <= quiz) {
                 if (clicks.number(0) == quiz)
-                    r.wrongClicks.append({clicks.text(1), clicks.text(2)});
+                    quizClicks.append({clicks.number(1),
+                                       {boundedText(clicks.utf8(2)), boundedText(clicks.utf8(3))}});
                 clickRead = clicks.next();
             }
             if (clicks.stop())
                 return clicks.stop();
+            std::stable_sort(quizClicks.begin(), quizClicks.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (auto &click : quizClicks)
+                r.wrongClicks.append(std::move(click.second));
             more = row(r);
         }
         if (quizzes.stop())

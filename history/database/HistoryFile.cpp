@@ -2,6 +2,7 @@
 
 #include "base/FileOwner.h"
 #include "base/Learner.h"
+#include "history/database/SqliteCalls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,11 +22,6 @@
 #include <mutex>
 #include <thread>
 
-// Only SQLite's types and constants: its functions are taken from the library the SQL driver
-// loaded, so that the program does not load SQLite before the history is first used.
-#include <sqlite3.h>
-
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,45 +36,11 @@ constexpr qint64 ReadLimitBytes = qint64(1) << 30;
 
 const QString ConnectionName = QStringLiteral("quorvane-history");
 
-// The calls Qt SQL has no word for, from the SQLite library its driver runs on.
-struct SqliteCalls
-{
-    decltype(&sqlite3_limit) limit = nullptr;
-    decltype(&sqlite3_interrupt) interrupt = nullptr;
-};
-
-// Asked only once a connection is open, when the driver has loaded the library.
-const SqliteCalls &sqliteCalls()
-{
-    static const SqliteCalls calls = [] {
-        SqliteCalls found;
-        void *library = ::dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
-        void *from = library ? library : RTLD_DEFAULT;
-        found.limit = reinterpret_cast<decltype(found.limit)>(::dlsym(from, "sqlite3_limit"));
-        found.interrupt =
-            reinterpret_cast<decltype(found.interrupt)>(::dlsym(from, "sqlite3_interrupt"));
-        return found;
-    }();
-    return calls;
-}
-
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // SQLite refuses a longer value from the length written in its row's header, before it reads
 // the value itself: a hostile row costs nothing to find, and the file is then damaged.
 bool boundLengths(const QSqlDatabase &db)
 {
-    sqlite3 *handle = handleOf(db);
-    if (!handle || !sqliteCalls().limit)
-        return false;
-    sqliteCalls().limit(handle, SQLITE_LIMIT_LENGTH, LengthLimitBytes);
-    return sqliteCalls().limit(handle, SQLITE_LIMIT_LENGTH, -1) == LengthLimitBytes;
+    return limitLength(handleOf(db), LengthLimitBytes);
 }
 
 // The whole-file check, made once a run on a thread and a connection of its own, so that
@@ -166,8 +128,7 @@ void stopCheck(const std::shared_ptr<Check> &check, std::chrono::milliseconds wa
         return;
     std::unique_lock lock(check->mutex);
     check->stop = true;
-    if (check->handle && sqliteCalls().interrupt)
-        sqliteCalls().interrupt(check->handle);
+    interrupt(check->handle);
     check->done.wait_for(lock, wait, [&] { return check->state != Check::State::Running; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "history/HistoryTypes.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,6 +20,9 @@ namespace History::Database {
 // Longer than any topic key or item name; what a hostile file holds beyond it is not read.
 inline constexpr int TextLimit = 64;
 
+// The first TextLimit characters of a text SQLite hands over as UTF-8, however long it is.
+QString boundedText(QByteArrayView utf8);
+
 // An error that ends an attempt: what it means for the caller, or that the file is damaged.
 struct Stop
 {
@@ -30,6 +34,8 @@ Stop refused(Refusal why);
 Stop damage();
 // What an error from SQLite means: a refusal the caller reports, or a damaged file.
 Stop stopFor(const QSqlError &error);
+// The same for SQLite's own result code.
+Stop stopForCode(int code);
 
 // A statement run to its end, or the reason it stopped.
 class Statement
@@ -91,6 +97,8 @@ QVariant flagValue(std::optional<bool> flag);
 // A null text binds as NULL, which the NOT NULL columns refuse: it is kept as empty text.
 QString notNull(const QString &text);
 QDateTime endedFrom(const QString &text);
+// The same from SQLite's UTF-8, bounded as every text read is.
+QDateTime endedFrom(QByteArrayView utf8);
 QString endedText(const QDateTime &ended);
 
 } // namespace History::Database
