@@ -16,7 +16,11 @@ void use(const QString &id)
 
 QString currentName()
 {
-    const LearnerList::List list = LearnerList::read();
+    return currentName(LearnerList::read());
+}
+
+QString currentName(const LearnerList::List &list)
+{
     if (list.learners.size() < 2)
         return QString();
     for (const LearnerList::Entry &e : list.learners) {
@@ -31,10 +35,10 @@ bool several()
     return LearnerList::read().learners.size() >= 2;
 }
 
-QString mainCaption()
+QString mainCaption(const LearnerList::List &list)
 {
     const QString caption = QStringLiteral(" ") + QLatin1String(Product::Name);
-    const QString name = currentName();
+    const QString name = currentName(list);
     return name.isEmpty() ? caption : caption + QStringLiteral(" - ") + name;
 }
 

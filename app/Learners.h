@@ -12,6 +12,7 @@ namespace Learners {
 void use(const QString &id);
 
 // The learner now learning, as the list names them; empty while there is one learner only.
+QString currentName(const LearnerList::List &list);
 QString currentName();
 
 // Whether there are learners to choose between: two or more.
@@ -19,6 +20,6 @@ bool several();
 
 // The main window's caption: " Quorvane", and " Quorvane - Ana" while there are several
 // learners.
-QString mainCaption();
+QString mainCaption(const LearnerList::List &list);
 
 } // namespace Learners

@@ -221,8 +221,10 @@ void frmMain::showLearner()
 {
     // The caption names the learner once there is more than one; with one learner the window
     // is as it has always been. Changing the learner needs someone to change to.
-    setWindowTitle(Learners::mainCaption());
-    mnuChangeLearner->setEnabled(Learners::several());
+    // One reading of the list for both.
+    const LearnerList::List list = LearnerList::read();
+    setWindowTitle(Learners::mainCaption(list));
+    mnuChangeLearner->setEnabled(list.learners.size() >= 2);
 }
 
 void frmMain::GetRegSettings()

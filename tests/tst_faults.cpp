@@ -629,14 +629,15 @@ private Q_SLOTS:
         QCOMPARE(readFile(env.settingsFile()), before);
     }
 
-    // Start-up reads the file once for all three options, however large it is.
+    // Start-up reads the file once for all three options, however large it is, and the list
+    // of learners once for the caption.
     void theOptionsAreReadOnceAtStart()
     {
         QVERIFY(WriteSetting("Settings", "Timer Option", "False"));
         const int before = settingsFileReads();
         frmMain main;
         main.Load();
-        QCOMPARE(settingsFileReads() - before, 1);
+        QCOMPARE(settingsFileReads() - before, 2);
         QVERIFY(gSoundOn);
         QVERIFY(!gTimerOn);
         QVERIFY(gScoreOn);

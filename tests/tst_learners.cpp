@@ -543,7 +543,8 @@ private Q_SLOTS:
         for (QAction *a : main.mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(items, (QStringList{"&Progress...", "&Class Progress...", "-", "&Learners...",
-                                     "C&hange Learner...", "-", "&Exit"}));
+                                     "C&hange Learner...", "-", "Lists of &Your Own...",
+                                     "Print &Worksheet...", "-", "&Exit"}));
         // Closed without a choice at start: no learner is chosen, and the caller is told.
         chosen = QStringLiteral("untouched");
         {

@@ -567,7 +567,8 @@ private Q_SLOTS:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         const qsizetype at = items.indexOf(QStringLiteral("Print &Worksheet..."));
         QVERIFY(at > 0);
-        QCOMPARE(items.mid(at - 1, 4), QStringList({"-", "Print &Worksheet...", "-", "&Exit"}));
+        QCOMPARE(items.mid(at - 1, 4),
+                 QStringList({"Lists of &Your Own...", "Print &Worksheet...", "-", "&Exit"}));
         bool opened = false;
         onModal<frmWorksheet>([&](frmWorksheet *w) {
             opened = true;
