@@ -7,6 +7,7 @@
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
+#include "lists/ListStore.h"
 #include "lists/OwnList.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
@@ -277,6 +278,46 @@ private Q_SLOTS:
         QCOMPARE(progress.shownTopic(), list.id);
         for (int row = 0; row < table->rowCount(); ++row)
             QVERIFY(table->item(row, frmProgress::TopicColumn)->data(Qt::UserRole) != untouched.id);
+    }
+
+    // A list kept on this account is named by its title in Progress and drilled by Practise
+    // with its own items, as written.
+    void aKeptListIsNamedAndPractisedAsATopicIs()
+    {
+        OwnList list{OwnLists::newId(),
+                     QStringLiteral("Ten <i>Plagues</i>"),
+                     QStringLiteral("In their order"),
+                     10,
+                     {"Blood", "Frogs", "Gnats & lice", "Flies", "Livestock"}};
+        const ListStore::Result kept = ListStore::save(list);
+        QVERIFY(kept.ok());
+        list = kept.list;
+        QCOMPARE(Catalogue::shownName(list.id), list.title);
+        QCOMPARE(Catalogue::itemTexts(list.id), list.items);
+        QCOMPARE(playList(list).slots, 5);
+        QList<Practice::PairState> pairs;
+        QVERIFY(History::practicePairs(list.id, pairs).ok());
+        QVERIFY(!pairs.isEmpty());
+
+        frmProgress progress;
+        progress.Load();
+        QCOMPARE(progress.tblTopics->item(6, frmProgress::TopicColumn)->text(), list.title);
+        progress.Unload();
+
+        QStringList shown;
+        onModal<frmPractice>([&](frmPractice *w) {
+            for (QPushButton *slot : w->cb) {
+                if (slot->isVisibleTo(w))
+                    shown << slot->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+            }
+            w->cmdClose_Click();
+        });
+        QWidget owner;
+        History::PracticeHistory history;
+        frmPractice::practise(&owner, list.id, history);
+        QVERIFY(!shown.isEmpty());
+        for (const QString &item : shown)
+            QVERIFY2(list.items.contains(item), qPrintable(item));
     }
 
     void aListIsNamedByItsTitleOrAsNoLongerKept()
