@@ -180,6 +180,9 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblLearners->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblLearners->horizontalHeader()->setHighlightSections(false);
     // A click on a column's heading sorts by it; a second click turns the order round.
+    // The class as a teacher reads a register first: by name, A to Z (a header's own default
+    // would be the reverse).
+    tblLearners->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     tblLearners->horizontalHeader()->setSortIndicatorShown(true);
     tblLearners->setSortingEnabled(true);
     lblTable->setBuddy(tblLearners);

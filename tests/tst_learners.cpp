@@ -619,6 +619,11 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral(" Class Progress"));
         QCOMPARE(window.tblLearners->rowCount(), 3);
         QCOMPARE(window.tblLearners->columnCount(), 6);
+        // Opened by name, A to Z.
+        QCOMPARE(window.tblLearners->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(window.tblLearners->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(window.tblLearners->item(1, 0)->text(), QStringLiteral("Teacher"));
+        QCOMPARE(window.tblLearners->item(2, 0)->text(), QStringLiteral("Zed"));
         // Sorted by the New Testament Books best, highest first: the learner with none last.
         QCOMPARE(window.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
         const QTableWidgetItem *teacher =
