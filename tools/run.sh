@@ -7,7 +7,7 @@ build=${QUORVANE_BUILD_DIR:-build}
 if [ -x "$build/quorvane" ]; then
   echo "run.sh: bringing the build in $build/ up to date (seconds when little has changed)"
 else
-  echo "run.sh: building Quorvane in $build/ first: a few minutes (about 2 on two idle cores), later runs seconds"
+  echo "run.sh: building Quorvane in $build/ first: a minute or two on two idle cores, later runs seconds"
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target quorvane applause
