@@ -163,7 +163,12 @@ std::variant<OwnList, Problem> parse(const QByteArray &bytes)
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         if (raw.endsWith('\r'))
             raw.chop(1);
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // Only the file's first bytes may be a byte order mark, taken off above; a decoder
+        // of its own would drop one that begins any line, so that an item written back with
+        // one read differently.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless |
+                                   QStringConverter::Flag::ConvertInitialBom);
         const QString line = decoder.decode(raw);
         if (decoder.hasError())
             return problem(Fault::NotUtf8, number);

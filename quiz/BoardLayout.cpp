@@ -71,8 +71,8 @@ BoardLayout BoardLayout::forItems(int count)
     const int columns = n <= MaxNarrowList ? ListColumns : WideListColumns;
     const int rows = (n + columns - 1) / columns;
     const int usedColumns = qMin(n, columns);
-    const auto gridWidth = [&ot](int across) {
-        return (across - 1) * ot.slotStep.width() + ot.slotSize.width();
+    const auto gridWidth = [](int across) {
+        return (across - 1) * OldTestament.slotStep.width() + OldTestament.slotSize.width();
     };
 
     BoardLayout layout = ot;
