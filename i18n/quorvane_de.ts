@@ -1464,7 +1464,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+536"/>
+        <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
         <translation>die Einstellungsdatei</translation>
     </message>

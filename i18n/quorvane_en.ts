@@ -1464,7 +1464,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+536"/>
+        <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
         <translation>the settings file</translation>
     </message>

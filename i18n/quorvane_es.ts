@@ -1464,7 +1464,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+536"/>
+        <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
         <translation>el archivo de configuración</translation>
     </message>

@@ -1464,7 +1464,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+536"/>
+        <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
         <translation>le fichier de paramètres</translation>
     </message>

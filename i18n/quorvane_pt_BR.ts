@@ -1464,7 +1464,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+536"/>
+        <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
         <translation>o arquivo de configurações</translation>
     </message>

@@ -6,11 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
-// The settings file on the disk as the store reads it; private to the store and its tests.
+// The settings files on the disk as the store and the list of learners read and save them: a
+// bounded read, a whole new file renamed over the old one under the lock of its folder, and a
+// copy kept of what a save would not write back. Private to the settings folder and its tests.
 namespace SettingsFile {
 
 // A file this program writes holds a few hundred bytes; nothing past this is read, and no save
@@ -60,14 +61,6 @@ Outcome saveDocument(const QString &path, const std::function<Outcome(Ini::Docum
 
 } // namespace SettingsFile
 
-// For tests: where the store lives ($XDG_CONFIG_HOME/Quorvane/Quorvane.ini), how long a save
-// waits for another copy (2 s), every value as its save is attempted, and a folder flush that
-// fails, and how many times the file has been read.
+// The computer's settings file, which holds the options and the first learner's best scores:
+// $XDG_CONFIG_HOME/Quorvane/Quorvane.ini.
 QString settingsFilePath();
-int settingsFileReads();
-// The copy of the old file the last save of this run kept beside it, if any.
-QString lastSettingsCopy();
-void setSettingsLockWait(std::chrono::milliseconds wait);
-void setSettingsWriteObserver(
-    std::function<void(const QString &section, const QString &key, const QString &value)> observer);
-void setSettingsFolderFlushFails(bool fails);

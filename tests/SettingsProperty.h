@@ -18,6 +18,7 @@
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,7 +194,7 @@ public:
             if (QString broken = this->step(); !broken.isEmpty())
                 return QStringLiteral("step %1: %2").arg(step).arg(broken);
         }
-        setSettingsLockWait(std::chrono::milliseconds(2000));
+        SettingsFile::hooks().lockWait = std::chrono::milliseconds(2000);
         return QString();
     }
 
@@ -304,7 +305,7 @@ private:
         if (fault == 0) {
             held = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY);
             ::flock(held, LOCK_EX);
-            setSettingsLockWait(std::chrono::milliseconds(1));
+            SettingsFile::hooks().lockWait = std::chrono::milliseconds(1);
         } else if (fault == 1) {
             ::chmod(QFile::encodeName(settingsFilePath()).constData(), 0444);
         }
@@ -312,7 +313,7 @@ private:
             if (held >= 0)
                 ::close(held);
             ::chmod(QFile::encodeName(settingsFilePath()).constData(), 0600);
-            setSettingsLockWait(std::chrono::milliseconds(2000));
+            SettingsFile::hooks().lockWait = std::chrono::milliseconds(2000);
         };
         const Refusal expected = fault == 0   ? Refusal::Busy
                                  : fault == 1 ? Refusal::ReadOnly

@@ -12,6 +12,7 @@
 #include "quiz/Game.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,8 +53,8 @@ void TestEnvironment::reset()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir->path() + QStringLiteral("/data")));
     History::setWait(std::chrono::milliseconds(1000));
     History::setTopicItems(Catalogue::itemTexts);
-    setSettingsLockWait(std::chrono::milliseconds(2000));
-    setSettingsWriteObserver({});
+    SettingsFile::hooks().lockWait = std::chrono::milliseconds(2000);
+    SettingsFile::hooks().writeObserver = {};
     beeps = 0;
     sounds.clear();
     opened.clear();

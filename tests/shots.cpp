@@ -18,8 +18,8 @@
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
-#include "app/frmWorksheet.h"
 #include "app/frmWhoIsLearning.h"
+#include "app/frmWorksheet.h"
 #include "base/Learner.h"
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
@@ -34,6 +34,7 @@
 #include "settings/LearnerList.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -306,7 +307,7 @@ int main(int argc, char *argv[])
     const int lock = ::open(QFile::encodeName(env.settingsFolder()).constData(),
                             O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::flock(lock, LOCK_EX);
-    setSettingsLockWait(std::chrono::milliseconds(20));
+    SettingsFile::hooks().lockWait = std::chrono::milliseconds(20);
     gScore += 1000;
     onModal<frmScore>([&](frmScore *results) {
         QTRY_VERIFY_WITH_TIMEOUT(!results->ScrollTimer->Enabled(), 20000);
@@ -344,7 +345,7 @@ int main(int argc, char *argv[])
         about->cmdOK_Click();
     });
     main->mnu_About_Click();
-    setSettingsLockWait(std::chrono::milliseconds(2000));
+    SettingsFile::hooks().lockWait = std::chrono::milliseconds(2000);
 
     // The Progress window over a few dozen quizzes: a player getting better at the New
     // Testament books and still mixing up the letters in the middle.

@@ -616,7 +616,7 @@ private Q_SLOTS:
         const int held = ::open(QFile::encodeName(env.settingsFolder()).constData(),
                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
-        setSettingsLockWait(std::chrono::milliseconds(400));
+        SettingsFile::hooks().lockWait = std::chrono::milliseconds(400);
         auto *main = new frmMain;
         main->Show();
         QElapsedTimer clock;
@@ -634,10 +634,10 @@ private Q_SLOTS:
     void theOptionsAreReadOnceAtStart()
     {
         QVERIFY(WriteSetting("Settings", "Timer Option", "False"));
-        const int before = settingsFileReads();
+        const int before = SettingsFile::hooks().reads;
         frmMain main;
         main.Load();
-        QCOMPARE(settingsFileReads() - before, 2);
+        QCOMPARE(SettingsFile::hooks().reads - before, 2);
         QVERIFY(gSoundOn);
         QVERIFY(!gTimerOn);
         QVERIFY(gScoreOn);

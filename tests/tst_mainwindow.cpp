@@ -59,11 +59,12 @@ private Q_SLOTS:
     {
         env.reset();
         writes.clear();
-        setSettingsWriteObserver([this](const QString &s, const QString &k, const QString &v) {
+        SettingsFile::hooks().writeObserver = [this](const QString &s, const QString &k,
+                                                     const QString &v) {
             writes.append({s, k, v});
-        });
+        };
     }
-    void cleanup() { setSettingsWriteObserver({}); }
+    void cleanup() { SettingsFile::hooks().writeObserver = {}; }
 
     // Runs first, before anything else could have loaded an image plugin. The menu bar's
     // overflow button has an icon to show when the window is too narrow for the menus, and it is

@@ -637,14 +637,14 @@ private Q_SLOTS:
         QCOMPARE(WriteSettings("OT People", {{"Name", ""}, {"Points", "1200"}}), Outcome::done());
         auto *main = new frmMain;
         main->Show();
-        const int before = settingsFileReads();
+        const int before = SettingsFile::hooks().reads;
         onModal<frmProgress>([&](frmProgress *w) {
             selectTopic(w, QStringLiteral("Old Testament People"));
             QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("1200 points"));
             selectTopic(w, QStringLiteral("New Testament Books"));
             QCOMPARE(shown(w, frmProgress::BestColumn), QStringLiteral("781 points"));
             QVERIFY(w->cmdForget->isEnabled());
-            QCOMPARE(settingsFileReads() - before, 1);
+            QCOMPARE(SettingsFile::hooks().reads - before, 1);
             w->cmdClose_Click();
         });
         main->mnuProgress->trigger();
@@ -683,7 +683,7 @@ private Q_SLOTS:
                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(lock >= 0);
         QCOMPARE(::flock(lock, LOCK_EX), 0);
-        setSettingsLockWait(20ms);
+        SettingsFile::hooks().lockWait = 20ms;
         QStringList seen;
         throughTheMenu([&](frmProgress *w) {
             answerBoxes(seen, {"&Forget", "OK"});

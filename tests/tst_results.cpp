@@ -173,13 +173,13 @@ private Q_SLOTS:
         if (!stored.isEmpty())
             WriteSetting("NT Books", "Points", stored);
         QList<QString> writes;
-        setSettingsWriteObserver(
-            [&](const QString &s, const QString &k, const QString &) { writes << s + "/" + k; });
+        SettingsFile::hooks().writeObserver = [&](const QString &s, const QString &k,
+                                                  const QString &) { writes << s + "/" + k; };
         finishQuiz("NT Books", 90, 64, score);
         frmScore results(nullptr, Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
-        setSettingsWriteObserver({});
+        SettingsFile::hooks().writeObserver = {};
         QCOMPARE(results.windowTitle(), caption);
         if (newBest) {
             QCOMPARE(writes, QList<QString>({"NT Books/Name", "NT Books/Points"}));
@@ -285,7 +285,7 @@ private Q_SLOTS:
             lock = ::open(QFile::encodeName(env.settingsFolder()).constData(),
                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
-            setSettingsLockWait(std::chrono::milliseconds(20));
+            SettingsFile::hooks().lockWait = std::chrono::milliseconds(20);
         } else {
             // Permission bits hold for root too.
             QVERIFY(::chmod(QFile::encodeName(how == "folder" ? env.settingsFolder() : file),

@@ -231,8 +231,8 @@ private Q_SLOTS:
     void theExitSaveIsOneReplacement()
     {
         QStringList seen;
-        setSettingsWriteObserver(
-            [&seen](const QString &, const QString &key, const QString &) { seen << key; });
+        SettingsFile::hooks().writeObserver = [&seen](const QString &, const QString &key,
+                                                      const QString &) { seen << key; };
         storeFile("[NT%20Books]\nPoints=5\n");
         const auto inode = [this] {
             struct stat st
@@ -301,7 +301,7 @@ private Q_SLOTS:
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folder >= 0);
         QCOMPARE(::flock(folder, LOCK_EX), 0);
-        setSettingsLockWait(20ms);
+        SettingsFile::hooks().lockWait = 20ms;
         QCOMPARE(ForgetBest("NT Books", 732), Outcome::refused(Refusal::Busy));
         ::close(folder);
         QCOMPARE(readFile(env.settingsFile()), QByteArray("[NT%20Books]\nName=\nPoints=732\n"));
@@ -358,7 +358,7 @@ private Q_SLOTS:
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folder >= 0);
         QCOMPARE(::flock(folder, LOCK_EX), 0);
-        setSettingsLockWait(50ms);
+        SettingsFile::hooks().lockWait = 50ms;
         QElapsedTimer waited;
         waited.start();
         const Best kept = KeepBest("NT Books", 900);
@@ -742,9 +742,9 @@ private Q_SLOTS:
     void aFailedFolderFlushIsNotReportedKept()
     {
         storeFile("[NT%20Books]\nPoints=500\n");
-        setSettingsFolderFlushFails(true);
+        SettingsFile::hooks().folderFlushFails = true;
         const Best kept = KeepBest("NT Books", 600);
-        setSettingsFolderFlushFails(false);
+        SettingsFile::hooks().folderFlushFails = false;
         QCOMPARE(kept.outcome, Outcome::refused(Refusal::Failed));
         // The caption may name only what the file holds, and it holds the new text.
         QCOMPARE(kept.points, 600);
