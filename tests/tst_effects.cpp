@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 // The overlay is only made where the screen can be read; elsewhere (Wayland) the burst is the
@@ -89,7 +90,11 @@ class ExplodingForm : public Form
 {
     Q_OBJECT
 public:
-    explicit ExplodingForm(QWidget *owner = nullptr) : Form(owner) { setClientSize(4500, 3000); }
+    explicit ExplodingForm(QWidget *owner = nullptr, qint32 steps = 20)
+        : Form(owner), m_steps(steps)
+    {
+        setClientSize(4500, 3000);
+    }
     QPointer<ScreenOverlay> overlay;
     QPointer<WindowBurst> burst;
 
@@ -97,10 +102,22 @@ protected:
     void Form_Load() override
     {
         CentreOnScreen();
-        FXCode::ExplodeForm(*this, 20, 0);
+        FXCode::ExplodeForm(*this, m_steps, 0);
         overlay = findChild<ScreenOverlay *>();
         burst = findChild<WindowBurst *>();
     }
+
+private:
+    qint32 m_steps;
+};
+
+// What becomes of the window once the burst is drawn over it.
+enum class Then
+{
+    ShownAfter,  // shown, as the results window is
+    ShownBefore, // nothing: it was on the screen before the burst
+    Destroyed,   // destroyed without ever being shown
+    ShownModal,  // shown modal, in an event loop of its own
 };
 
 } // namespace
@@ -211,70 +228,76 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(1, 1), expected);
     }
 
-    void explodeOverlayStaysUntilTheWindowIsShown()
+    // The overlay stands over a window about to appear and must never outlive the moment it
+    // does, nor the window itself: the rows differ only in what becomes of the window.
+    void explodeOverlayLastsUntilItsWindowIsThere_data()
     {
+        QTest::addColumn<Then>("then");
+        QTest::addColumn<qint32>("steps");
+        QTest::addColumn<int>("drawn"); // all at once, before anything else happens
+        QTest::newRow("shown after the burst") << Then::ShownAfter << qint32(500) << 5000;
+        QTest::newRow("already shown") << Then::ShownBefore << qint32(20) << 200;
+        QTest::newRow("destroyed, never shown") << Then::Destroyed << qint32(20) << 200;
+        QTest::newRow("shown modal") << Then::ShownModal << qint32(20) << 200;
+    }
+    void explodeOverlayLastsUntilItsWindowIsThere()
+    {
+        QFETCH(Then, then);
+        QFETCH(qint32, steps);
+        QFETCH(int, drawn);
         SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
-        Form form;
-        form.setClientSize(6000, 4500);
-        form.Load();
-        form.CentreOnScreen();
-        FXCode::ExplodeForm(form, 500, 0);
 
-        QPointer<ScreenOverlay> overlay = form.findChild<ScreenOverlay *>();
+        if (then == Then::ShownModal) {
+            int drawnWhileModal = -1;
+            bool hiddenWhileModal = false;
+            onModal<ExplodingForm>([&](ExplodingForm *form) {
+                if (form->overlay)
+                    drawnWhileModal = form->overlay->rectanglesDrawn();
+                // A modal window runs its own event loop; the overlay must not wait for it to end.
+                hiddenWhileModal = QTest::qWaitFor(
+                    [form] { return !form->overlay || !form->overlay->isVisible(); }, 1000);
+                form->close();
+            });
+            Form::showModalWindow<ExplodingForm>(nullptr, steps);
+            QCOMPARE(drawnWhileModal, drawn);
+            QVERIFY(hiddenWhileModal);
+            return;
+        }
+
+        QPointer<ExplodingForm> form = new ExplodingForm(nullptr, steps);
+        const auto gone = qScopeGuard([&form] { delete form.data(); });
+        if (then == Then::ShownBefore) {
+            form->show();
+            FXCode::ExplodeForm(*form, steps, 0);
+            form->overlay = form->findChild<ScreenOverlay *>();
+        } else {
+            form->Load();
+        }
+        const QPointer<ScreenOverlay> overlay = form->overlay;
         QVERIFY(overlay);
         QVERIFY(overlay->isVisible());
-        QCOMPARE(overlay->geometry(), form.frameGeometry());
-        QCOMPARE(overlay->rectanglesDrawn(), 5000);
-        QCOMPARE(overlay->lastRectangle(), form.frameGeometry());
-        QTest::qWait(20);
-        QVERIFY(overlay);
-        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), form->frameGeometry());
+        QCOMPARE(overlay->rectanglesDrawn(), drawn);
+        QCOMPARE(overlay->lastRectangle(), form->frameGeometry());
 
-        form.show();
-        QTRY_VERIFY(overlay.isNull());
-    }
-
-    void explodeOverlayLeavesAModalWindowAlone()
-    {
-        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
-        bool hadOverlay = false;
-        bool hiddenWhileModal = false;
-        onModal<ExplodingForm>([&](ExplodingForm *form) {
-            hadOverlay = !form->overlay.isNull();
-            // A modal window runs its own event loop; the overlay must not wait for it to end.
-            hiddenWhileModal = QTest::qWaitFor(
-                [form] { return !form->overlay || !form->overlay->isVisible(); }, 1000);
-            form->close();
-        });
-        Form::showModalWindow<ExplodingForm>(nullptr);
-        QVERIFY(hadOverlay);
-        QVERIFY(hiddenWhileModal);
-    }
-
-    void explodeOverlayGoesWithAWindowNeverShown()
-    {
-        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
-        auto *form = new Form;
-        form->setClientSize(3000, 3000);
-        form->Load();
-        FXCode::ExplodeForm(*form, 20, Units::Blue);
-        QPointer<ScreenOverlay> overlay = form->findChild<ScreenOverlay *>();
-        QVERIFY(overlay);
-        delete form;
-        QVERIFY(overlay.isNull());
-    }
-
-    void explodeOverAShownWindowDoesNotLinger()
-    {
-        SKIP_WHERE_THE_SCREEN_CANNOT_BE_READ();
-        Form form;
-        form.setClientSize(3000, 3000);
-        form.show();
-        FXCode::ExplodeForm(form, 20, Units::Blue);
-        QPointer<ScreenOverlay> overlay = form.findChild<ScreenOverlay *>();
-        QVERIFY(overlay);
-        QCOMPARE(overlay->rectanglesDrawn(), 200);
-        QTRY_VERIFY(overlay.isNull());
+        switch (then) {
+        case Then::ShownAfter:
+            QTest::qWait(20);
+            QVERIFY(overlay);
+            QVERIFY(overlay->isVisible());
+            form->show();
+            QTRY_VERIFY(overlay.isNull());
+            break;
+        case Then::ShownBefore:
+            QTRY_VERIFY(overlay.isNull());
+            break;
+        case Then::Destroyed:
+            delete form.data();
+            QVERIFY(overlay.isNull());
+            break;
+        case Then::ShownModal:
+            break;
+        }
     }
 
     void burstInTheWindowWhereTheScreenCannotBeRead_data()

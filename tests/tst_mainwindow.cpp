@@ -3,6 +3,7 @@
 #include "kit/Label.h"
 #include "kit/Units.h"
 #include "quiz/Board.h"
+#include "quiz/Catalogue.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
 #include "settings/SettingsFile.h"
@@ -270,12 +271,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("tabs");      // from "New Testament Books"
         QTest::addColumn<QString>("opens"); // the topic chosen, or "exit", or "" for nothing
+        const auto key = [](Catalogue::TopicId id) {
+            return QString::fromLatin1(Catalogue::topic(id).key);
+        };
+        using Catalogue::TopicId;
         QTest::newRow("Enter on New Testament Books")
-            << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << "NT Books";
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << 0 << key(TopicId::NtBooks);
         QTest::newRow("keypad Enter on Life of Christ Events")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << "Christ Life";
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 2 << key(TopicId::ChristLife);
         QTest::newRow("Enter on Old Testament Books")
-            << int(Qt::Key_Return) << int(Qt::NoModifier) << 3 << "OT Books";
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << 3 << key(TopicId::OtBooks);
         QTest::newRow("keypad Enter on Exit")
             << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 6 << "exit";
         QTest::newRow("Ctrl+Enter keeps its own meaning")
@@ -313,66 +318,56 @@ private Q_SLOTS:
         main->cmdQuit_Click();
     }
 
+    // Each button opens its own topic: which button is which, and where it stands, is the
+    // point here, so they are written out; what the topic holds comes from the catalogue, whose
+    // own tests hold it to the Bible, so that this test cannot drift from it.
     void topicButtonsOpenTheirBoard_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("points");
-        QTest::addColumn<int>("slots");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Catalogue::TopicId>("id");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("OT Books") << "cmdOTBooks"
-                                  << "OT Books" << 30 << 39 << "Books of the Old Testament"
-                                  << "Old Testament Books" << QPoint(492, 816);
-        QTest::newRow("NT Books") << "cmdNTBooks"
-                                  << "NT Books" << 10 << 27 << "Books of the New Testament"
-                                  << "New Testament Books" << QPoint(3060, 816);
-        QTest::newRow("OT Events") << "cmdOTEvents"
-                                   << "OT Events" << 40 << 27 << "Events of the Old Testament"
-                                   << "Old Testament Events" << QPoint(492, 1656);
-        QTest::newRow("NT Events") << "cmdNTEvents"
-                                   << "NT Events" << 30 << 27 << "Events of the New Testament"
-                                   << "New Testament Events" << QPoint(3060, 1656);
-        QTest::newRow("OT People") << "cmdOTPeople"
-                                   << "OT People" << 40 << 27 << "People of the Old Testament"
-                                   << "Old Testament People" << QPoint(492, 2556);
-        QTest::newRow("Christ Life") << "cmdChrist"
-                                     << "Christ Life" << 20 << 27 << "Events in the Life of Christ"
-                                     << "Life of Christ Events" << QPoint(3060, 2556);
+        using Catalogue::TopicId;
+        QTest::newRow("OT Books") << "cmdOTBooks" << TopicId::OtBooks << QPoint(492, 816);
+        QTest::newRow("NT Books") << "cmdNTBooks" << TopicId::NtBooks << QPoint(3060, 816);
+        QTest::newRow("OT Events") << "cmdOTEvents" << TopicId::OtEvents << QPoint(492, 1656);
+        QTest::newRow("NT Events") << "cmdNTEvents" << TopicId::NtEvents << QPoint(3060, 1656);
+        QTest::newRow("OT People") << "cmdOTPeople" << TopicId::OtPeople << QPoint(492, 2556);
+        QTest::newRow("Christ Life") << "cmdChrist" << TopicId::ChristLife << QPoint(3060, 2556);
     }
     void topicButtonsOpenTheirBoard()
     {
         QFETCH(QString, button);
-        QFETCH(QString, key);
-        QFETCH(int, points);
-        QFETCH(int, slots);
-        QFETCH(QString, title);
-        QFETCH(QString, caption);
+        QFETCH(Catalogue::TopicId, id);
         QFETCH(QPoint, place);
+        const Catalogue::Topic &topic = Catalogue::topic(id);
         QPointer<frmMain> main = openMain();
         const QMap<QString, QPushButton *> buttons = {
             {"cmdOTBooks", main->cmdOTBooks},   {"cmdNTBooks", main->cmdNTBooks},
             {"cmdOTEvents", main->cmdOTEvents}, {"cmdNTEvents", main->cmdNTEvents},
             {"cmdOTPeople", main->cmdOTPeople}, {"cmdChrist", main->cmdChrist}};
-        QCOMPARE(buttons[button]->text(), caption);
+        QCOMPARE(buttons[button]->text(), Catalogue::shown(topic.buttonCaption));
         QCOMPARE(buttons[button]->geometry(), Units::toPixels(QRect(place, QSize(2140, 492))));
         int seenSlots = 0;
         QString seenTitle;
+        QStringList seenItems;
         bool over = false;
         onModal<Board>([&](Board *board) {
             seenSlots = int(board->cb.size());
             seenTitle = board->lblTitle->Caption();
+            for (int i = 1; i <= gItemCount; ++i)
+                seenItems << gItems(i).Name;
             over = board->parentWidget() == main;
             board->close();
         });
         QTest::mouseClick(buttons[button], Qt::LeftButton);
-        QCOMPARE(seenSlots, slots);
-        QCOMPARE(seenTitle, title);
+        // A slot for every item of the topic, and those items in their order.
+        QCOMPARE(seenSlots, int(topic.items.size()));
+        QCOMPARE(seenItems, Catalogue::itemTexts(QLatin1String(topic.key)));
+        QCOMPARE(seenTitle, Catalogue::shown(topic.title));
         QVERIFY(over);
         // The topic stays chosen after the board has closed.
-        QCOMPARE(gTopic, key);
-        QCOMPARE(int(gPointsPerRight), points);
+        QCOMPARE(gTopic, QLatin1String(topic.key));
+        QCOMPARE(gPointsPerRight, topic.pointsPerRight);
         main->cmdQuit_Click();
     }
 

@@ -1,4 +1,7 @@
+#include "app/Language.h"
 #include "base/Outcome.h"
+#include "base/Product.h"
+#include "history/History.h"
 #include "kit/Fonts.h"
 #include "kit/Form.h"
 #include "kit/Label.h"
@@ -7,6 +10,7 @@
 #include "kit/Timer.h"
 #include "kit/Units.h"
 #include "platform/EndRequest.h"
+#include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -145,36 +149,78 @@ private Q_SLOTS:
                  QStringLiteral("No Such Family Here"));
     }
 
-    // Every refusal in the words the windows show, after "could not be saved: ".
+    // Every refusal in the words the windows show, after "could not be saved: ", about each
+    // file the program names in them. In English each reads as written here, with %1 for the
+    // file; in every language it is translated, names the file and the program where English
+    // does, and reads unlike every other refusal, so that no two faults look alike.
     void everyRefusalSaysWhy_data()
     {
         QTest::addColumn<Refusal>("why");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << Refusal::None << QString();
-        QTest::newRow("read-only")
-            << Refusal::ReadOnly << "the history file or its folder is read-only";
-        QTest::newRow("disk full") << Refusal::DiskFull << "the disk is full";
-        QTest::newRow("busy") << Refusal::Busy
-                              << "another copy of Quorvane was busy with the history file";
-        QTest::newRow("not a file")
-            << Refusal::NotAFile
-            << "something that is not a file is in the place of the history file";
-        QTest::newRow("unreadable") << Refusal::Unreadable << "the history file cannot be read";
-        QTest::newRow("changed") << Refusal::Changed << "the history file changed in the meantime";
-        QTest::newRow("too large") << Refusal::TooLarge << "the history file is too large";
-        QTest::newRow("newer") << Refusal::Newer
-                               << "a newer version of Quorvane wrote the history file";
-        QTest::newRow("missing")
-            << Refusal::Missing
-            << "a part of Quorvane that the history file needs is not installed";
-        QTest::newRow("failed") << Refusal::Failed
-                                << "the system refused to write the history file";
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<bool>("namesFile");
+        QTest::addColumn<bool>("namesProgram");
+        const QList<std::tuple<const char *, Refusal, QString, bool, bool>> rows = {
+            {"none", Refusal::None, QString(), false, false},
+            {"read-only", Refusal::ReadOnly, "%1 or its folder is read-only", true, false},
+            {"disk full", Refusal::DiskFull, "the disk is full", false, false},
+            {"busy", Refusal::Busy, "another copy of Quorvane was busy with %1", true, true},
+            {"not a file", Refusal::NotAFile, "something that is not a file is in the place of %1",
+             true, false},
+            {"unreadable", Refusal::Unreadable, "%1 cannot be read", true, false},
+            {"changed", Refusal::Changed, "%1 changed in the meantime", true, false},
+            {"too large", Refusal::TooLarge, "%1 is too large", true, false},
+            {"newer", Refusal::Newer, "a newer version of Quorvane wrote %1", true, true},
+            {"missing", Refusal::Missing, "a part of Quorvane that %1 needs is not installed", true,
+             true},
+            {"failed", Refusal::Failed, "the system refused to write %1", true, false},
+        };
+        // Failed is the last refusal: a new one needs its row here.
+        QCOMPARE(rows.size(), qsizetype(Refusal::Failed) + 1);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const auto &[name, why, english, namesFile, namesProgram] = rows[i];
+            QCOMPARE(qsizetype(why), i);
+            QTest::newRow(name) << why << english << namesFile << namesProgram;
+        }
     }
     void everyRefusalSaysWhy()
     {
         QFETCH(Refusal, why);
-        QFETCH(QString, text);
-        QCOMPARE(refusalText(why, QStringLiteral("the history file")), text);
+        QFETCH(QString, english);
+        QFETCH(bool, namesFile);
+        QFETCH(bool, namesProgram);
+        const auto backToEnglish = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+        const QList<std::pair<QString (*)(), QString>> files = {
+            {&settingsFileName, QStringLiteral("the settings file")},
+            {&History::fileName, QStringLiteral("the history file")},
+        };
+        for (const auto &[fileName, englishName] : files) {
+            Language::install(QStringLiteral("en"));
+            QCOMPARE(fileName(), englishName);
+            QCOMPARE(refusalText(why, fileName()), QString(english).replace("%1", englishName));
+        }
+        for (const QString &code : Language::codes()) {
+            Language::install(code);
+            for (const auto &[fileName, englishName] : files) {
+                const QString file = fileName();
+                const QString text = refusalText(why, file);
+                const QString where = code + QLatin1String(": ") + text;
+                if (why == Refusal::None) {
+                    QVERIFY2(text.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(!text.contains(QLatin1Char('%')), qPrintable(where));
+                if (code != QLatin1String("en"))
+                    QVERIFY2(text != QString(english).replace("%1", englishName),
+                             qPrintable(where));
+                QCOMPARE(text.contains(file), namesFile);
+                QCOMPARE(text.contains(QLatin1String(Product::Name)), namesProgram);
+                for (int other = int(Refusal::None) + 1; other <= int(Refusal::Failed); ++other) {
+                    if (Refusal(other) != why)
+                        QVERIFY2(refusalText(Refusal(other), file) != text, qPrintable(where));
+                }
+            }
+        }
     }
 
     // What a failed system call's error number means to the user.

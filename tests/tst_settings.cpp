@@ -647,8 +647,6 @@ private Q_SLOTS:
         QCOMPARE(readFile(env.settingsFile()), text);
         QCOMPARE(bestOf("NT Books"), 5000);
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
-        QCOMPARE(refusalText(Refusal::TooLarge, "the settings file"),
-                 QStringLiteral("the settings file is too large"));
     }
 
     // Forget removes the best the user confirmed and no other: one kept by another copy after
@@ -662,8 +660,6 @@ private Q_SLOTS:
         QCOMPARE(ForgetBest("OT Books", 100), Outcome::refused(Refusal::Changed));
         QCOMPARE(readFile(env.settingsFile()), before);
         QCOMPARE(bestOf("OT Books"), 900);
-        QCOMPARE(refusalText(Refusal::Changed, "the settings file"),
-                 QStringLiteral("the settings file changed in the meantime"));
         QCOMPARE(ForgetBest("OT Books", 900), Outcome::done());
         QCOMPARE(ReadBest("OT Books"), std::nullopt);
     }
@@ -697,8 +693,6 @@ private Q_SLOTS:
         QCOMPARE(options, Outcome::refused(Refusal::ReadOnly));
         QCOMPARE(forgot, Outcome::refused(Refusal::ReadOnly));
         QCOMPARE(readFile(env.settingsFile()), before);
-        QCOMPARE(refusalText(Refusal::ReadOnly, "the settings file"),
-                 QStringLiteral("the settings file or its folder is read-only"));
         // Nothing to write is no refusal, read-only or not.
         QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
         QCOMPARE(KeepBest("OT Books", 50).outcome, Outcome::notNeeded());
