@@ -313,8 +313,14 @@ private Q_SLOTS:
         QVERIFY(played);
         // What is handed over is itself a wave the library reads: 8- or 16-bit integers.
         QVERIFY(WaveFile::playableBytes(*played) == played);
-        const quint16 bits = qFromLittleEndian<quint16>(played->constData() + 34);
-        QVERIFY(qFromLittleEndian<quint16>(played->constData() + 20) == 1);
+        QVERIFY(played->size() >= 44);
+        // Read by index: GCC takes a constant offset into constData() for one into the empty
+        // array's single byte and refuses to build.
+        const auto word = [&bytes = *played](qsizetype at) {
+            return quint16(uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8);
+        };
+        const quint16 bits = word(34);
+        QCOMPARE(word(20), quint16(1));
         QVERIFY(bits == 8 || bits == 16);
     }
 
