@@ -300,17 +300,18 @@ void frmPractice::finishRound()
             state.pair.clicked == round.pair->clicked)
             record.found = state;
     }
-    const Outcome kept = m_store.record(record);
-    if (kept.refused()) {
+    const Recorded kept = m_store.record(record);
+    if (kept.outcome.refused()) {
         ++m_unrecorded;
-        m_recordWhy = kept.why;
+        m_recordWhy = kept.outcome.why;
     } else if (round.pair) {
-        // The window's own copy follows what the history now holds, and only that.
-        const QDate day = localDay(record.at);
+        // The window's own copy shows what the history now holds, and only that: the pair's
+        // state as the history wrote it, never worked out again here.
         for (PairState &state : m_states) {
             if (state.pair.expected == round.pair->expected &&
                 state.pair.clicked == round.pair->clicked) {
-                state = afterRound(state, !m_missed, day);
+                if (kept.state)
+                    state = *kept.state;
                 m_practised.append(state.pair);
             }
         }

@@ -98,11 +98,12 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
                                    Practice::localDay(services().wallClock()), out);
 }
 
-Result recordPractice(const Practice::RoundRecord &round)
+Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept)
 {
+    kept.reset();
     if (auto refusal = folderRefusal(Learner::current(), true))
         return *refusal;
-    return Database::recordRound(filePath(), wait(), round);
+    return Database::recordRound(filePath(), wait(), round, kept);
 }
 
 Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &out)
@@ -114,9 +115,11 @@ Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &
     return read.outcome;
 }
 
-Outcome PracticeHistory::record(const Practice::RoundRecord &round)
+Practice::Recorded PracticeHistory::record(const Practice::RoundRecord &round)
 {
-    return recordPractice(round).outcome;
+    Practice::Recorded recorded;
+    recorded.outcome = recordPractice(round, recorded.state).outcome;
+    return recorded;
 }
 
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)

@@ -33,16 +33,17 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out);
 // often confused first. Without it, a bounded number of a topic's pairs is read.
 void setTopicItems(std::function<QStringList(const QString &topic)> items);
 
-// Keeps one finished practice round and moves its pair on a box, or back to the first. A round
-// is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
-Result recordPractice(const Practice::RoundRecord &round);
+// Keeps one finished practice round and moves its pair on a box, or back to the first; `kept`
+// is then the pair's state as written (nothing for a stretch of the walk, or when the round was
+// not kept). A round is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
+Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept);
 
 // The history as a practice window reads and writes it.
 class PracticeHistory : public Practice::Store
 {
 public:
     Outcome load(const QString &topic, QList<Practice::PairState> &out) override;
-    Outcome record(const Practice::RoundRecord &round) override;
+    Practice::Recorded record(const Practice::RoundRecord &round) override;
 };
 
 // Every quiz kept, oldest first, with its wrong clicks, handed over one at a time so that

@@ -18,8 +18,8 @@
 #include "app/frmPractice.h"
 #include "app/frmProgress.h"
 #include "app/frmSupport.h"
-#include "app/frmWorksheet.h"
 #include "app/frmWhoIsLearning.h"
+#include "app/frmWorksheet.h"
 #include "base/Learner.h"
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
@@ -91,7 +91,7 @@ public:
         out = states;
         return Outcome::done();
     }
-    Outcome record(const Practice::RoundRecord &) override { return Outcome::done(); }
+    Practice::Recorded record(const Practice::RoundRecord &) override { return {}; }
 };
 
 // The next practice window that opens: a round with one item found and one wrong click, the
