@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -176,6 +177,14 @@ QMap<QString, PairState> keptPairs(const QString &topic = "NT Books")
         byName.insert(p.pair.expected + " > " + p.pair.clicked, p);
     return byName;
 }
+
+// How a test breaks the history file.
+enum Fault
+{
+    Busy,     // another copy of the program holds it
+    Damaged,  // something that is not a history is in its place
+    ReadOnly, // its folder takes no changes
+};
 
 // A round kept through the history, and the state the history answered for its pair.
 struct KeptRound
@@ -1319,61 +1328,91 @@ private Q_SLOTS:
         w.cmdClose_Click();
     }
 
-    // Faults of the history never stop practice and never pass a round off as kept.
-    void aBusyHistory()
+    // Faults of the history never stop practice and never pass a round off as kept: another
+    // copy holding the file, a file that is not a history, a folder that takes no changes.
+    void historyFileFaults_data()
     {
-        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
-        History::setWait(std::chrono::milliseconds(100));
-        QString line;
-        {
-            HistoryHolder holder(env.historyFile());
-            QVERIFY(holder.holds());
-            const QString summary = practiseOnce(nullptr, "NT Books", &line);
-            QCOMPARE(summary, QStringLiteral("0 of 1 pair right first time. None learned yet; "
-                                             "next practice due today."));
-        }
-        QCOMPARE(line, QStringLiteral("1 round was not recorded: another copy of Quorvane was "
-                                      "busy with the history file."));
-        Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("summary"); // a pattern
+        QTest::addColumn<QString>("line");    // a pattern
+        QTest::addColumn<int>("roundsKept");
+        QTest::addColumn<int>("movedAside");
+        QTest::addColumn<bool>("pairKept"); // Titus > Philemon, as the quiz left it
+        const auto whole = [](const QString &text) {
+            return QStringLiteral("^%1$").arg(QRegularExpression::escape(text));
+        };
+        const auto begins = [](const QString &text) {
+            return QStringLiteral("^%1").arg(QRegularExpression::escape(text));
+        };
+        QTest::newRow("busy") << int(Busy)
+                              << whole("0 of 1 pair right first time. None learned yet; next "
+                                       "practice due today.")
+                              << whole("1 round was not recorded: another copy of Quorvane was "
+                                       "busy with the history file.")
+                              << 0 << 0 << true;
+        // The rounds go into a fresh history.
+        QTest::newRow("damaged") << int(Damaged)
+                                 << begins("6 of 7 stretches of the list right first time.")
+                                 << whole("The history could not be read (the history file "
+                                          "cannot be read), so this is the list itself.")
+                                 << 7 << 1 << false;
+        // Whether the file can still be read there depends on the system: either way nothing
+        // is passed off as kept.
+        QTest::newRow("read-only")
+            << int(ReadOnly)
+            << QStringLiteral("%1|%2").arg(begins("0 of 1 pair right first time."),
+                                           begins("6 of 7 stretches"))
+            << QRegularExpression::escape(" not recorded: ") << 0 << 0 << true;
     }
-
-    void aDamagedHistory()
+    void historyFileFaults()
     {
-        QVERIFY(QDir().mkpath(env.dataFolder()));
-        QVERIFY(writeFile(env.historyFile(), QByteArray("history, such as it is\n")));
-        QString line;
-        const QString summary = practiseOnce(nullptr, "NT Books", &line);
-        QVERIFY(summary.startsWith("6 of 7 stretches of the list right first time."));
-        QCOMPARE(line, QStringLiteral("The history could not be read (the history file cannot be "
-                                      "read), so this is the list itself."));
-        QCOMPARE(QDir(env.dataFolder()).entryList({"history.sqlite.damaged-*"}).size(), 1);
-        // The rounds went into a fresh history.
-        Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 7);
-    }
-
-    void aReadOnlyHistory()
-    {
-        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
-        History::close();
+        QFETCH(int, fault);
+        QFETCH(QString, summary);
+        QFETCH(QString, line);
+        QFETCH(int, roundsKept);
+        QFETCH(int, movedAside);
+        QFETCH(bool, pairKept);
         const QString folder = env.dataFolder();
-        if (!setImmutable(folder, true)) {
-            if (::geteuid() == 0)
-                QSKIP("root ignores permissions, and the immutable attribute cannot be set here");
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (fault == Damaged) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeFile(env.historyFile(), QByteArray("history, such as it is\n")));
+        } else {
+            QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
         }
-        QString line;
-        const QString summary = practiseOnce(nullptr, "NT Books", &line);
-        setImmutable(folder, false);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY2(summary.startsWith("0 of 1 pair right first time.") ||
-                     summary.startsWith("6 of 7 stretches"),
-                 qPrintable(summary));
-        QVERIFY2(line.contains(" not recorded: "), qPrintable(line));
-        QCOMPARE(keptPairs()["Titus > Philemon"].box, 0);
+        std::unique_ptr<HistoryHolder> holder;
+        if (fault == Busy) {
+            History::setWait(std::chrono::milliseconds(100));
+            holder = std::make_unique<HistoryHolder>(env.historyFile());
+            QVERIFY(holder->holds());
+        }
+        if (fault == ReadOnly) {
+            History::close();
+            if (!setImmutable(folder, true)) {
+                if (::geteuid() == 0)
+                    QSKIP("root ignores permissions, and the immutable attribute cannot be set "
+                          "here");
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            }
+        }
+        QString quietLine;
+        const QString said = practiseOnce(nullptr, "NT Books", &quietLine);
+        holder.reset();
+        if (fault == ReadOnly) {
+            setImmutable(folder, false);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY2(QRegularExpression(summary).match(said).hasMatch(), qPrintable(said));
+        QVERIFY2(QRegularExpression(line).match(quietLine).hasMatch(), qPrintable(quietLine));
+        QCOMPARE(QDir(folder).entryList({"history.sqlite.damaged-*"}).size(), movedAside);
+        // The pair is where the quiz left it: no round moved it.
+        const QMap<QString, PairState> pairs = keptPairs();
+        QCOMPARE(pairs.contains("Titus > Philemon"), pairKept);
+        if (pairKept) {
+            QCOMPARE(pairs["Titus > Philemon"].box, 0);
+            QCOMPARE(pairs["Titus > Philemon"].since, localDay(at(1)));
+        }
         Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
+        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), roundsKept);
     }
 
     // From the Progress window: the button beside Forget opens practice for the topic shown,
