@@ -2,6 +2,8 @@
 #include "history/HistoryTestHooks.h"
 
 #include "base/Learner.h"
+#include "base/StagedFile.h"
+#include "history/HistoryText.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
@@ -127,6 +129,25 @@ Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
     if (auto refusal = folderRefusal(Learner::current(), false))
         return *refusal;
     return Database::eachQuiz(filePath(), wait(), row);
+}
+
+CsvResult saveCsv(const QString &path)
+{
+    CsvResult saved;
+    StagedFile file(path);
+    file.write(csvHeader());
+    saved.read = eachQuiz([&](const QuizRecord &quiz) {
+        if (!file.write(csvRow(quiz)))
+            return false;
+        ++saved.rows;
+        return true;
+    });
+    if (!saved.read.ok() || !saved.read.movedAside.isEmpty()) {
+        file.cancel();
+        return saved;
+    }
+    saved.written = file.commit();
+    return saved;
 }
 
 Result everything(QList<QuizRecord> &out)

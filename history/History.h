@@ -50,6 +50,23 @@ public:
 // nothing holds the whole history at once; `row` returns false to stop early.
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);
 
+// What came of saving the history as CSV. `read` is how the history was read: refused, or its
+// file found damaged and moved aside, and then nothing was saved. `written` is how the CSV file
+// was written once the history was read whole, and `rows` how many quizzes it holds.
+struct CsvResult
+{
+    Result read;
+    Outcome written;
+    qint64 rows = 0;
+
+    bool saved() const { return read.ok() && read.movedAside.isEmpty() && !written.refused(); }
+};
+
+// Saves every quiz kept as CSV (see csvRow) at `path`, a row at a time, so that nothing holds
+// the whole history at once. Written beside the target and renamed over it: a file that cannot
+// be written whole, or a history that cannot be read whole, leaves the target as it was.
+CsvResult saveCsv(const QString &path);
+
 // Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
 Result clear();
 
