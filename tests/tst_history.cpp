@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(all[2].soundOn, std::optional(true));
         nt = progressOf("NT Books");
         QCOMPARE(nt.quizzes, 2);
-        QCOMPARE(nt.confusions.first(), (Confusion{"Galations", "Ephesians", 2}));
+        QCOMPARE(nt.confusions.first(), (Confusion{{"Galations", "Ephesians"}, 2}));
         QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
     }
 
@@ -480,20 +480,20 @@ private Q_SLOTS:
 
         const TopicProgress nt = progressOf("NT Books");
         const QList<Confusion> expected = {
-            {"Galations", "Ephesians", 4},
-            {"John", "Romans", 2},
-            {"Titus", "Philemon", 2},
+            {{"Galations", "Ephesians"}, 4},
+            {{"John", "Romans"}, 2},
+            {{"Titus", "Philemon"}, 2},
             // Ties go in the order of the item that came next, then of the one clicked.
-            {"Luke", "John", 1},
-            {"Mark", "Acts", 1},
-            {"Romans", "1 Corinthians", 1}};
+            {{"Luke", "John"}, 1},
+            {{"Mark", "Acts"}, 1},
+            {{"Romans", "1 Corinthians"}, 1}};
         QCOMPARE(nt.confusions, expected);
         QCOMPARE(nt.moreConfusions, 0);
         QCOMPARE(confusionText(nt.confusions.first()),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
         QCOMPARE(confusionText(nt.confusions.at(4)),
                  QStringLiteral("Mark came next; you clicked Acts \u2014 1 time"));
-        QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{"Genesis", "Exodus", 2}}));
+        QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{{"Genesis", "Exodus"}, 2}}));
     }
 
     void theFiguresOfATopic()
@@ -537,7 +537,7 @@ private Q_SLOTS:
         QCOMPARE(p.quizzes, RecentQuizzes + 5);
         QCOMPARE(p.scores.size(), RecentQuizzes);
         QCOMPARE(p.scores.first().score, 5);
-        QCOMPARE(p.confusions, QList<Confusion>({{"Titus", "Philemon", 10}}));
+        QCOMPARE(p.confusions, QList<Confusion>({{{"Titus", "Philemon"}, 10}}));
         QCOMPARE(p.moreConfusions, 0);
     }
 
