@@ -1,5 +1,6 @@
 #include "app/frmPractice.h"
 
+#include "history/History.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
@@ -22,11 +23,6 @@ namespace {
 QString instruction()
 {
     return frmPractice::tr("Click these in their order");
-}
-
-QString historyFile()
-{
-    return frmPractice::tr("the history file");
 }
 
 // The board's measures (twips): the slots of the quiz boards, four to a row, each row centred.
@@ -390,11 +386,11 @@ void frmPractice::sayHistory()
     if (m_readFailed) {
         lines << tr("The history could not be read (%1), so this is the list "
                     "itself.")
-                     .arg(refusalText(m_readWhy, historyFile()));
+                     .arg(refusalText(m_readWhy, History::fileName()));
     }
     if (m_unrecorded > 0) {
         lines << tr("%n round(s) were not recorded: %1.", nullptr, m_unrecorded)
-                     .arg(refusalText(m_recordWhy, historyFile()));
+                     .arg(refusalText(m_recordWhy, History::fileName()));
     }
     lblStatus->setText(lines.join(QLatin1Char(' ')));
 }
