@@ -1,6 +1,7 @@
 #include "app/Worksheet.h"
 
 #include "base/Product.h"
+#include "base/StagedFile.h"
 #include "kit/Fonts.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -417,24 +417,16 @@ Outcome savePdf(const QString &path, QPageSize::PageSizeId paper, const Content 
 {
     if (const Refusal why = targetRefusal(path); why != Refusal::None)
         return Outcome::refused(why);
-    QSaveFile file(path);
-    // The system's reason, taken where a step fails, before anything else can change it.
-    int error = 0;
-    const auto fails = [&error] {
-        error = errno;
-        return false;
-    };
-    bool written = file.open(QIODevice::WriteOnly) || fails();
-    if (written) {
-        QPdfWriter writer(&file);
+    StagedFile file(path);
+    if (file.ok()) {
+        QPdfWriter writer(file.device());
         writer.setCreator(QLatin1String(Product::Name));
         writer.setTitle(content.title);
         setPaper(writer, paper);
-        written = print(writer, content, pages) || fails();
+        if (!print(writer, content, pages))
+            file.fail();
     }
-    written = written && (file.error() == QFileDevice::NoError || fails());
-    written = written && (file.commit() || fails());
-    return written ? Outcome::done() : Outcome::refused(refusalFor(error));
+    return file.commit();
 }
 
 QString sheetLabel(int sheetNumber)

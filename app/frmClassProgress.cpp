@@ -2,6 +2,7 @@
 
 #include "app/ProgressTexts.h"
 #include "base/Product.h"
+#include "base/StagedFile.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
@@ -22,13 +23,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <cerrno>
 
 namespace {
 
@@ -350,19 +348,10 @@ QString frmClassProgress::printHtml(const QList<Row> &rows)
 
 Outcome frmClassProgress::saveCsv(const QString &path, const QList<Row> &rows)
 {
-    // Written beside the target and renamed over it: a file that cannot be written whole is not
-    // written at all.
-    QSaveFile file(path);
-    int error = 0;
-    const auto fails = [&error] {
-        error = errno;
-        return false;
-    };
-    const QByteArray text = csvText(rows);
-    bool written = file.open(QIODevice::WriteOnly) || fails();
-    written = written && (file.write(text) == text.size() || fails());
-    written = written && (file.commit() || fails());
-    return written ? Outcome::done() : Outcome::refused(refusalFor(error));
+    // The class is a few dozen rows: written at once, and whole or not at all.
+    StagedFile file(path);
+    file.write(csvText(rows));
+    return file.commit();
 }
 
 void frmClassProgress::cmdCsv_Click()

@@ -223,7 +223,7 @@ void frmLists::cmdRemove_Click()
     if (result.outcome.refused()) {
         Dialogs::tell(this, tr(" Remove a List"),
                       tr("The list could not be removed: %1")
-                          .arg(refusalText(result.outcome.why, tr("the list file"))));
+                          .arg(refusalText(result.outcome.why, ListStore::fileName())));
         return;
     }
     showLists();

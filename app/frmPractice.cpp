@@ -1,5 +1,6 @@
 #include "app/frmPractice.h"
 
+#include "history/History.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
@@ -22,11 +23,6 @@ namespace {
 QString instruction()
 {
     return frmPractice::tr("Click these in their order");
-}
-
-QString historyFile()
-{
-    return frmPractice::tr("the history file");
 }
 
 // The board's measures (twips): the slots of the quiz boards, four to a row, each row centred.
@@ -300,17 +296,18 @@ void frmPractice::finishRound()
             state.pair.clicked == round.pair->clicked)
             record.found = state;
     }
-    const Outcome kept = m_store.record(record);
-    if (kept.refused()) {
+    const Recorded kept = m_store.record(record);
+    if (kept.outcome.refused()) {
         ++m_unrecorded;
-        m_recordWhy = kept.why;
+        m_recordWhy = kept.outcome.why;
     } else if (round.pair) {
-        // The window's own copy follows what the history now holds, and only that.
-        const QDate day = localDay(record.at);
+        // The window's own copy shows what the history now holds, and only that: the pair's
+        // state as the history wrote it, never worked out again here.
         for (PairState &state : m_states) {
             if (state.pair.expected == round.pair->expected &&
                 state.pair.clicked == round.pair->clicked) {
-                state = afterRound(state, !m_missed, day);
+                if (kept.state)
+                    state = *kept.state;
                 m_practised.append(state.pair);
             }
         }
@@ -389,11 +386,11 @@ void frmPractice::sayHistory()
     if (m_readFailed) {
         lines << tr("The history could not be read (%1), so this is the list "
                     "itself.")
-                     .arg(refusalText(m_readWhy, historyFile()));
+                     .arg(refusalText(m_readWhy, History::fileName()));
     }
     if (m_unrecorded > 0) {
         lines << tr("%n round(s) were not recorded: %1.", nullptr, m_unrecorded)
-                     .arg(refusalText(m_recordWhy, historyFile()));
+                     .arg(refusalText(m_recordWhy, History::fileName()));
     }
     lblStatus->setText(lines.join(QLatin1Char(' ')));
 }

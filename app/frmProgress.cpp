@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
 
@@ -507,26 +505,9 @@ void frmProgress::cmdCsv_Click()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    // Written beside the target and renamed over it: a file that cannot be written whole is
-    // not written at all. Row by row, so that no more than a row is held at once.
-    QSaveFile file(path);
-    // The system's reason, taken where a step fails, before anything else can change it.
-    int error = 0;
-    const auto fails = [&error] {
-        error = errno;
-        return false;
-    };
-    bool written = file.open(QIODevice::WriteOnly) || fails();
-    written = written && (file.write(History::csvHeader()) >= 0 || fails());
-    qint64 rows = 0;
-    const History::Result read = History::eachQuiz([&](const History::QuizRecord &quiz) {
-        const QByteArray row = History::csvRow(quiz);
-        written = written && (file.write(row) == row.size() || fails());
-        ++rows;
-        return written;
-    });
+    const History::CsvResult saved = History::saveCsv(path);
+    const History::Result &read = saved.read;
     if (!read.ok() || !read.movedAside.isEmpty()) {
-        file.cancelWriting();
         // What the window showed came from a file that has turned out damaged or out of
         // reach: it shows the history as it now is.
         readHistory();
@@ -538,14 +519,12 @@ void frmProgress::cmdCsv_Click()
                                    .arg(refusalText(read.why(), History::fileName())));
         return;
     }
-    written = written && (file.commit() || fails());
-    const Outcome saved = written ? Outcome::done() : Outcome::refused(refusalFor(error));
-    if (saved.refused()) {
+    if (saved.written.refused()) {
         tell(this, tr("The history could not be saved as %1: %2.")
-                       .arg(name, refusalText(saved.why, name)));
+                       .arg(name, refusalText(saved.written.why, name)));
         return;
     }
-    setStatus(tr("Saved %1 as %2.").arg(ProgressTexts::quizzesText(rows), name));
+    setStatus(tr("Saved %1 as %2.").arg(ProgressTexts::quizzesText(saved.rows), name));
 }
 
 void frmProgress::cmdClose_Click()

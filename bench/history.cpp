@@ -5,12 +5,10 @@
 #include "history/History.h"
 #include "app/frmProgress.h"
 #include "history/HistoryTestHooks.h"
-#include "history/HistoryText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -168,16 +166,7 @@ int main(int argc, char *argv[])
         // thread was on a processor, which a loaded machine stretches far less than the clock.
         t.restart();
         double cpu = cpuMs();
-        QSaveFile csv(dir.filePath("history.csv"));
-        csv.open(QIODevice::WriteOnly);
-        csv.write(History::csvHeader());
-        qint64 rows = 0;
-        History::eachQuiz([&](const History::QuizRecord &q) {
-            csv.write(History::csvRow(q));
-            ++rows;
-            return true;
-        });
-        csv.commit();
+        const qint64 rows = History::saveCsv(dir.filePath("history.csv")).rows;
         const double csvMs = msSince(t), csvCpuMs = cpuMs() - cpu;
         t.restart();
         cpu = cpuMs();

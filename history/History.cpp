@@ -2,6 +2,8 @@
 #include "history/HistoryTestHooks.h"
 
 #include "base/Learner.h"
+#include "base/StagedFile.h"
+#include "history/HistoryText.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
@@ -98,11 +100,12 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
                                    Practice::localDay(services().wallClock()), out);
 }
 
-Result recordPractice(const Practice::RoundRecord &round)
+Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept)
 {
+    kept.reset();
     if (auto refusal = folderRefusal(Learner::current(), true))
         return *refusal;
-    return Database::recordRound(filePath(), wait(), round);
+    return Database::recordRound(filePath(), wait(), round, kept);
 }
 
 Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &out)
@@ -114,9 +117,11 @@ Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &
     return read.outcome;
 }
 
-Outcome PracticeHistory::record(const Practice::RoundRecord &round)
+Practice::Recorded PracticeHistory::record(const Practice::RoundRecord &round)
 {
-    return recordPractice(round).outcome;
+    Practice::Recorded recorded;
+    recorded.outcome = recordPractice(round, recorded.state).outcome;
+    return recorded;
 }
 
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
@@ -124,6 +129,25 @@ Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
     if (auto refusal = folderRefusal(Learner::current(), false))
         return *refusal;
     return Database::eachQuiz(filePath(), wait(), row);
+}
+
+CsvResult saveCsv(const QString &path)
+{
+    CsvResult saved;
+    StagedFile file(path);
+    file.write(csvHeader());
+    saved.read = eachQuiz([&](const QuizRecord &quiz) {
+        if (!file.write(csvRow(quiz)))
+            return false;
+        ++saved.rows;
+        return true;
+    });
+    if (!saved.read.ok() || !saved.read.movedAside.isEmpty()) {
+        file.cancel();
+        return saved;
+    }
+    saved.written = file.commit();
+    return saved;
 }
 
 Result everything(QList<QuizRecord> &out)

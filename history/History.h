@@ -33,21 +33,39 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out);
 // often confused first. Without it, a bounded number of a topic's pairs is read.
 void setTopicItems(std::function<QStringList(const QString &topic)> items);
 
-// Keeps one finished practice round and moves its pair on a box, or back to the first. A round
-// is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
-Result recordPractice(const Practice::RoundRecord &round);
+// Keeps one finished practice round and moves its pair on a box, or back to the first; `kept`
+// is then the pair's state as written (nothing for a stretch of the walk, or when the round was
+// not kept). A round is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
+Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept);
 
 // The history as a practice window reads and writes it.
 class PracticeHistory : public Practice::Store
 {
 public:
     Outcome load(const QString &topic, QList<Practice::PairState> &out) override;
-    Outcome record(const Practice::RoundRecord &round) override;
+    Practice::Recorded record(const Practice::RoundRecord &round) override;
 };
 
 // Every quiz kept, oldest first, with its wrong clicks, handed over one at a time so that
 // nothing holds the whole history at once; `row` returns false to stop early.
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row);
+
+// What came of saving the history as CSV. `read` is how the history was read: refused, or its
+// file found damaged and moved aside, and then nothing was saved. `written` is how the CSV file
+// was written once the history was read whole, and `rows` how many quizzes it holds.
+struct CsvResult
+{
+    Result read;
+    Outcome written;
+    qint64 rows = 0;
+
+    bool saved() const { return read.ok() && read.movedAside.isEmpty() && !written.refused(); }
+};
+
+// Saves every quiz kept as CSV (see csvRow) at `path`, a row at a time, so that nothing holds
+// the whole history at once. Written beside the target and renamed over it: a file that cannot
+// be written whole, or a history that cannot be read whole, leaves the target as it was.
+CsvResult saveCsv(const QString &path);
 
 // Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
 Result clear();

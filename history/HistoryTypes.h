@@ -42,11 +42,9 @@ struct QuizRecord
     bool operator==(const QuizRecord &) const = default;
 };
 
-// A confusion and how often it was made.
-struct Confusion
+// A confusion: a wrong click, and how often it was made.
+struct Confusion : WrongClick
 {
-    QString expected;
-    QString clicked;
     qint64 times = 0;
 
     bool operator==(const Confusion &) const = default;

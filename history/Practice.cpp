@@ -67,14 +67,6 @@ PairState afterRound(PairState state, bool rightFirstTime, QDate today)
     return state;
 }
 
-PairState afterQuizMiss(PairState state, QDate today)
-{
-    state.box = 0;
-    state.since = keptDay(state.since, today);
-    ++state.times;
-    return state;
-}
-
 QString stateText(const PairState &state, QDate today)
 {
     const std::optional<int> days = daysUntilDue(state, today);

@@ -65,8 +65,6 @@ bool isDue(const PairState &state, QDate today);
 // The state after a round on `today`: right first time moves the pair up a box, missed sends
 // it back to the first; the pair's wait runs from `today`.
 PairState afterRound(PairState state, bool rightFirstTime, QDate today);
-// The state after a quiz on `today` confused the pair once more: back to the first box.
-PairState afterQuizMiss(PairState state, QDate today);
 
 // "learned", "due today", "due tomorrow", "due in 3 days".
 QString stateText(const PairState &state, QDate today);
@@ -120,6 +118,15 @@ struct RoundRecord
     bool operator==(const RoundRecord &) const = default;
 };
 
+// What came of keeping a finished round: the outcome and, for a round on a pair that was kept,
+// the state the history now holds for the pair, the round applied. The window shows that state
+// as it is: the rule that moves a pair is applied once, where the round is kept.
+struct Recorded
+{
+    Outcome outcome;
+    std::optional<PairState> state;
+};
+
 // What a practice window needs of the history: the pairs of a topic and their states, and the
 // keeping of a finished round (with the state of its pair).
 class Store
@@ -127,7 +134,7 @@ class Store
 public:
     virtual ~Store() = default;
     virtual Outcome load(const QString &topic, QList<PairState> &out) = 0;
-    virtual Outcome record(const RoundRecord &round) = 0;
+    virtual Recorded record(const RoundRecord &round) = 0;
 };
 
 } // namespace Practice

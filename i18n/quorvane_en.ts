@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+161"/>
+        <location filename="../history/History.cpp" line="+185"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -335,7 +335,7 @@
 <context>
     <name>HistoryText</name>
     <message numerus="yes">
-        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <location filename="../history/HistoryText.cpp" line="+15"/>
         <source>%1 came next; you clicked %2 — %n time(s)</source>
         <translation>
             <numerusform>%1 came next; you clicked %2 — %n time</numerusform>
@@ -490,7 +490,7 @@
         <translation>The list could not be kept: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>the list file</source>
         <translation>the list file</translation>
     </message>
@@ -1301,7 +1301,7 @@
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../history/Practice.cpp" line="+82"/>
+        <location filename="../history/Practice.cpp" line="+74"/>
         <source>learned</source>
         <translation>learned</translation>
     </message>
@@ -1505,7 +1505,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Date:</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+262"/>
         <source>Sheet %1</source>
         <translation>Sheet %1</translation>
     </message>
@@ -1536,7 +1536,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <location filename="../app/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1577,7 +1577,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+162"/>
+        <location line="+165"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
@@ -1602,7 +1602,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+79"/>
         <source> Save the class progress as CSV</source>
         <translation> Save the class progress as CSV</translation>
     </message>
@@ -2090,12 +2090,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>The list could not be removed: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the list file</source>
-        <translation>the list file</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+28"/>
         <location line="+6"/>
         <source> Import a List</source>
@@ -2274,7 +2269,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+283"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2288,14 +2283,9 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+24"/>
+        <location filename="../app/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Click these in their order</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the history file</source>
-        <translation>the history file</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2377,7 +2367,7 @@ Open this file with a web browser:
         <translation>%1 comes next</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>This topic has no items to practise.</source>
         <translation>This topic has no items to practise.</translation>
     </message>
@@ -2419,7 +2409,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+41"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2554,7 +2544,7 @@ Open this file with a web browser:
         <translation>The history could not be cleared: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+20"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>The history file was damaged, and nothing was saved. It is kept as %1.</translation>
     </message>
@@ -2564,7 +2554,7 @@ Open this file with a web browser:
         <translation>The history could not be read: %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>The history could not be saved as %1: %2.</translation>
     </message>

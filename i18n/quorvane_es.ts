@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+161"/>
+        <location filename="../history/History.cpp" line="+185"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -335,7 +335,7 @@
 <context>
     <name>HistoryText</name>
     <message numerus="yes">
-        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <location filename="../history/HistoryText.cpp" line="+15"/>
         <source>%1 came next; you clicked %2 — %n time(s)</source>
         <translation>
             <numerusform>Tocaba %1; elegiste %2 — %n vez</numerusform>
@@ -490,7 +490,7 @@
         <translation>No se pudo guardar la lista: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>the list file</source>
         <translation>el archivo de la lista</translation>
     </message>
@@ -1301,7 +1301,7 @@
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../history/Practice.cpp" line="+82"/>
+        <location filename="../history/Practice.cpp" line="+74"/>
         <source>learned</source>
         <translation>aprendido</translation>
     </message>
@@ -1505,7 +1505,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+262"/>
         <source>Sheet %1</source>
         <translation>Hoja %1</translation>
     </message>
@@ -1536,7 +1536,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <location filename="../app/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
@@ -1577,7 +1577,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+2"/>
-        <location line="+162"/>
+        <location line="+165"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
@@ -1602,7 +1602,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+79"/>
         <source> Save the class progress as CSV</source>
         <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
@@ -2090,12 +2090,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>No se pudo quitar la lista: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the list file</source>
-        <translation>el archivo de la lista</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+28"/>
         <location line="+6"/>
         <source> Import a List</source>
@@ -2274,7 +2269,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+283"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2288,14 +2283,9 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+24"/>
+        <location filename="../app/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Haz clic en ellos por orden</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the history file</source>
-        <translation>el archivo del historial</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2377,7 +2367,7 @@ Abre este archivo con un navegador web:
         <translation>Ahora va %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>This topic has no items to practise.</source>
         <translation>Este tema no tiene elementos para practicar.</translation>
     </message>
@@ -2419,7 +2409,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+41"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2554,7 +2544,7 @@ Abre este archivo con un navegador web:
         <translation>No se pudo borrar el historial: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+20"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>El archivo del historial estaba dañado y no se guardó nada. Se conserva como %1.</translation>
     </message>
@@ -2564,7 +2554,7 @@ Abre este archivo con un navegador web:
         <translation>No se pudo leer el historial: %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>No se pudo guardar el historial como %1: %2.</translation>
     </message>

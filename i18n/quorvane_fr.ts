@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+161"/>
+        <location filename="../history/History.cpp" line="+185"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -335,7 +335,7 @@
 <context>
     <name>HistoryText</name>
     <message numerus="yes">
-        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <location filename="../history/HistoryText.cpp" line="+15"/>
         <source>%1 came next; you clicked %2 — %n time(s)</source>
         <translation>
             <numerusform>%1 venait ensuite&#xa0;; vous avez cliqué %2 — %n fois</numerusform>
@@ -490,7 +490,7 @@
         <translation>La liste n&apos;a pas pu être enregistrée : %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>the list file</source>
         <translation>le fichier de la liste</translation>
     </message>
@@ -1301,7 +1301,7 @@
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../history/Practice.cpp" line="+82"/>
+        <location filename="../history/Practice.cpp" line="+74"/>
         <source>learned</source>
         <translation>acquis</translation>
     </message>
@@ -1466,7 +1466,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+177"/>
         <source>the settings file</source>
-        <translation>le fichier de paramètres</translation>
+        <translation>le fichier de réglages</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1505,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+262"/>
         <source>Sheet %1</source>
         <translation>Feuille %1</translation>
     </message>
@@ -1536,7 +1536,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <location filename="../app/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1577,7 +1577,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+162"/>
+        <location line="+165"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
@@ -1602,7 +1602,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+79"/>
         <source> Save the class progress as CSV</source>
         <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
@@ -2090,12 +2090,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>La liste n&apos;a pas pu être retirée : %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the list file</source>
-        <translation>le fichier de la liste</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+28"/>
         <location line="+6"/>
         <source> Import a List</source>
@@ -2274,7 +2269,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+283"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2288,14 +2283,9 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+24"/>
+        <location filename="../app/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the history file</source>
-        <translation>le fichier d&apos;historique</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2377,7 +2367,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>%1 vient ensuite</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>This topic has no items to practise.</source>
         <translation>Ce thème n&apos;a aucun élément à travailler.</translation>
     </message>
@@ -2419,7 +2409,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+41"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2554,7 +2544,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être vidé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+20"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Le fichier d&apos;historique était endommagé, et rien n&apos;a été enregistré. Il est conservé sous le nom %1.</translation>
     </message>
@@ -2564,7 +2554,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>L&apos;historique n&apos;a pas pu être enregistré sous %1&#xa0;: %2.</translation>
     </message>

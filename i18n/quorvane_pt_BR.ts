@@ -327,7 +327,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+161"/>
+        <location filename="../history/History.cpp" line="+185"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -335,7 +335,7 @@
 <context>
     <name>HistoryText</name>
     <message numerus="yes">
-        <location filename="../history/HistoryText.cpp" line="+12"/>
+        <location filename="../history/HistoryText.cpp" line="+15"/>
         <source>%1 came next; you clicked %2 — %n time(s)</source>
         <translation>
             <numerusform>Vinha %1; você clicou %2 — %n vez</numerusform>
@@ -490,7 +490,7 @@
         <translation>Não foi possível guardar a lista: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>the list file</source>
         <translation>o arquivo da lista</translation>
     </message>
@@ -1301,7 +1301,7 @@
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../history/Practice.cpp" line="+82"/>
+        <location filename="../history/Practice.cpp" line="+74"/>
         <source>learned</source>
         <translation>aprendido</translation>
     </message>
@@ -1505,7 +1505,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+262"/>
         <source>Sheet %1</source>
         <translation>Folha %1</translation>
     </message>
@@ -1536,7 +1536,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+39"/>
+        <location filename="../app/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
     </message>
@@ -1577,7 +1577,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+2"/>
-        <location line="+162"/>
+        <location line="+165"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
@@ -1602,7 +1602,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+79"/>
         <source> Save the class progress as CSV</source>
         <translation> Salvar o progresso da turma como CSV</translation>
     </message>
@@ -2090,12 +2090,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Não foi possível remover a lista: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>the list file</source>
-        <translation>o arquivo da lista</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+28"/>
         <location line="+6"/>
         <source> Import a List</source>
@@ -2274,7 +2269,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+283"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2288,14 +2283,9 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+24"/>
+        <location filename="../app/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the history file</source>
-        <translation>o arquivo de histórico</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2377,7 +2367,7 @@ Abra este arquivo com um navegador da web:
         <translation>Agora vem %1</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>This topic has no items to practise.</source>
         <translation>Este tópico não tem itens para praticar.</translation>
     </message>
@@ -2419,7 +2409,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+41"/>
+        <location filename="../app/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2554,7 +2544,7 @@ Abra este arquivo com um navegador da web:
         <translation>Não foi possível limpar o histórico: %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+20"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>O arquivo de histórico estava danificado, e nada foi salvo. Ele foi guardado como %1.</translation>
     </message>
@@ -2564,7 +2554,7 @@ Abra este arquivo com um navegador da web:
         <translation>Não foi possível ler o histórico: %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>The history could not be saved as %1: %2.</source>
         <translation>Não foi possível salvar o histórico como %1: %2.</translation>
     </message>

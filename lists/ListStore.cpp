@@ -404,8 +404,12 @@ QString describe(const Result &result)
     if (result.outcome.why == Refusal::None)
         return QCoreApplication::translate("ListStore", "The list could not be kept.");
     return QCoreApplication::translate("ListStore", "The list could not be kept: %1.")
-        .arg(refusalText(result.outcome.why,
-                         QCoreApplication::translate("ListStore", "the list file")));
+        .arg(refusalText(result.outcome.why, fileName()));
+}
+
+QString fileName()
+{
+    return QCoreApplication::translate("ListStore", "the list file");
 }
 
 } // namespace ListStore

@@ -73,4 +73,7 @@ void setLockWait(std::chrono::milliseconds wait);
 // A refusal's words for a window: the problem with the list or file, or the system's refusal.
 QString describe(const Result &result);
 
+// A list's file as refusals name it.
+QString fileName();
+
 } // namespace ListStore

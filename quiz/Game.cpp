@@ -59,7 +59,7 @@ void recordQuiz()
     quiz.timerOn = gTimerOn;
     quiz.scoreOn = gScoreOn;
     quiz.wrongClicks.reserve(gWrongClicks.size());
-    for (const WrongClick &click : std::as_const(gWrongClicks))
+    for (const MissedOrder &click : std::as_const(gWrongClicks))
         quiz.wrongClicks.append({nameOf(click.expected), nameOf(click.clicked)});
     History::record(quiz);
 }

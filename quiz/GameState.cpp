@@ -17,7 +17,7 @@ bool gTimerOn = false;
 bool gScoreOn = false;
 qint16 gPointsPerRight = 0;
 ItemTable gItems;
-QList<WrongClick> gWrongClicks;
+QList<MissedOrder> gWrongClicks;
 
 QuizItem &ItemTable::operator()(int index)
 {

@@ -48,14 +48,15 @@ extern bool gScoreOn;
 extern qint16 gPointsPerRight;
 extern ItemTable gItems;
 
-// A wrong click of the running quiz: the order of the item that came next and of the item
-// clicked. Collected for the quiz's record in the history; the quiz itself never reads them.
-struct WrongClick
+// A wrong click of the running quiz by the items' orders: the order of the item that came next
+// and of the item clicked. Collected for the quiz's record in the history, which keeps the
+// items' texts (History::WrongClick); the quiz itself never reads them.
+struct MissedOrder
 {
     qint16 expected = 0;
     qint16 clicked = 0;
 };
-extern QList<WrongClick> gWrongClicks;
+extern QList<MissedOrder> gWrongClicks;
 
 // Puts every variable back to its value at program start.
 void resetState();

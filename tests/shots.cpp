@@ -92,7 +92,7 @@ public:
         out = states;
         return Outcome::done();
     }
-    Outcome record(const Practice::RoundRecord &) override { return Outcome::done(); }
+    Practice::Recorded record(const Practice::RoundRecord &) override { return {}; }
 };
 
 // The next practice window that opens: a round with one item found and one wrong click, the

@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(all[2].soundOn, std::optional(true));
         nt = progressOf("NT Books");
         QCOMPARE(nt.quizzes, 2);
-        QCOMPARE(nt.confusions.first(), (Confusion{"Galations", "Ephesians", 2}));
+        QCOMPARE(nt.confusions.first(), (Confusion{{"Galations", "Ephesians"}, 2}));
         QVERIFY(damagedCopies(env.dataFolder()).isEmpty());
     }
 
@@ -480,20 +480,20 @@ private Q_SLOTS:
 
         const TopicProgress nt = progressOf("NT Books");
         const QList<Confusion> expected = {
-            {"Galations", "Ephesians", 4},
-            {"John", "Romans", 2},
-            {"Titus", "Philemon", 2},
+            {{"Galations", "Ephesians"}, 4},
+            {{"John", "Romans"}, 2},
+            {{"Titus", "Philemon"}, 2},
             // Ties go in the order of the item that came next, then of the one clicked.
-            {"Luke", "John", 1},
-            {"Mark", "Acts", 1},
-            {"Romans", "1 Corinthians", 1}};
+            {{"Luke", "John"}, 1},
+            {{"Mark", "Acts"}, 1},
+            {{"Romans", "1 Corinthians"}, 1}};
         QCOMPARE(nt.confusions, expected);
         QCOMPARE(nt.moreConfusions, 0);
         QCOMPARE(confusionText(nt.confusions.first()),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
         QCOMPARE(confusionText(nt.confusions.at(4)),
                  QStringLiteral("Mark came next; you clicked Acts \u2014 1 time"));
-        QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{"Genesis", "Exodus", 2}}));
+        QCOMPARE(progressOf("OT Books").confusions, QList<Confusion>({{{"Genesis", "Exodus"}, 2}}));
     }
 
     void theFiguresOfATopic()
@@ -537,7 +537,7 @@ private Q_SLOTS:
         QCOMPARE(p.quizzes, RecentQuizzes + 5);
         QCOMPARE(p.scores.size(), RecentQuizzes);
         QCOMPARE(p.scores.first().score, 5);
-        QCOMPARE(p.confusions, QList<Confusion>({{"Titus", "Philemon", 10}}));
+        QCOMPARE(p.confusions, QList<Confusion>({{{"Titus", "Philemon"}, 10}}));
         QCOMPARE(p.moreConfusions, 0);
     }
 
@@ -919,6 +919,68 @@ private Q_SLOTS:
         const Result read = progress(AllTopics, all);
         QVERIFY(read.ok());
         QVERIFY(!read.movedAside.isEmpty());
+    }
+
+    // The history saved as CSV: written whole or not at all, and a history that cannot be read
+    // whole leaves what stood at the target as it was. The answer says which side refused.
+    void savingAsCsv_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("readWhy");
+        QTest::addColumn<bool>("movedAside");
+        QTest::addColumn<int>("writtenWhy");
+        QTest::addColumn<qint64>("rows");
+        const int none = int(Refusal::None);
+        QTest::newRow("saved") << "" << none << false << none << qint64(2);
+        QTest::newRow("a file where the target's folder goes")
+            << "target-blocked" << none << false << int(Refusal::NotAFile) << qint64(0);
+        QTest::newRow("a damaged history") << "damaged" << none << true << none << qint64(0);
+        QTest::newRow("a newer history")
+            << "newer" << int(Refusal::Newer) << false << none << qint64(0);
+    }
+    void savingAsCsv()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, readWhy);
+        QFETCH(bool, movedAside);
+        QFETCH(int, writtenWhy);
+        QFETCH(qint64, rows);
+        QVERIFY(record(quiz("NT Books", at(1), 500, {{"Titus", "Philemon"}})).ok());
+        QVERIFY(record(quiz("OT Books", at(2), 732)).ok());
+        QList<QuizRecord> all;
+        QVERIFY(everything(all).ok());
+        const QTemporaryDir folder;
+        QString target = folder.filePath(QStringLiteral("history.csv"));
+        const QByteArray before("what the target held before\n");
+        QVERIFY(writeFile(target, before));
+        if (fault == "target-blocked") {
+            QVERIFY(writeFile(folder.filePath("blocker"), "not a folder"));
+            target = folder.filePath(QStringLiteral("blocker/history.csv"));
+        } else if (fault == "damaged") {
+            close();
+            QVERIFY(writeFile(env.historyFile(), "history, such as it is\n"));
+        } else if (fault == "newer") {
+            Look look(env.historyFile());
+            QVERIFY(look.run(
+                QStringLiteral("PRAGMA user_version = %1").arg(Database::CurrentVersion + 1)));
+        }
+
+        const CsvResult saved = saveCsv(target);
+        QCOMPARE(int(saved.read.why()), readWhy);
+        QCOMPARE(!saved.read.movedAside.isEmpty(), movedAside);
+        QCOMPARE(int(saved.written.why), writtenWhy);
+        QCOMPARE(saved.rows, rows);
+        const bool whole = fault.isEmpty();
+        QCOMPARE(saved.saved(), whole);
+        if (whole)
+            QCOMPARE(readFile(target), csvText(all));
+        else if (fault == "target-blocked")
+            QCOMPARE(readFile(folder.filePath("blocker")), QByteArray("not a folder"));
+        else
+            QCOMPARE(readFile(target), before);
+        // Nothing is left beside the target.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 fault == "target-blocked" ? 2 : 1);
     }
 
     void csvRowsOneAtATime()

@@ -212,9 +212,9 @@ private Q_SLOTS:
         QCOMPARE(ProgressTexts::quizzesText(1), QStringLiteral("1 quiz"));
         QCOMPARE(ProgressTexts::quizzesText(3), QStringLiteral("3 quizzes"));
         QCOMPARE(ProgressTexts::quizzesText(0), QStringLiteral("0 quizzes"));
-        QCOMPARE(History::confusionText({"Galations", "Ephesians", 1}),
+        QCOMPARE(History::confusionText({{"Galations", "Ephesians"}, 1}),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 1 time"));
-        QCOMPARE(History::confusionText({"Galations", "Ephesians", 4}),
+        QCOMPARE(History::confusionText({{"Galations", "Ephesians"}, 4}),
                  QStringLiteral("Galations came next; you clicked Ephesians \u2014 4 times"));
         QCOMPARE(Rules::pointsText(1), QStringLiteral("1 points"));
         QCOMPARE(Rules::pointsText(-40), QStringLiteral("-40 points"));
@@ -470,7 +470,7 @@ private Q_SLOTS:
         Speaking german(QStringLiteral("de"));
         History::TopicProgress progress = History::noProgress(QStringLiteral("OT People"));
         progress.quizzes = 1;
-        progress.confusions = {{QStringLiteral("Joshua"), QStringLiteral("Moses"), 2}};
+        progress.confusions = {{{QStringLiteral("Joshua"), QStringLiteral("Moses")}, 2}};
         const QString text = ProgressTexts::confusionsText(progress);
         QVERIFY2(text.contains(MarkingTranslator::marked("OtPeople", "Joshua", "de")),
                  qPrintable(text));

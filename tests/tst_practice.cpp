@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -65,6 +66,9 @@ public:
     QList<RoundRecord> records;
     Outcome reading = Outcome::done();
     Outcome recording = Outcome::done();
+    // What the store says it holds after a round on a pair, when a test gives it; else the
+    // round applied to the pair.
+    std::optional<PairState> answer;
     QStringList topicsLoaded;
 
     Outcome load(const QString &topic, QList<PairState> &out) override
@@ -80,16 +84,20 @@ public:
         return reading;
     }
 
-    Outcome record(const RoundRecord &round) override
+    Recorded record(const RoundRecord &round) override
     {
         if (recording.refused())
-            return recording;
+            return {recording, std::nullopt};
         records << round;
+        Recorded kept{recording, std::nullopt};
         for (PairState &s : states) {
-            if (round.pair && s.pair == *round.pair)
-                s = Practice::afterRound(s, round.rightFirstTime, localDay(round.at));
+            if (round.pair && s.pair == *round.pair) {
+                s = answer ? *answer
+                           : Practice::afterRound(s, round.rightFirstTime, localDay(round.at));
+                kept.state = s;
+            }
         }
-        return recording;
+        return kept;
     }
 };
 
@@ -168,6 +176,28 @@ QMap<QString, PairState> keptPairs(const QString &topic = "NT Books")
     for (const PairState &p : pairs)
         byName.insert(p.pair.expected + " > " + p.pair.clicked, p);
     return byName;
+}
+
+// How a test breaks the history file.
+enum Fault
+{
+    Busy,     // another copy of the program holds it
+    Damaged,  // something that is not a history is in its place
+    ReadOnly, // its folder takes no changes
+};
+
+// A round kept through the history, and the state the history answered for its pair.
+struct KeptRound
+{
+    History::Result result;
+    std::optional<PairState> state;
+};
+
+KeptRound keepRound(const RoundRecord &round)
+{
+    KeptRound kept;
+    kept.result = History::recordPractice(round, kept.state);
+    return kept;
 }
 
 History::TopicProgress progressOf(const QString &topic)
@@ -303,20 +333,71 @@ private Q_SLOTS:
         QCOMPARE(stateText(s, Day), text);
     }
 
-    void quizMissSendsBackToTheFirstBox()
+    // A quiz that confuses a pair again sends it back to the first box on the quiz's day and
+    // counts each confusion, from wherever the pair stood. Recorded through the history and
+    // read back as practice reads it; a day another pair kept after the quiz's day (kept while
+    // the clock was ahead) is brought back to the quiz's day, and is otherwise left alone.
+    void aQuizConfusingAPairAgain_data()
     {
-        PairState s =
-            state(QStringLiteral("Titus"), QStringLiteral("Philemon"), 3, Day.addDays(-2), 5);
-        s = afterQuizMiss(s, Day);
-        QCOMPARE(s.box, 0);
-        QCOMPARE(s.since, Day);
-        QCOMPARE(s.times, 6);
-        QVERIFY(isDue(s, Day));
-        // A quiz on a day the clock set back: the first box, on the quiz's day.
-        s = afterQuizMiss(state("Titus", "Philemon", LearnedBox, Day), Day.addDays(-4));
-        QCOMPARE(s.box, 0);
-        QCOMPARE(s.since, Day.addDays(-4));
-        QVERIFY(isDue(s, Day.addDays(-4)));
+        QTest::addColumn<int>("box");         // -1: not kept before
+        QTest::addColumn<int>("sinceOffset"); // days from Day
+        QTest::addColumn<int>("times");
+        QTest::addColumn<int>("quizOffset"); // the quiz's day, from Day
+        QTest::addColumn<int>("misses");     // how often the quiz confused it
+        QTest::newRow("a confusion not kept before") << -1 << 0 << 0 << 0 << 1;
+        QTest::newRow("the first box, a day on") << 0 << -1 << 2 << 0 << 1;
+        QTest::newRow("the fourth box") << 3 << -2 << 5 << 0 << 1;
+        QTest::newRow("a learned pair") << LearnedBox << -40 << 9 << 0 << 1;
+        QTest::newRow("a learned pair, on a day the clock set back")
+            << LearnedBox << 0 << 1 << -4 << 1;
+        QTest::newRow("the third box, kept 400 days ahead") << 2 << 400 << 3 << 0 << 1;
+        QTest::newRow("the second box, confused twice in one quiz") << 1 << -1 << 4 << 0 << 2;
+    }
+    void aQuizConfusingAPairAgain()
+    {
+        QFETCH(int, box);
+        QFETCH(int, sinceOffset);
+        QFETCH(int, times);
+        QFETCH(int, quizOffset);
+        QFETCH(int, misses);
+        const History::WrongClick tp{"Titus", "Philemon"}, ml{"Mark", "Luke"};
+        QVERIFY(History::record(quiz("NT Books", at(1), box < 0 ? QList{ml} : QList{ml, tp})).ok());
+        History::close();
+        {
+            // Where the pairs stand, as rounds and quizzes before might have left them.
+            Look look(env.historyFile());
+            QVERIFY(look.run(QStringLiteral("UPDATE practice_pairs SET box = %1, since = '%2', "
+                                            "times = %3 WHERE expected = 'Titus'")
+                                 .arg(box)
+                                 .arg(Day.addDays(sinceOffset).toString(Qt::ISODate))
+                                 .arg(times)));
+            QVERIFY(look.run(QStringLiteral("UPDATE practice_pairs SET box = 2, since = '%1', "
+                                            "times = 1 WHERE expected = 'Mark'")
+                                 .arg(Day.addDays(-1).toString(Qt::ISODate))));
+        }
+        env.now = QDateTime(Day.addDays(quizOffset), QTime(12, 0), Qt::UTC);
+        const QDate quizDay = localDay(env.now);
+        QVERIFY(History::record(quiz("NT Books", env.now, QList<History::WrongClick>(misses, tp)))
+                    .ok());
+
+        const QMap<QString, PairState> pairs = keptPairs();
+        const PairState confused = pairs["Titus > Philemon"];
+        QCOMPARE(confused.box, 0);
+        QCOMPARE(confused.since, quizDay);
+        QCOMPARE(confused.times, qint64(times + misses));
+        QVERIFY(isDue(confused, quizDay));
+        // The pair beside it keeps its box, on the quiz's day at the latest.
+        const PairState beside = pairs["Mark > Luke"];
+        QCOMPARE(beside.box, 2);
+        QCOMPARE(beside.since, std::min(Day.addDays(-1), quizDay));
+        QCOMPARE(beside.times, 1);
+        // Practice reads the same from the file as it stands.
+        History::close();
+        Look look(env.historyFile());
+        QCOMPARE(look.value("SELECT box || ' ' || since || ' ' || times FROM practice_pairs "
+                            "WHERE expected = 'Titus'")
+                     .toString(),
+                 QStringLiteral("0 %1 %2").arg(quizDay.toString(Qt::ISODate)).arg(times + misses));
     }
 
     // Days are those of local time: a round late in the evening west of Greenwich falls on the
@@ -394,9 +475,15 @@ private Q_SLOTS:
                     r.pair = Pair{"NT Books", jude.expected, jude.clicked};
                     r.shown = {"3 John", "Jude", "Revelation", "2 John"};
                     r.rightFirstTime = random.bounded(4) != 0;
-                    QVERIFY(History::recordPractice(r).ok());
+                    const KeptRound kept = keepRound(r);
+                    QVERIFY(kept.result.ok());
                     modelBox = r.rightFirstTime ? std::min(modelBox + 1, LearnedBox) : 0;
                     runsFrom = today;
+                    // The state the history answers is the one it now holds.
+                    QVERIFY2(kept.state && kept.state->box == modelBox &&
+                                 kept.state->since == today,
+                             qPrintable(where));
+                    QVERIFY2(*kept.state == keptPairs()[pairName], qPrintable(where));
                 } else if (random.bounded(6) == 0) {
                     QVERIFY(History::record(quiz("NT Books", env.now, {jude})).ok());
                     modelBox = 0;
@@ -688,6 +775,20 @@ private Q_SLOTS:
         QCOMPARE(window->lblSummary->text(),
                  QStringLiteral("1 of 1 pair right first time. 2 learned; next practice due in "
                                 "3 days."));
+    }
+
+    // What the history answers for a round is shown as it is, where the window would have
+    // worked out another state from the one it read.
+    void theSummaryShowsTheStateTheHistoryAnswers()
+    {
+        MemoryStore store;
+        store.states = {state("Galations", "Ephesians", 0, Day, 4)};
+        store.answer = state("Galations", "Ephesians", LearnedBox, Day, 4);
+        auto window = openPractice(store);
+        clickInOrder(*window);
+        window->tmrNext_Timer();
+        QCOMPARE(window->lblSummary->text(),
+                 QStringLiteral("1 of 1 pair right first time. All 1 learned."));
     }
 
     // The due line after practising counts from the day's result: what was practised today
@@ -1051,20 +1152,28 @@ private Q_SLOTS:
             r.clicks = right ? QStringList{"Matthew", "Mark", "Luke", "John"}
                              : QStringList{"Matthew", "Luke", "Mark", "Luke", "John"};
             r.rightFirstTime = right;
-            return History::recordPractice(r);
+            return keepRound(r);
         };
-        QVERIFY(round(at(1, 13), true).ok());
+        const KeptRound first = round(at(1, 13), true);
+        QVERIFY(first.result.ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
-        QVERIFY(round(at(2), true).ok());
+        QCOMPARE(first.state, std::optional(keptPairs()["Mark > Luke"]));
+        QVERIFY(round(at(2), true).result.ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 2);
-        QVERIFY(round(at(5), false).ok());
+        const KeptRound missed = round(at(5), false);
+        QVERIFY(missed.result.ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 0);
         QCOMPARE(keptPairs()["Mark > Luke"].since, QDate(2024, 6, 5));
+        QCOMPARE(missed.state, std::optional(keptPairs()["Mark > Luke"]));
         for (int day : {5, 6, 9, 16})
-            QVERIFY(round(at(day), true).ok());
+            QVERIFY(round(at(day), true).result.ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 4);
-        QVERIFY(round(QDateTime(QDate(2024, 7, 7), QTime(9, 0), Qt::UTC), true).ok());
+        const QDateTime july(QDate(2024, 7, 7), QTime(9, 0), Qt::UTC);
+        const KeptRound learned = round(july, true);
+        QVERIFY(learned.result.ok());
         QVERIFY(keptPairs()["Mark > Luke"].learned());
+        QVERIFY(learned.state && learned.state->learned());
+        QCOMPARE(learned.state->since, localDay(july));
         // A clock set back: the quiz's day is the one kept (read on the wall clock's day, a
         // day still ahead of it counts as that day).
         QVERIFY(History::record(quiz("NT Books", at(20), {{"Mark", "Luke"}})).ok());
@@ -1076,9 +1185,12 @@ private Q_SLOTS:
         // starts it afresh.
         QVERIFY(History::clear().ok());
         QVERIFY(keptPairs().isEmpty());
-        QVERIFY(round(at(21), true).ok());
+        const KeptRound afresh = round(at(21), true);
+        QVERIFY(afresh.result.ok());
         QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
         QCOMPARE(keptPairs()["Mark > Luke"].times, 0);
+        QCOMPARE(afresh.state->box, 1);
+        QCOMPARE(afresh.state->times, 0);
     }
 
     // However many pairs the file holds for a topic (written by another program, or items since
@@ -1126,13 +1238,20 @@ private Q_SLOTS:
         r.shown = {"Luke", "Matthew", "John", "Mark"};
         r.rightFirstTime = true;
         r.found = found;
-        QVERIFY(History::recordPractice(r).ok());
-        QCOMPARE(History::recordPractice(r).outcome, Outcome::refused(Refusal::Changed));
+        const KeptRound first = keepRound(r);
+        QVERIFY(first.result.ok());
+        const KeptRound second = keepRound(r);
+        QCOMPARE(second.result.outcome, Outcome::refused(Refusal::Changed));
+        QVERIFY(!second.state);
         QCOMPARE(keptPairs()["Mark > Luke"].box, 1);
+        QCOMPARE(first.state, std::optional(keptPairs()["Mark > Luke"]));
         // Found afresh, the next round applies.
         r.found = keptPairs()["Mark > Luke"];
         r.at = at(2);
-        QVERIFY(History::recordPractice(r).ok());
+        const KeptRound next = keepRound(r);
+        QVERIFY(next.result.ok());
+        QCOMPARE(next.state->box, 2);
+        QCOMPARE(next.state->since, QDate(2024, 6, 2));
         QCOMPARE(keptPairs()["Mark > Luke"].box, 2);
     }
 
@@ -1180,61 +1299,120 @@ private Q_SLOTS:
         QVERIFY(QDir(env.dataFolder()).entryList({"history.sqlite.damaged-*"}).isEmpty());
     }
 
-    // Faults of the history never stop practice and never pass a round off as kept.
-    void aBusyHistory()
-    {
-        QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
-        History::setWait(std::chrono::milliseconds(100));
-        QString line;
-        {
-            HistoryHolder holder(env.historyFile());
-            QVERIFY(holder.holds());
-            const QString summary = practiseOnce(nullptr, "NT Books", &line);
-            QCOMPARE(summary, QStringLiteral("0 of 1 pair right first time. None learned yet; "
-                                             "next practice due today."));
-        }
-        QCOMPARE(line, QStringLiteral("1 round was not recorded: another copy of Quorvane was "
-                                      "busy with the history file."));
-        Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
-    }
-
-    void aDamagedHistory()
-    {
-        QVERIFY(QDir().mkpath(env.dataFolder()));
-        QVERIFY(writeFile(env.historyFile(), QByteArray("history, such as it is\n")));
-        QString line;
-        const QString summary = practiseOnce(nullptr, "NT Books", &line);
-        QVERIFY(summary.startsWith("6 of 7 stretches of the list right first time."));
-        QCOMPARE(line, QStringLiteral("The history could not be read (the history file cannot be "
-                                      "read), so this is the list itself."));
-        QCOMPARE(QDir(env.dataFolder()).entryList({"history.sqlite.damaged-*"}).size(), 1);
-        // The rounds went into a fresh history.
-        Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 7);
-    }
-
-    void aReadOnlyHistory()
+    // The history cleared while a round is on the board: the round starts its pair afresh, and
+    // the window says what the history now holds, not where the pair's old box would have led.
+    void aRoundAfterTheHistoryWasClearedShowsTheFreshState()
     {
         QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
         History::close();
-        const QString folder = env.dataFolder();
-        if (!setImmutable(folder, true)) {
-            if (::geteuid() == 0)
-                QSKIP("root ignores permissions, and the immutable attribute cannot be set here");
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            // The fourth box, due today.
+            Look look(env.historyFile());
+            QVERIFY(look.run("UPDATE practice_pairs SET box = 3, since = '2024-05-31'"));
         }
-        QString line;
-        const QString summary = practiseOnce(nullptr, "NT Books", &line);
-        setImmutable(folder, false);
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY2(summary.startsWith("0 of 1 pair right first time.") ||
-                     summary.startsWith("6 of 7 stretches"),
-                 qPrintable(summary));
-        QVERIFY2(line.contains(" not recorded: "), qPrintable(line));
-        QCOMPARE(keptPairs()["Titus > Philemon"].box, 0);
+        History::PracticeHistory history;
+        frmPractice w(nullptr, "NT Books", history);
+        w.Load();
+        w.show();
+        QCOMPARE(w.rounds().size(), 1);
+        QVERIFY(History::clear().ok());
+        clickInOrder(w);
+        w.tmrNext_Timer();
+        QCOMPARE(w.lblSummary->text(),
+                 QStringLiteral("1 of 1 pair right first time. None learned yet; next practice "
+                                "due tomorrow."));
+        QCOMPARE(w.lblStatus->text(), QString());
+        const PairState kept = keptPairs()["Titus > Philemon"];
+        QCOMPARE(kept.box, 1);
+        QCOMPARE(kept.times, 0);
+        w.cmdClose_Click();
+    }
+
+    // Faults of the history never stop practice and never pass a round off as kept: another
+    // copy holding the file, a file that is not a history, a folder that takes no changes.
+    void historyFileFaults_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("summary"); // a pattern
+        QTest::addColumn<QString>("line");    // a pattern
+        QTest::addColumn<int>("roundsKept");
+        QTest::addColumn<int>("movedAside");
+        QTest::addColumn<bool>("pairKept"); // Titus > Philemon, as the quiz left it
+        const auto whole = [](const QString &text) {
+            return QStringLiteral("^%1$").arg(QRegularExpression::escape(text));
+        };
+        const auto begins = [](const QString &text) {
+            return QStringLiteral("^%1").arg(QRegularExpression::escape(text));
+        };
+        QTest::newRow("busy") << int(Busy)
+                              << whole("0 of 1 pair right first time. None learned yet; next "
+                                       "practice due today.")
+                              << whole("1 round was not recorded: another copy of Quorvane was "
+                                       "busy with the history file.")
+                              << 0 << 0 << true;
+        // The rounds go into a fresh history.
+        QTest::newRow("damaged") << int(Damaged)
+                                 << begins("6 of 7 stretches of the list right first time.")
+                                 << whole("The history could not be read (the history file "
+                                          "cannot be read), so this is the list itself.")
+                                 << 7 << 1 << false;
+        // Whether the file can still be read there depends on the system: either way nothing
+        // is passed off as kept.
+        QTest::newRow("read-only")
+            << int(ReadOnly)
+            << QStringLiteral("%1|%2").arg(begins("0 of 1 pair right first time."),
+                                           begins("6 of 7 stretches"))
+            << QRegularExpression::escape(" not recorded: ") << 0 << 0 << true;
+    }
+    void historyFileFaults()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, summary);
+        QFETCH(QString, line);
+        QFETCH(int, roundsKept);
+        QFETCH(int, movedAside);
+        QFETCH(bool, pairKept);
+        const QString folder = env.dataFolder();
+        if (fault == Damaged) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeFile(env.historyFile(), QByteArray("history, such as it is\n")));
+        } else {
+            QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());
+        }
+        std::unique_ptr<HistoryHolder> holder;
+        if (fault == Busy) {
+            History::setWait(std::chrono::milliseconds(100));
+            holder = std::make_unique<HistoryHolder>(env.historyFile());
+            QVERIFY(holder->holds());
+        }
+        if (fault == ReadOnly) {
+            History::close();
+            if (!setImmutable(folder, true)) {
+                if (::geteuid() == 0)
+                    QSKIP("root ignores permissions, and the immutable attribute cannot be set "
+                          "here");
+                QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            }
+        }
+        QString quietLine;
+        const QString said = practiseOnce(nullptr, "NT Books", &quietLine);
+        holder.reset();
+        if (fault == ReadOnly) {
+            setImmutable(folder, false);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QVERIFY2(QRegularExpression(summary).match(said).hasMatch(), qPrintable(said));
+        QVERIFY2(QRegularExpression(line).match(quietLine).hasMatch(), qPrintable(quietLine));
+        QCOMPARE(QDir(folder).entryList({"history.sqlite.damaged-*"}).size(), movedAside);
+        // The pair is where the quiz left it: no round moved it.
+        const QMap<QString, PairState> pairs = keptPairs();
+        QCOMPARE(pairs.contains("Titus > Philemon"), pairKept);
+        if (pairKept) {
+            QCOMPARE(pairs["Titus > Philemon"].box, 0);
+            QCOMPARE(pairs["Titus > Philemon"].since, localDay(at(1)));
+        }
         Look look(env.historyFile());
-        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 0);
+        QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), roundsKept);
     }
 
     // From the Progress window: the button beside Forget opens practice for the topic shown,

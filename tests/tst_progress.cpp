@@ -787,6 +787,33 @@ private Q_SLOTS:
         QCOMPARE(readFile(blocker), QByteArray("not a folder"));
     }
 
+    // A history found damaged while it is saved: nothing is saved, the file is kept aside, and
+    // the window shows the history as it now is.
+    void aHistoryFoundDamagedWhileSavedAsCsv()
+    {
+        keep("NT Books", at(1), 500, 29);
+        const QString target = env.dataFolder() + QStringLiteral("/../class.csv");
+        QStringList seen;
+        throughTheMenu([&](frmProgress *w) {
+            QVERIFY(w->cmdCsv->isEnabled());
+            History::close();
+            QVERIFY(writeFile(env.historyFile(), "history, such as it is\n"));
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                dialog->selectFile(target);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            answerBoxes(seen, {"OK"});
+            w->cmdCsv->click();
+            QCOMPARE(w->lblStatus->text(), QString());
+            QVERIFY(!w->cmdCsv->isEnabled());
+        });
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[0].startsWith("The history file was damaged, and nothing was saved. It is "
+                                    "kept as history.sqlite.damaged-"),
+                 qPrintable(seen[0]));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
     void savingAsCsvWritesTheWholeHistory()
     {
         keep("NT Books", at(1), 500, 29, {{"Galations", "Ephesians"}, {"Titus", "Philemon"}});

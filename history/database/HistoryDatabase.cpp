@@ -138,7 +138,7 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicP
         return confusions.stop();
     while (confusions.next()) {
         if (topic.confusions.size() < TopConfusions)
-            topic.confusions.append({confusions.text(0), confusions.text(1),
+            topic.confusions.append({{confusions.text(0), confusions.text(1)},
                                      std::max<qint64>(1, confusions.number(2))});
         else
             ++topic.moreConfusions;

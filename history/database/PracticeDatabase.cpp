@@ -120,8 +120,12 @@ QString joined(const QStringList &items)
     return cut.join(ListSeparator);
 }
 
-std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRecord &round)
+// Keeps the round and, for a round on a pair, moves the pair on: `written` is then the state
+// written for it.
+std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRecord &round,
+                                std::optional<Practice::PairState> &written)
 {
+    written.reset();
     Statement insert(db, QStringLiteral("INSERT INTO practice_rounds (topic, practised_utc, "
                                         "shown, expected, clicked, clicks, right_first_time) "
                                         "VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -179,6 +183,7 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
         .bind(state.times);
     if (!write.run())
         return write.stop();
+    written = state;
     return std::nullopt;
 }
 
@@ -216,10 +221,18 @@ Result practicePairs(const QString &path, std::chrono::milliseconds wait, const 
 }
 
 Result recordRound(const QString &path, std::chrono::milliseconds wait,
-                   const Practice::RoundRecord &round)
+                   const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept)
 {
-    return withFile(path, wait, Mode::Write,
-                    [&](const QSqlDatabase &db, const Found &) { return insertRound(db, round); });
+    kept.reset();
+    std::optional<Practice::PairState> written;
+    const Result result =
+        withFile(path, wait, Mode::Write, [&](const QSqlDatabase &db, const Found &) {
+            return insertRound(db, round, written);
+        });
+    // Only a state the file took is told: a write that did not commit changed nothing.
+    if (result.ok())
+        kept = written;
+    return result;
 }
 
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)

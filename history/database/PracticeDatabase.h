@@ -26,8 +26,10 @@ void setTopicItems(std::function<QStringList(const QString &topic)> items);
 // runs from a day the calendar reaches.
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
                      QDate today, QList<Practice::PairState> &out);
+// Keeps a finished round; `kept` is then the state written for its pair (nothing for a stretch
+// of the walk, or when the round was not kept).
 Result recordRound(const QString &path, std::chrono::milliseconds wait,
-                   const Practice::RoundRecord &round);
+                   const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept);
 
 // Inside a quiz's record: each wrong click sends its pair back to the first box, and a day kept
 // after the quiz's day is brought back to it.
