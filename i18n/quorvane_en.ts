@@ -362,7 +362,7 @@
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+214"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>This is not a plain file: it is a folder, a pipe or a device.</translation>
     </message>
