@@ -13,6 +13,8 @@
 
 #include <limits>
 
+#include <time.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,6 +35,16 @@ QStringList strayFiles(const QString &folder)
 
 // In a data row: no best stored.
 constexpr qint32 NoBest = std::numeric_limits<qint32>::min();
+
+// The processor time this thread has spent, in the kernel too: what a read costs, whatever
+// else the machine is doing (under the sanitizers beside two builds the clock on the wall runs
+// five times as fast as this one).
+qint64 threadCpuMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 } // namespace
 
@@ -475,12 +487,12 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.resize(qint64(1) << 30)); // sparse: no disk taken
         file.close();
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = threadCpuMs();
         for (int i = 0; i < 10; ++i)
             QCOMPARE(bestOf("NT Books"), 500);
         QCOMPARE(ReadSetting("Settings", "Sound Option", ""), QStringLiteral("False"));
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 spent = threadCpuMs() - start;
+        QVERIFY2(spent < 2000, qPrintable(QString::number(spent)));
         // A save keeps what could be read and leaves a file of the usual size.
         QCOMPARE(KeepBest("NT Books", 900).outcome, Outcome::done());
         QVERIFY(QFileInfo(env.settingsFile()).size() < 1024);
@@ -504,14 +516,14 @@ private Q_SLOTS:
         for (int i = 0; text.size() < (1 << 20) - 64; ++i)
             text += QString::fromLatin1(line).arg(i).toLatin1();
         storeFile(text);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = threadCpuMs();
         QCOMPARE(bestOf("NT Books"), 500);
         QFETCH(bool, fits);
         QCOMPARE(KeepBest("NT Books", 600).outcome,
                  fits ? Outcome::done() : Outcome::refused(Refusal::TooLarge));
         QCOMPARE(bestOf("NT Books"), fits ? 600 : 500);
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 spent = threadCpuMs() - start;
+        QVERIFY2(spent < 10000, qPrintable(QString::number(spent)));
     }
 
     // Nothing is staged outside the settings folder: without a usable temporary folder the
