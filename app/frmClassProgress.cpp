@@ -197,8 +197,7 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     // Plain buttons of the program's size, as in its other windows.
     for (QPushButton *b : {cmdCsv, cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Dialogs::ButtonSize.width());
-        b->setFixedHeight(Dialogs::ButtonSize.height());
+        Dialogs::lookPlain(b);
     }
     setDefaultButton(cmdClose);
     setCancelButton(cmdClose);

@@ -99,8 +99,7 @@ frmListEdit::frmListEdit(QWidget *owner, const OwnList &list) : Form(owner, Kind
     cmdCancel = new QPushButton(tr("Cancel"), area);
     for (QPushButton *b : {cmdAdd, cmdRemove, cmdUp, cmdDown, cmdPaste, cmdSave, cmdCancel}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Dialogs::ButtonSize.width());
-        b->setFixedHeight(Dialogs::ButtonSize.height());
+        Dialogs::lookPlain(b);
     }
     setDefaultButton(cmdSave);
     setCancelButton(cmdCancel);

@@ -86,8 +86,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     for (QPushButton *b :
          {cmdPlay, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Dialogs::ButtonSize.width());
-        b->setFixedHeight(Dialogs::ButtonSize.height());
+        Dialogs::lookPlain(b);
         if (b == cmdNew || b == cmdImport || b == cmdClose)
             side->addSpacing(8);
         side->addWidget(b);
@@ -172,21 +171,18 @@ void frmLists::cmdPlay_Click()
 
 void frmLists::cmdNew_Click()
 {
-    QPointer<frmListEdit> editor = new frmListEdit(this, OwnList{});
-    editor->ShowModal();
-    const auto saved = editor ? editor->saved() : std::nullopt;
-    delete editor.data();
-    if (saved)
-        showLists(saved->id);
-    lstLists->setFocus();
+    edit(OwnList{});
 }
 
 void frmLists::cmdEdit_Click()
 {
-    const auto list = selected();
-    if (!list)
-        return;
-    QPointer<frmListEdit> editor = new frmListEdit(this, *list);
+    if (const auto list = selected())
+        edit(*list);
+}
+
+void frmLists::edit(const OwnList &list)
+{
+    QPointer<frmListEdit> editor = new frmListEdit(this, list);
     editor->ShowModal();
     const auto saved = editor ? editor->saved() : std::nullopt;
     delete editor.data();

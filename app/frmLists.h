@@ -51,5 +51,7 @@ protected:
 
 private:
     void lstLists_Change();
+    // Opens the editor on `list` and, once it is saved, shows it chosen.
+    void edit(const OwnList &list);
     QList<OwnList> m_lists;
 };

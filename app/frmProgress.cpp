@@ -212,8 +212,7 @@ frmProgress::frmProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     // Plain buttons of the size of every other window's, wider where their text needs it.
     for (QPushButton *b : {cmdPractise, cmdForget, cmdCsv, cmdClear, cmdClose}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Dialogs::ButtonSize.width());
-        b->setFixedHeight(Dialogs::ButtonSize.height());
+        Dialogs::lookPlain(b);
     }
     // Close is the default and the cancel button: Esc closes from anywhere, and Enter on a
     // button presses that button.

@@ -4,6 +4,7 @@
 //   bench_classprogress [RUNS] [LEARNERS] [QUIZZES]
 #include "app/frmClassProgress.h"
 #include "base/Learner.h"
+#include "bench/HistoryFill.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "settings/LearnerList.h"
@@ -11,8 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,45 +22,20 @@ namespace {
 const char *const Topics[] = {"OT Books", "OT Events", "OT People",
                               "NT Books", "NT Events", "Christ Life"};
 
-void fill(const QString &file, qint64 count, int learner)
+// The `i`-th quiz of learner number `learner`, a second later than the one of the learner before.
+History::QuizRecord quiz(qint64 i, int learner)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "fill");
-        db.setDatabaseName(file);
-        db.open();
-        QSqlQuery q(db);
-        q.exec("PRAGMA synchronous = OFF");
-        q.exec("BEGIN");
-        QSqlQuery insert(db), click(db);
-        insert.prepare("INSERT INTO quizzes (topic, ended_utc, items, right_answers, tries, "
-                       "seconds, score, sound_option, timer_option, score_option) VALUES "
-                       "(?, ?, 27, 27, ?, 60, ?, 1, 1, 1)");
-        click.prepare("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
-                      "VALUES (?, ?, ?, ?)");
-        const QDateTime start(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC);
-        for (qint64 i = 0; i < count; ++i) {
-            insert.bindValue(0, QLatin1String(Topics[i % 6]));
-            insert.bindValue(1, start.addSecs(i * 600 + learner).toString(Qt::ISODate));
-            insert.bindValue(2, 27 + int(i % 4));
-            insert.bindValue(3, 600 + int((i + learner) % 200));
-            insert.exec();
-            const qint64 id = insert.lastInsertId().toLongLong();
-            for (int w = 0; w < int(i % 4); ++w) {
-                click.bindValue(0, id);
-                click.bindValue(1, w + 1);
-                click.bindValue(2, QStringLiteral("Matthew"));
-                click.bindValue(3, QStringLiteral("Mark"));
-                click.exec();
-            }
-        }
-        q.exec("DELETE FROM topic_totals");
-        q.exec("INSERT INTO topic_totals SELECT topic, count(*) FROM quizzes GROUP BY topic");
-        q.exec("COMMIT");
-        q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("fill");
+    History::QuizRecord q;
+    q.topic = QLatin1String(Topics[i % 6]);
+    q.ended = QDateTime(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC).addSecs(i * 600 + learner);
+    q.items = 27;
+    q.right = 27;
+    q.tries = 27 + int(i % 4);
+    q.seconds = 60;
+    q.score = 600 + int((i + learner) % 200);
+    for (int w = 0; w < int(i % 4); ++w)
+        q.wrongClicks.append({QStringLiteral("Matthew"), QStringLiteral("Mark")});
+    return q;
 }
 
 double median(QList<double> v)
@@ -96,7 +70,7 @@ int main(int argc, char *argv[])
         first.items = first.right = first.tries = 27;
         History::record(first);
         History::letGo();
-        fill(History::filePath(), quizzes - 1, l);
+        fillHistory(History::filePath(), quizzes - 1, [l](qint64 i) { return quiz(i, l); });
         for (const char *topic : Topics)
             KeepBest(QLatin1String(topic), 700 + l);
     }

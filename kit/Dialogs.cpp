@@ -21,11 +21,8 @@ void lookOurs(QWidget *dialog)
 {
     dialog->setFont(Fonts::font("MS Sans Serif", 8));
     const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
-    for (QPushButton *button : buttons) {
-        button->setIcon(QIcon());
-        button->setMinimumWidth(ButtonSize.width());
-        button->setFixedHeight(ButtonSize.height());
-    }
+    for (QPushButton *button : buttons)
+        lookPlain(button);
 }
 
 // Every caption of the program stands one blank from the title bar's edge.
@@ -178,6 +175,13 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+void lookPlain(QPushButton *button)
+{
+    button->setIcon(QIcon());
+    button->setMinimumWidth(ButtonSize.width());
+    button->setFixedHeight(ButtonSize.height());
 }
 
 } // namespace Dialogs

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QPushButton;
 class QWidget;
 
 // The small windows a window opens to ask, tell or pick a file, made to behave like the
@@ -16,6 +17,10 @@ namespace Dialogs {
 
 // The size of the program's buttons, which a button with a longer text exceeds in width only.
 inline constexpr QSize ButtonSize{65, 25};
+
+// Gives `button` the program's look: plain, without a stock icon, of ButtonSize, wider only
+// where its text needs it.
+void lookPlain(QPushButton *button);
 
 // Asks before something that cannot be undone and waits for the answer. No is the default and
 // what Esc and the close box answer, so Enter alone changes nothing; `yesText` names the deed.
