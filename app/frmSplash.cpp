@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/frmMain.h"
-#include "app/frmWhoIsLearning.h"
+#include "learners/frmWhoIsLearning.h"
 #include "base/Learner.h"
 #include "base/Product.h"
 #include "effects/FXCode.h"

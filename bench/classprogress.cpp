@@ -2,7 +2,7 @@
 // bests and history takes, and how long the window takes to open and fill, each the median of
 // RUNS.
 //   bench_classprogress [RUNS] [LEARNERS] [QUIZZES]
-#include "app/frmClassProgress.h"
+#include "progress/frmClassProgress.h"
 #include "base/Learner.h"
 #include "bench/HistoryFill.h"
 #include "history/History.h"

@@ -3,7 +3,7 @@
 // record takes (the first in a run, and the next ones), and Save as CSV's time and memory.
 //   bench_history [RUNS]
 #include "history/History.h"
-#include "app/frmProgress.h"
+#include "progress/frmProgress.h"
 #include "bench/HistoryFill.h"
 #include "history/HistoryTestHooks.h"
 

@@ -5,7 +5,7 @@
 // frame stands. It skips itself where no window manager runs.
 #include "app/frmAbout.h"
 #include "app/frmMain.h"
-#include "app/frmProgress.h"
+#include "progress/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
 #include "history/History.h"

@@ -3,10 +3,10 @@
 // as strictly as the settings file.
 #include "tests/TestSupport.h"
 
-#include "app/frmClassProgress.h"
-#include "app/frmLearners.h"
+#include "progress/frmClassProgress.h"
+#include "learners/frmLearners.h"
 #include "app/frmMain.h"
-#include "app/frmWhoIsLearning.h"
+#include "learners/frmWhoIsLearning.h"
 #include "base/Learner.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"

@@ -1,9 +1,9 @@
 // A list a teacher wrote, played as a topic is: its board, the quiz, the results window, the
 // best kept under the list's identifier (never its title, never touching the six topics'
 // sections), the history of its quizzes, Progress and Practise.
-#include "app/ListPlay.h"
-#include "app/frmPractice.h"
-#include "app/frmProgress.h"
+#include "quiz/ListPlay.h"
+#include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"

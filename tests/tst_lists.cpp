@@ -2,9 +2,9 @@
 // names; that what is written reads back; that the store keeps every list it was given, refuses
 // a bad file without touching anything, and reads only what is plainly its own.
 #include "app/Language.h"
-#include "app/ListSlot.h"
-#include "app/frmListEdit.h"
-#include "app/frmLists.h"
+#include "quiz/ListSlot.h"
+#include "listwindows/frmListEdit.h"
+#include "listwindows/frmLists.h"
 #include "app/frmMain.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"

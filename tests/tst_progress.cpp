@@ -3,10 +3,10 @@
 // from the history shown as text, and the three ways to start over or take the history away:
 // Forget the best score, Clear the history, Save as CSV. Below the window: its texts and the
 // chart's scale.
-#include "app/ProgressTexts.h"
-#include "app/ScoreChart.h"
+#include "progress/ProgressTexts.h"
+#include "progress/ScoreChart.h"
 #include "app/frmMain.h"
-#include "app/frmProgress.h"
+#include "progress/frmProgress.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 #include "app/Language.h"
-#include "app/Worksheet.h"
+#include "worksheets/Worksheet.h"
 #include "app/frmMain.h"
-#include "app/frmWorksheet.h"
+#include "worksheets/frmWorksheet.h"
 #include "kit/Fonts.h"
 #include "quiz/Catalogue.h"
 

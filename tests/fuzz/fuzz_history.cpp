@@ -2,7 +2,7 @@
 // figures, confusions and chart, the whole history for Save as CSV, and Clear the history. A
 // file that is damaged or not the program's own is moved aside, never read as if it were; what
 // can be read stays within the bounds the window draws for; after a clear nothing is left.
-#include "app/ProgressTexts.h"
+#include "progress/ProgressTexts.h"
 #include "history/HistoryText.h"
 #include "history/database/HistoryDatabase.h"
 #include "history/database/HistoryFile.h"

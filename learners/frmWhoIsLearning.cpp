@@ -1,6 +1,6 @@
-#include "app/frmWhoIsLearning.h"
+#include "learners/frmWhoIsLearning.h"
 
-#include "app/Learners.h"
+#include "learners/Learners.h"
 #include "base/Learner.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"

@@ -1,7 +1,7 @@
-#include "app/frmLists.h"
+#include "listwindows/frmLists.h"
 
-#include "app/ListPlay.h"
-#include "app/frmListEdit.h"
+#include "quiz/ListPlay.h"
+#include "listwindows/frmListEdit.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"

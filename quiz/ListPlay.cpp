@@ -1,4 +1,4 @@
-#include "app/ListPlay.h"
+#include "quiz/ListPlay.h"
 
 #include "kit/Form.h"
 #include "quiz/GameState.h"

@@ -1,4 +1,4 @@
-#include "app/Worksheet.h"
+#include "worksheets/Worksheet.h"
 
 #include "base/Product.h"
 #include "base/StagedFile.h"

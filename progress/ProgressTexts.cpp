@@ -1,4 +1,4 @@
-#include "app/ProgressTexts.h"
+#include "progress/ProgressTexts.h"
 
 #include "history/History.h"
 #include "history/HistoryText.h"

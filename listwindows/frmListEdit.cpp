@@ -1,6 +1,6 @@
-#include "app/frmListEdit.h"
+#include "listwindows/frmListEdit.h"
 
-#include "app/ListSlot.h"
+#include "quiz/ListSlot.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"

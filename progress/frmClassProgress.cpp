@@ -1,6 +1,6 @@
-#include "app/frmClassProgress.h"
+#include "progress/frmClassProgress.h"
 
-#include "app/ProgressTexts.h"
+#include "progress/ProgressTexts.h"
 #include "base/Product.h"
 #include "base/StagedFile.h"
 #include "history/History.h"

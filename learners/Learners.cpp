@@ -1,4 +1,4 @@
-#include "app/Learners.h"
+#include "learners/Learners.h"
 
 #include "base/Learner.h"
 #include "base/Product.h"

@@ -1,4 +1,4 @@
-#include "app/frmWorksheet.h"
+#include "worksheets/frmWorksheet.h"
 
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"

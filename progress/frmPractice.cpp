@@ -1,4 +1,4 @@
-#include "app/frmPractice.h"
+#include "progress/frmPractice.h"
 
 #include "history/History.h"
 #include "kit/Fonts.h"

@@ -1,4 +1,4 @@
-#include "app/ListSlot.h"
+#include "quiz/ListSlot.h"
 
 #include "kit/Fonts.h"
 #include "kit/Units.h"

@@ -1,4 +1,4 @@
-#include "app/ScoreChart.h"
+#include "progress/ScoreChart.h"
 
 #include "history/HistoryText.h"
 

@@ -1,8 +1,8 @@
-#include "app/frmProgress.h"
+#include "progress/frmProgress.h"
 
-#include "app/ProgressTexts.h"
-#include "app/ScoreChart.h"
-#include "app/frmPractice.h"
+#include "progress/ProgressTexts.h"
+#include "progress/ScoreChart.h"
+#include "progress/frmPractice.h"
 #include "base/Product.h"
 #include "history/History.h"
 #include "history/HistoryText.h"

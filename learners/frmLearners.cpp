@@ -1,4 +1,4 @@
-#include "app/frmLearners.h"
+#include "learners/frmLearners.h"
 
 #include "base/Learner.h"
 #include "kit/Dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Worksheet.h"
+#include "worksheets/Worksheet.h"
 #include "kit/Form.h"
 
 #include <optional>
