@@ -19,6 +19,7 @@
 #include "kit/Units.h"
 #include "kit/Wrap.h"
 #include "platform/Services.h"
+#include "play/Play.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
@@ -265,13 +266,7 @@ void frmMain::switchOption(bool &flag, bool on)
 
 void frmMain::launchTopic(Catalogue::TopicId id)
 {
-    const Catalogue::Topic &topic = Catalogue::topic(id);
-    gTopic = QLatin1String(topic.key);
-    gPointsPerRight = topic.pointsPerRight;
-    if (topic.board == Catalogue::BoardKind::OldTestamentBooks)
-        showModalWindow<frmOT>(this);
-    else
-        showModalWindow<frmNT>(this);
+    Play::topic(this, id);
 }
 
 void frmMain::cmdOTBooks_Click()

@@ -444,7 +444,7 @@ int main(int argc, char *argv[])
     }
 
     if (wanted("slide")) {
-        auto *results = new frmScore(nullptr, std::nullopt);
+        auto *results = new frmScore(nullptr, Game::finishedRound(), std::nullopt);
         results->CentreOnScreen();
         results->show();
         waitExposed(results);

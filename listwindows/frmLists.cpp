@@ -1,6 +1,6 @@
 #include "listwindows/frmLists.h"
 
-#include "quiz/ListPlay.h"
+#include "play/Play.h"
 #include "listwindows/frmListEdit.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
@@ -166,7 +166,7 @@ void frmLists::lstLists_Change()
 void frmLists::cmdPlay_Click()
 {
     if (const auto list = selected())
-        ListPlay::play(this, *list);
+        Play::list(this, *list);
 }
 
 void frmLists::cmdNew_Click()

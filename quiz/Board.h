@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FinishedRound.h"
 #include "kit/Form.h"
 
 #include <QStringList>
@@ -59,6 +60,11 @@ public:
     // Tells a screen reader how a click on the slot captioned `item` went, from the quiz
     // state it left: right or wrong, the count so far, and the end of the quiz after the last.
     void sayAnswer(bool right, const QString &item);
+
+Q_SIGNALS:
+    // The last item was found and the board is back to idle: the round as it ended, for
+    // whoever opened the board to keep and show.
+    void roundFinished(const FinishedRound &round);
 
 protected:
     Board(QWidget *owner, const BoardLayout &layout);

@@ -1,16 +1,13 @@
 #include "quiz/Game.h"
 
-#include "history/History.h"
 #include "kit/Form.h"
 #include "kit/Label.h"
 #include "platform/Services.h"
 #include "quiz/Board.h"
 #include "quiz/Rules.h"
-#include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace Game {
@@ -35,33 +32,6 @@ qint16 orderOnSlot(int index)
             return gItems(i).Order;
     }
     return 0;
-}
-
-QString nameOf(qint16 order)
-{
-    return order >= 1 && order <= gItemCount ? gItems(order).Name : QString();
-}
-
-// The finished quiz as the history keeps it: what the results window shows, and every wrong
-// click by name. A history that cannot be written is passed over: the quiz, its results and
-// its best score do not depend on it.
-void recordQuiz()
-{
-    History::QuizRecord quiz;
-    quiz.topic = gTopic;
-    quiz.ended = services().wallClock();
-    quiz.items = gItemCount;
-    quiz.right = gRight;
-    quiz.tries = gTries;
-    quiz.seconds = gSeconds;
-    quiz.score = gScore;
-    quiz.soundOn = gSoundOn;
-    quiz.timerOn = gTimerOn;
-    quiz.scoreOn = gScoreOn;
-    quiz.wrongClicks.reserve(gWrongClicks.size());
-    for (const MissedOrder &click : std::as_const(gWrongClicks))
-        quiz.wrongClicks.append({nameOf(click.expected), nameOf(click.clicked)});
-    History::record(quiz);
 }
 
 // The item on slot `index` is the next one in order.
@@ -136,11 +106,37 @@ void CheckAnswer(Board &board, int index)
         EndRound(board);
 }
 
+FinishedRound finishedRound()
+{
+    FinishedRound round;
+    round.topic = gTopic;
+    round.ended = services().wallClock();
+    for (int i = 1; i <= gItemCount; ++i)
+        round.items << gItems(i).Name;
+    round.right = gRight;
+    round.tries = gTries;
+    round.accuracy = gAccuracy;
+    round.seconds = gSeconds;
+    round.score = gScore;
+    round.soundOn = gSoundOn;
+    round.timerOn = gTimerOn;
+    round.scoreOn = gScoreOn;
+    round.wrongClicks.reserve(gWrongClicks.size());
+    for (const MissedOrder &click : std::as_const(gWrongClicks))
+        round.wrongClicks.append({click.expected, click.clicked});
+    return round;
+}
+
+std::optional<Best> KeepRoundBest(const FinishedRound &round)
+{
+    if (!round.scoreOn)
+        return std::nullopt;
+    return KeepBest(round.topic, round.score);
+}
+
 std::optional<Best> KeepRoundBest()
 {
-    if (!gScoreOn)
-        return std::nullopt;
-    return KeepBest(gTopic, gScore);
+    return KeepRoundBest(finishedRound());
 }
 
 void EndRound(Board &board)
@@ -150,13 +146,9 @@ void EndRound(Board &board)
     // The reset board goes on the screen now: the burst starts from a picture of what the
     // screen shows, and that must not be the last shuffle.
     board.repaint();
-    // The best is kept now, before the results window shows anything: whatever then happens to
-    // the window (the display going away, a request to end) cannot lose it.
-    const std::optional<Best> kept = KeepRoundBest();
-    recordQuiz();
-    QPointer<frmScore> results = new frmScore(&board, kept, board.topicName());
-    results->ShowModal();
-    delete results.data();
+    // Whoever opened the board decides what a finished round leads to: the best kept, the quiz
+    // recorded, the results shown.
+    Q_EMIT board.roundFinished(finishedRound());
 }
 
 } // namespace Game

@@ -9,7 +9,6 @@
 #include "kit/Timer.h"
 #include "kit/Units.h"
 #include "platform/Services.h"
-#include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -17,8 +16,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
-
-using namespace Game;
 
 namespace {
 
@@ -38,8 +35,10 @@ Label *resultLabel(QWidget *parent, int left, int top, int width, quint32 colour
 
 } // namespace
 
-frmScore::frmScore(QWidget *owner, std::optional<Best> kept, std::optional<QString> topicName)
-    : Form(owner, Kind::Dialog), m_best(std::move(kept)), m_topicName(std::move(topicName))
+frmScore::frmScore(QWidget *owner, FinishedRound round, std::optional<Best> kept,
+                   std::optional<QString> topicName)
+    : Form(owner, Kind::Dialog), m_round(std::move(round)), m_best(std::move(kept)),
+      m_topicName(std::move(topicName))
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Your Results"));
@@ -88,7 +87,7 @@ void frmScore::Form_Load()
     lblAccuracy->setLeft(-Width());
     lblTime->setLeft(Width());
     lblScore->setTop(Height());
-    if (gSoundOn) {
+    if (m_round.soundOn) {
         services().playSoundAsync(
             QDir(services().programFolder()).filePath(QLatin1String(Product::ApplauseFile)));
     }
@@ -112,18 +111,20 @@ void frmScore::ScrollTimer_Timer()
             cmdOK->setAccessibleDescription(arrived.join(QStringLiteral(". ")) + QLatin1Char('.'));
         }
     };
-    slide(lblAccuracy, tr("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924, 1);
+    slide(lblAccuracy, tr("Your Accuracy was %1%").arg(m_round.accuracy), Units::Black, 924, 1);
     slide(lblTime,
-          gTimerOn ? withCount(tr("Your Time was %n seconds", nullptr, gSeconds), gSeconds)
-                   : tr("The Time option is turned off"),
+          m_round.timerOn
+              ? withCount(tr("Your Time was %n seconds", nullptr, m_round.seconds), m_round.seconds)
+              : tr("The Time option is turned off"),
           Units::Black, 1362, 2);
     slide(lblScore,
-          gScoreOn ? withCount(tr("Your Score was %n points", nullptr, gScore), gScore)
-                   : tr("The Score option is turned off"),
+          m_round.scoreOn
+              ? withCount(tr("Your Score was %n points", nullptr, m_round.score), m_round.score)
+              : tr("The Score option is turned off"),
           Units::Red, 1800, 4);
     if (!self)
         return;
-    if (gScoreOn && m_best)
+    if (m_round.scoreOn && m_best)
         showBestScore();
     ScrollTimer->setEnabled(false);
 }
@@ -135,7 +136,7 @@ QString frmScore::bestCaption() const
     // A list's title comes as written.
     const QString name =
         m_topicName ? *m_topicName
-                    : QCoreApplication::translate("Catalogue", gTopic.toUtf8().constData());
+                    : QCoreApplication::translate("Catalogue", m_round.topic.toUtf8().constData());
     return withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points)
         .arg(name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FinishedRound.h"
 #include "kit/Form.h"
 #include "settings/SettingsStore.h"
 
@@ -16,10 +17,10 @@ class frmScore : public Form
 {
     Q_OBJECT
 public:
-    // `kept`: the round's best score as the round's end kept it (Game::KeepRoundBest), before
+    // `round`: the quiz as it ended. `kept`: its best score as the round's end kept it, before
     // this window shows anything; nothing when scores are off. `topicName`: the topic as the
-    // caption names it; without it, gTopic's key as the program's language reads it.
-    frmScore(QWidget *owner, std::optional<Best> kept,
+    // caption names it; without it, the round's topic key as the program's language reads it.
+    frmScore(QWidget *owner, FinishedRound round, std::optional<Best> kept,
              std::optional<QString> topicName = std::nullopt);
 
     Label *lblCongrats = nullptr;
@@ -44,6 +45,7 @@ private:
     // The caption that names the kept best.
     QString bestCaption() const;
 
+    FinishedRound m_round;
     std::optional<Best> m_best;
     std::optional<QString> m_topicName;
 };

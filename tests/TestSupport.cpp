@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
+#include "play/Play.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "settings/SettingsFile.h"
@@ -131,6 +132,7 @@ std::unique_ptr<Board> loadedBoard(const QString &key)
         board = std::make_unique<frmOT>();
     else
         board = std::make_unique<frmNT>();
+    Play::attach(*board);
     board->Load();
     return board;
 }

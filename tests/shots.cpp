@@ -9,7 +9,7 @@
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
 #include "app/Language.h"
-#include "quiz/ListPlay.h"
+#include "play/Play.h"
 #include "progress/ScoreChart.h"
 #include "app/frmAbout.h"
 #include "progress/frmClassProgress.h"
@@ -240,7 +240,7 @@ void shootListBoards(frmMain *main, TestEnvironment &env)
             list.items << (i < books.size() ? books[i] : QStringLiteral("Item %1").arg(i + 1));
         onModal<frmList>(
             [&](frmList *board) { midQuiz(board, QStringLiteral("list-%1").arg(count)); });
-        ListPlay::play(main, list);
+        Play::list(main, list);
     }
     onModal<frmNT>([&](frmNT *board) { midQuiz(board, QStringLiteral("topic-27")); });
     main->cmdNTBooks_Click();
@@ -314,7 +314,7 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("results-not-saved"));
         results->cmdOK_Click();
     });
-    Form::showModalWindow<frmScore>(main, Game::KeepRoundBest());
+    Form::showModalWindow<frmScore>(main, Game::finishedRound(), Game::KeepRoundBest());
     ::close(lock);
 
     // The burst where the screen cannot be read (under Wayland), drawn in the window itself:
@@ -333,7 +333,7 @@ int main(int argc, char *argv[])
         shoot(QStringLiteral("results-after-burst-in-window"));
         results->cmdOK_Click();
     });
-    Form::showModalWindow<frmScore>(main, Game::KeepRoundBest());
+    Form::showModalWindow<frmScore>(main, Game::finishedRound(), Game::KeepRoundBest());
     services().grabScreen = grabScreen;
     onModal<frmSupport>([](frmSupport *support) {
         shoot(QStringLiteral("support"));

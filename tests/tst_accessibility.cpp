@@ -274,7 +274,7 @@ private Q_SLOTS:
         else if (window == QLatin1String("about"))
             form = std::make_unique<frmAbout>();
         else if (window == QLatin1String("results"))
-            form = std::make_unique<frmScore>(nullptr, std::nullopt);
+            form = std::make_unique<frmScore>(nullptr, Game::finishedRound(), std::nullopt);
         else if (window == QLatin1String("splash"))
             form = std::make_unique<frmSplash>();
         else
@@ -731,7 +731,7 @@ private Q_SLOTS:
         const QString score = scoreOn ? QStringLiteral(" Your Score was 523 points ")
                                       : QStringLiteral(" The Score option is turned off ");
 
-        QPointer<frmScore> results = new frmScore(nullptr, Game::KeepRoundBest());
+        QPointer<frmScore> results = new frmScore(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         const QList<Label *> lines{results->lblAccuracy, results->lblTime, results->lblScore};
         const QStringList texts{accuracy, time, score};
         std::optional<double> firstFrame;

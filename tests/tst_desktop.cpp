@@ -545,7 +545,7 @@ private Q_SLOTS:
             gAccuracy = 90;
             gSeconds = 64;
             gScore = 682;
-            Form::showModalWindow<frmScore>(board, Game::KeepRoundBest());
+            Form::showModalWindow<frmScore>(board, Game::finishedRound(), Game::KeepRoundBest());
             QTRY_VERIFY_WITH_TIMEOUT(activeWithFocus(board, board->cmdLearn), 5000);
             QVERIFY(focusOn(board->cmdDone, XK_Tab));
             x.type(XK_Return);

@@ -337,7 +337,7 @@ class TestFaults : public QObject
         gSeconds = 30;
         gScore = score;
         gScoreOn = true;
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         results.cmdOK_Click();
@@ -735,7 +735,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         {
-            frmScore results(nullptr, Game::KeepRoundBest());
+            frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
             results.Load();
             QVERIFY(results.ScrollTimer->Enabled());
             results.cmdOK_Click();

@@ -20,6 +20,7 @@
 #include "lists/ListStore.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
+#include "quiz/Game.h"
 #include "quiz/GameState.h"
 #include "quiz/Rules.h"
 #include "results/frmScore.h"
@@ -349,7 +350,7 @@ class TestFit : public QObject
             gAccuracy = 100;
             gSeconds = 99999;
             gScore = -199999;
-            frmScore results(nullptr, Best{Outcome::done(), 1999});
+            frmScore results(nullptr, Game::finishedRound(), Best{Outcome::done(), 1999});
             results.show();
             measure.caption(QStringLiteral("results"), &results);
             results.ScrollTimer_Timer();

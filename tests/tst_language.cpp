@@ -416,7 +416,7 @@ private Q_SLOTS:
         gScoreOn = true;
         gSoundOn = false;
         gScore = 300;
-        frmScore results(nullptr, KeepBest(gTopic, gScore));
+        frmScore results(nullptr, Game::finishedRound(), KeepBest(gTopic, gScore));
         results.ScrollTimer_Timer();
         QCOMPARE(results.windowTitle(),
                  MarkingTranslator::marked("frmScore", " %1 - High Score is %n points", "de")

@@ -1,7 +1,7 @@
 // A list a teacher wrote, played as a topic is: its board, the quiz, the results window, the
 // best kept under the list's identifier (never its title, never touching the six topics'
 // sections), the history of its quizzes, Progress and Practise.
-#include "quiz/ListPlay.h"
+#include "play/Play.h"
 #include "progress/frmPractice.h"
 #include "progress/frmProgress.h"
 #include "history/History.h"
@@ -102,7 +102,7 @@ class TestListPlay : public QObject
             }
             QTest::mouseClick(board->cmdDone, Qt::LeftButton);
         });
-        ListPlay::play(&owner, list);
+        Play::list(&owner, list);
         return seen;
     }
 
@@ -215,7 +215,7 @@ private Q_SLOTS:
             }
         });
         QWidget owner;
-        ListPlay::play(&owner, list);
+        Play::list(&owner, list);
         QCoreApplication::processEvents();
         QVERIFY(!opened);
         QVERIFY(gTopic.isEmpty());

@@ -425,7 +425,7 @@ private Q_SLOTS:
                 QVERIFY(!results->isVisible() && !board->isVisible() && main && !main->isVisible());
                 closed = true;
             });
-            Form::showModalWindow<frmScore>(board, Game::KeepRoundBest());
+            Form::showModalWindow<frmScore>(board, Game::finishedRound(), Game::KeepRoundBest());
         });
         main->cmdNTBooks_Click();
         QVERIFY(closed);

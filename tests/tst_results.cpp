@@ -79,7 +79,7 @@ private Q_SLOTS:
     void loadingHidesTheLinesAndPlaysTheApplause()
     {
         finishQuiz("NT Books", 96, 40, 700);
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         QCOMPARE(results.windowTitle(), QStringLiteral(" Your Results"));
         QCOMPARE(results.lblCongrats->Caption(), QStringLiteral("Congratulations"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void noApplauseWithSoundOff()
     {
         gSoundOn = false;
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         QVERIFY(env.sounds.isEmpty());
         QVERIFY(results.ScrollTimer->Enabled());
@@ -125,7 +125,7 @@ private Q_SLOTS:
         gTimerOn = timerOn;
         gScoreOn = scoreOn;
         finishQuiz("NT Books", 96, 40, 700);
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         QCOMPARE(results.lblAccuracy->Caption(), QStringLiteral(" Your Accuracy was 96% "));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         SettingsFile::hooks().writeObserver = [&](const QString &s, const QString &k,
                                                   const QString &) { writes << s + "/" + k; };
         finishQuiz("NT Books", 90, 64, score);
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         SettingsFile::hooks().writeObserver = {};
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void flashingTogglesUntilClosed()
     {
         finishQuiz("OT Books", 100, 30, 2000);
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         QVERIFY(!FXCode::flashState(&results));
@@ -235,7 +235,7 @@ private Q_SLOTS:
             results->ScrollTimer_Timer();
             stillSliding = results->lblScore->Top() == loadedAt;
         });
-        Form::showModalWindow<frmScore>(&owner, Game::KeepRoundBest());
+        Form::showModalWindow<frmScore>(&owner, Game::finishedRound(), Game::KeepRoundBest());
         QVERIFY(stillSliding); // the score line never started to move
         QVERIFY(yields < 10);
     }
@@ -294,7 +294,7 @@ private Q_SLOTS:
                                             : 0) == 0);
         }
         finishQuiz("NT Books", 90, 64, 900);
-        frmScore results(nullptr, Game::KeepRoundBest());
+        frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         results.Load();
         results.ScrollTimer_Timer();
         if (lock >= 0)
@@ -324,7 +324,7 @@ private Q_SLOTS:
         services().grabScreen = [](const QRect &) { return QPixmap(); };
         finishQuiz("NT Books", 90, 64, 100);
         {
-            frmScore results(nullptr, Game::KeepRoundBest());
+            frmScore results(nullptr, Game::finishedRound(), Game::KeepRoundBest());
             results.Load();
             QVERIFY(!results.findChild<ScreenOverlay *>());
             auto *burst = results.findChild<WindowBurst *>();
@@ -354,7 +354,7 @@ private Q_SLOTS:
             if (!closedByOK)
                 results->Unload(); // closed in any case, so that a failure does not hang
         });
-        Form::showModalWindow<frmScore>(&owner, Game::KeepRoundBest());
+        Form::showModalWindow<frmScore>(&owner, Game::finishedRound(), Game::KeepRoundBest());
         QVERIFY(closedByOK);
         QVERIFY(burst.isNull());
         QCOMPARE(ReadSetting("NT Books", "Points", "?"), QStringLiteral("100"));
@@ -364,12 +364,12 @@ private Q_SLOTS:
     {
         finishQuiz("OT People", 100, 10, 1500);
         {
-            frmScore first(nullptr, Game::KeepRoundBest());
+            frmScore first(nullptr, Game::finishedRound(), Game::KeepRoundBest());
             first.Load();
             first.ScrollTimer_Timer();
             QCOMPARE(first.lblCongrats->Caption(), QStringLiteral("New High Score"));
         }
-        frmScore second(nullptr, Game::KeepRoundBest());
+        frmScore second(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         second.Load();
         QCOMPARE(second.lblCongrats->Caption(), QStringLiteral("Congratulations"));
         QCOMPARE(second.windowTitle(), QStringLiteral(" Your Results"));
