@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -122,6 +124,33 @@ void onModal(const QMetaObject &type, std::function<void(QWidget *)> action)
         }
     });
     poll->start();
+}
+
+int wrongFirstSlot()
+{
+    return Game::gItems(1).Slot % Game::gItemCount;
+}
+
+QString itemOnSlot(int slot)
+{
+    for (int i = 1; i <= Game::gItemCount; ++i) {
+        if (Game::gItems(i).Slot == slot + 1)
+            return Game::gItems(i).Name;
+    }
+    return {};
+}
+
+void clickTheRestInOrder(Board *board, TestEnvironment &env, double secondsPerClick,
+                         const std::function<void()> &beforeLastClick)
+{
+    using namespace Game;
+    while (gQuizActive) {
+        env.clock += secondsPerClick;
+        board->Timer1_Timer();
+        if (beforeLastClick && gRight == gItemCount - 1)
+            beforeLastClick();
+        QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+    }
 }
 
 std::unique_ptr<Board> loadedBoard(const QString &key)

@@ -93,5 +93,16 @@ private:
     bool m_holds = false;
 };
 
+// The slot after the first item's: a wrong click at the start of any quiz, whatever the shuffle.
+int wrongFirstSlot();
+// The item the running quiz put on slot `slot` (0 for the first).
+QString itemOnSlot(int slot);
+
+// Plays the running quiz on `board` to its end: every item left, in order, the clock moved
+// `secondsPerClick` on and the board's timer ticked before each click. `beforeLastClick` runs
+// just before the click that ends the quiz.
+void clickTheRestInOrder(Board *board, TestEnvironment &env, double secondsPerClick = 2.0,
+                         const std::function<void()> &beforeLastClick = {});
+
 // The board a topic button would open for `key`, loaded but not shown.
 std::unique_ptr<Board> loadedBoard(const QString &key);

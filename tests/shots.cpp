@@ -9,24 +9,23 @@
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
 #include "app/Language.h"
-#include "play/Play.h"
-#include "progress/ScoreChart.h"
 #include "app/frmAbout.h"
-#include "progress/frmClassProgress.h"
-#include "learners/frmLearners.h"
 #include "app/frmMain.h"
-#include "progress/frmPractice.h"
-#include "progress/frmProgress.h"
 #include "app/frmSupport.h"
-#include "learners/frmWhoIsLearning.h"
-#include "worksheets/frmWorksheet.h"
 #include "base/Learner.h"
 #include "effects/FXCode.h"
 #include "effects/WindowBurst.h"
 #include "history/History.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "learners/frmLearners.h"
+#include "learners/frmWhoIsLearning.h"
 #include "lists/OwnList.h"
+#include "play/Play.h"
+#include "progress/ScoreChart.h"
+#include "progress/frmClassProgress.h"
+#include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/ListBoard.h"
@@ -36,6 +35,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -294,11 +294,7 @@ int main(int argc, char *argv[])
             shoot(QStringLiteral("results"));
             results->cmdOK_Click();
         });
-        while (gQuizActive) {
-            env.clock += 1.0;
-            board->Timer1_Timer();
-            board->cb_Click(gItems(gRight + 1).Slot - 1);
-        }
+        clickTheRestInOrder(board, env, 1.0);
         board->cmdDone_Click();
     });
     main->cmdChrist_Click();

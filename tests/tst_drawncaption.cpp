@@ -180,11 +180,7 @@ private Q_SLOTS:
                 title = results->windowTitle();
                 QTest::mouseClick(results->cmdOK, Qt::LeftButton);
             });
-            while (gQuizActive) {
-                env.clock += 2.0;
-                board->Timer1_Timer();
-                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-            }
+            clickTheRestInOrder(board, env);
             QTest::mouseClick(board->cmdDone, Qt::LeftButton);
         });
         QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);

@@ -35,11 +35,8 @@ class TestEndToEnd : public QObject
     {
         Seen seen;
         QTest::mouseClick(board->cmdStart, Qt::LeftButton);
-        const int wrong = (gItems(1).Slot) % gItemCount; // the slot after the first item's
-        for (int i = 1; i <= gItemCount; ++i) {
-            if (gItems(i).Slot == wrong + 1)
-                seen.wrongItem = gItems(i).Name;
-        }
+        const int wrong = wrongFirstSlot();
+        seen.wrongItem = itemOnSlot(wrong);
         QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
         onModal<frmScore>([&seen](frmScore *results) {
             results->ScrollTimer_Timer();
@@ -48,11 +45,7 @@ class TestEndToEnd : public QObject
                     results->lblCongrats->Caption(), seen.wrongItem};
             QTest::mouseClick(results->cmdOK, Qt::LeftButton);
         });
-        while (gQuizActive) {
-            env.clock += 2.0;
-            board->Timer1_Timer();
-            QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-        }
+        clickTheRestInOrder(board, env);
         return seen;
     }
 
@@ -127,11 +120,7 @@ private Q_SLOTS:
                 QTest::mouseClick(results->cmdOK, Qt::LeftButton);
             });
             clock.start();
-            while (gQuizActive) {
-                env.clock += 2.0;
-                board->Timer1_Timer();
-                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-            }
+            clickTheRestInOrder(board, env);
             QTest::mouseClick(board->cmdDone, Qt::LeftButton);
         });
         QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);

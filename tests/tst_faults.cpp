@@ -522,7 +522,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         onModal<frmNT>([&](frmNT *board) {
             QTest::mouseClick(board->cmdStart, Qt::LeftButton);
-            QTest::mouseClick(board->cb[gItems(1).Slot % gItemCount], Qt::LeftButton);
+            QTest::mouseClick(board->cb[wrongFirstSlot()], Qt::LeftButton);
             onModal<frmScore>([&](frmScore *results) {
                 resultsAfter = clock.elapsed();
                 results->ScrollTimer_Timer();
@@ -531,13 +531,8 @@ private Q_SLOTS:
                                    results->lblCongrats->Caption()};
                 results->cmdOK_Click();
             });
-            while (gQuizActive) {
-                env.clock += 2.0;
-                board->Timer1_Timer();
-                if (gRight == gItemCount - 1)
-                    clock.start(); // the last click: the results window must follow at once
-                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-            }
+            // From the last click on, the results window must follow at once.
+            clickTheRestInOrder(board, env, 2.0, [&clock] { clock.start(); });
             board->cmdDone_Click();
         });
         QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
@@ -780,7 +775,7 @@ private Q_SLOTS:
         bool results = false;
         onModal<frmNT>([&](frmNT *board) {
             QTest::mouseClick(board->cmdStart, Qt::LeftButton);
-            const int wrong = gItems(1).Slot % gItemCount; // the slot after the first item's
+            const int wrong = wrongFirstSlot();
             for (int i = 0; i < 40000; ++i)
                 QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
             triesAfterClicks = gTries;
@@ -791,11 +786,7 @@ private Q_SLOTS:
                 accuracy = window->lblAccuracy->Caption();
                 QTest::mouseClick(window->cmdOK, Qt::LeftButton);
             });
-            while (gQuizActive) {
-                env.clock += 1.0;
-                board->Timer1_Timer();
-                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-            }
+            clickTheRestInOrder(board, env, 1.0);
             QTest::mouseClick(board->cmdDone, Qt::LeftButton);
         });
         QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);

@@ -1,14 +1,14 @@
 // A list a teacher wrote, played as a topic is: its board, the quiz, the results window, the
 // best kept under the list's identifier (never its title, never touching the six topics'
 // sections), the history of its quizzes, Progress and Practise.
-#include "play/Play.h"
-#include "progress/frmPractice.h"
-#include "progress/frmProgress.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
 #include "lists/ListStore.h"
 #include "lists/OwnList.h"
+#include "play/Play.h"
+#include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
 #include "quiz/ListBoard.h"
@@ -79,11 +79,8 @@ class TestListPlay : public QObject
         onModal<frmList>([&](frmList *board) {
             seen.slots = int(board->cb.size());
             QTest::mouseClick(board->cmdStart, Qt::LeftButton);
-            const int wrong = gItems(1).Slot % gItemCount;
-            for (int i = 1; i <= gItemCount; ++i) {
-                if (gItems(i).Slot == wrong + 1)
-                    seen.wrongItem = gItems(i).Name;
-            }
+            const int wrong = wrongFirstSlot();
+            seen.wrongItem = itemOnSlot(wrong);
             QCOMPARE(board->cb[wrong]->text(), seen.wrongItem);
             QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
             onModal<frmScore>([&seen](frmScore *results) {
@@ -95,11 +92,7 @@ class TestListPlay : public QObject
                     seen.shownCaption = window->title();
                 QTest::mouseClick(results->cmdOK, Qt::LeftButton);
             });
-            while (gQuizActive) {
-                env.clock += 2.0;
-                board->Timer1_Timer();
-                QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
-            }
+            clickTheRestInOrder(board, env);
             QTest::mouseClick(board->cmdDone, Qt::LeftButton);
         });
         Play::list(&owner, list);
