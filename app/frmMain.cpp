@@ -20,7 +20,6 @@
 #include "kit/Wrap.h"
 #include "platform/Services.h"
 #include "play/Play.h"
-#include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -38,6 +37,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
 #include <tuple>
 
 using namespace Game;
@@ -45,6 +45,13 @@ using namespace Game;
 namespace {
 
 const QString SettingsSection = QStringLiteral("Settings");
+
+// The three options as the settings file keeps them, in the order they are read and saved.
+const std::array<std::pair<const char *, bool *>, 3> Options = {{
+    {"Sound Option", &gSoundOn},
+    {"Timer Option", &gTimerOn},
+    {"Score Option", &gScoreOn},
+}};
 
 QAction *checkItem(QMenu *menu, const QString &caption)
 {
@@ -236,9 +243,7 @@ void frmMain::GetRegSettings()
     const std::optional<QHash<QString, QString>> stored = ReadSettings(SettingsSection);
     if (!stored)
         return;
-    for (auto [key, flag] :
-         {std::pair{"Sound Option", &gSoundOn}, std::pair{"Timer Option", &gTimerOn},
-          std::pair{"Score Option", &gScoreOn}}) {
+    for (auto [key, flag] : Options) {
         const std::optional<bool> on =
             parseOptionText(stored->value(QLatin1String(key), optionText(true)));
         if (!on)
@@ -304,13 +309,12 @@ void frmMain::cmdQuit_Click()
     // One save for all five, so that leaving replaces the file once. A save the disk refuses
     // is skipped: leaving the program must still work. The close that follows calls this again
     // with the same values; they are not saved twice, so a busy store is waited for once.
-    const QList<std::pair<QString, QString>> values = {
+    QList<std::pair<QString, QString>> values = {
         {QStringLiteral("Version"), QLatin1String(Product::Version)},
         {QStringLiteral("App Path"),
-         QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
-        {QStringLiteral("Sound Option"), optionText(gSoundOn)},
-        {QStringLiteral("Timer Option"), optionText(gTimerOn)},
-        {QStringLiteral("Score Option"), optionText(gScoreOn)}};
+         QDir::toNativeSeparators(QCoreApplication::applicationDirPath())}};
+    for (auto [key, flag] : Options)
+        values.append({QLatin1String(key), optionText(*flag)});
     if (values != m_savedAtExit) {
         WriteSettings(SettingsSection, values);
         m_savedAtExit = values;

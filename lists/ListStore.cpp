@@ -1,5 +1,7 @@
 #include "lists/ListStore.h"
 
+#include "base/Learner.h"
+
 #include "base/FileOwner.h"
 #include "base/Product.h"
 
@@ -252,8 +254,7 @@ Result keep(OwnList list)
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QLatin1Char('/') + QLatin1String(Product::Name) + QStringLiteral("/lists");
+    return Learner::dataRoot() + QStringLiteral("/lists");
 }
 
 void setLanguage(const QString &code)

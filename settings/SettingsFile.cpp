@@ -358,6 +358,5 @@ Outcome saveDocument(const QString &path, const std::function<Outcome(Ini::Docum
 
 QString settingsFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/%1/%1.ini").arg(QLatin1String(Product::Name));
+    return Learner::configRoot() + QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
 }

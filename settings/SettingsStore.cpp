@@ -37,12 +37,16 @@ std::optional<qint32> bestIn(const Ini::Document &doc, const QString &topic)
 
 // The best scores are the current learner's; the options and the language, in the section
 // "Settings", stay the computer's, in the first learner's file.
-QString bestsFilePath()
+QString bestsFilePathOf(const QString &id)
 {
-    const QString id = Learner::current();
     if (id == QLatin1String(Learner::First))
         return settingsFilePath();
     return Learner::configFolder(id) + QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
+}
+
+QString bestsFilePath()
+{
+    return bestsFilePathOf(Learner::current());
 }
 
 Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
@@ -112,10 +116,7 @@ QHash<QString, qint32> ReadBests(const QStringList &topics)
 
 QHash<QString, qint32> ReadBestsOf(const QString &learner, const QStringList &topics)
 {
-    const QString path = learner == QLatin1String(Learner::First)
-                             ? settingsFilePath()
-                             : Learner::configFolder(learner) +
-                                   QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
+    const QString path = bestsFilePathOf(learner);
     QHash<QString, qint32> bests;
     if (!Learner::isId(learner))
         return bests;
