@@ -1,28 +1,28 @@
 #include "app/frmMain.h"
 
-#include "app/DesktopOpen.h"
 #include "app/Language.h"
-#include "learners/Learners.h"
 #include "app/frmAbout.h"
-#include "progress/frmClassProgress.h"
 #include "app/frmLanguage.h"
-#include "learners/frmLearners.h"
-#include "listwindows/frmLists.h"
-#include "progress/frmProgress.h"
 #include "app/frmSupport.h"
-#include "learners/frmWhoIsLearning.h"
-#include "worksheets/frmWorksheet.h"
 #include "base/Product.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/MenuBar.h"
 #include "kit/Units.h"
 #include "kit/Wrap.h"
+#include "learners/Learners.h"
+#include "learners/frmLearners.h"
+#include "learners/frmWhoIsLearning.h"
+#include "listwindows/frmLists.h"
 #include "platform/Services.h"
 #include "play/Play.h"
+#include "progress/frmClassProgress.h"
+#include "progress/frmProgress.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -422,10 +422,10 @@ void frmMain::mnuContents_Click()
         if (QFile::copy(help.absoluteFilePath(), copy))
             page = copy;
     }
-    openOrSay(this, QUrl::fromLocalFile(page),
-              tr("The desktop could not open the help.\n\nOpen this file with a "
-                 "web browser:\n%1")
-                  .arg(QDir::toNativeSeparators(page)));
+    Dialogs::openWithDesktop(this, QUrl::fromLocalFile(page),
+                             tr("The desktop could not open the help.\n\nOpen this file with a "
+                                "web browser:\n%1")
+                                 .arg(QDir::toNativeSeparators(page)));
 }
 
 void frmMain::mnuSupport_Click()

@@ -1,8 +1,7 @@
 #include "app/frmSupport.h"
 
-#include "app/DesktopOpen.h"
-
 #include "base/Product.h"
+#include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/HandCursor.h"
 #include "kit/Label.h"
@@ -174,21 +173,21 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 void frmSupport::lblWeb_Click()
 {
     const QString page = QLatin1String(Product::HomePage);
-    openOrSay(this, QUrl(page),
-              tr("The desktop could not open the %1 home page.\n\nVisit it with a "
-                 "web browser at:\n%2")
-                  .arg(QLatin1String(Product::Name), page));
+    Dialogs::openWithDesktop(this, QUrl(page),
+                             tr("The desktop could not open the %1 home page.\n\nVisit it with a "
+                                "web browser at:\n%2")
+                                 .arg(QLatin1String(Product::Name), page));
 }
 
 void frmSupport::lblEmail_Click()
 {
     const QString address = QLatin1String(Product::SupportEmail);
-    openOrSay(this,
-              QUrl(QStringLiteral("mailto:") + address + QStringLiteral("?Subject=") +
-                   QLatin1String(Product::Name)),
-              tr("The desktop could not start an e-mail.\n\nWrite to:\n%1\nwith "
-                 "the subject \"%2\".")
-                  .arg(address, QLatin1String(Product::Name)));
+    Dialogs::openWithDesktop(this,
+                             QUrl(QStringLiteral("mailto:") + address +
+                                  QStringLiteral("?Subject=") + QLatin1String(Product::Name)),
+                             tr("The desktop could not start an e-mail.\n\nWrite to:\n%1\nwith "
+                                "the subject \"%2\".")
+                                 .arg(address, QLatin1String(Product::Name)));
 }
 
 void frmSupport::cmdOK_Click()

@@ -1,14 +1,18 @@
 #include "kit/Dialogs.h"
 
+#include "base/Product.h"
 #include "kit/Fonts.h"
+#include "platform/Services.h"
 #include "platform/X11Window.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 
 namespace Dialogs {
 
@@ -182,6 +186,15 @@ void lookPlain(QPushButton *button)
     button->setIcon(QIcon());
     button->setMinimumWidth(ButtonSize.width());
     button->setFixedHeight(ButtonSize.height());
+}
+
+void openWithDesktop(QWidget *owner, const QUrl &url, const QString &byHand)
+{
+    QPointer<QWidget> asker(owner);
+    services().openWithDesktop(url, [asker, byHand] {
+        // Shown without a loop of its own: the report may arrive in the middle of anything.
+        say(asker, QStringLiteral(" ") + QLatin1String(Product::Name), byHand);
+    });
 }
 
 } // namespace Dialogs

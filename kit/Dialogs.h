@@ -5,6 +5,7 @@
 
 class QDialog;
 class QPushButton;
+class QUrl;
 class QWidget;
 
 // The small windows a window opens to ask, tell or pick a file, made to behave like the
@@ -46,5 +47,11 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
 // The window a dialog opened from `from` belongs to: the top-level window of `from`, or the
 // active window when there is none.
 QWidget *ownerOf(QWidget *from);
+
+// Hands a file or address to the desktop (Services::openWithDesktop), and when the desktop
+// reports that it could not open it, says so in a short message over `owner` (or over whatever
+// window is then active, should `owner` be gone), with `byHand` telling the user where to find
+// it.
+void openWithDesktop(QWidget *owner, const QUrl &url, const QString &byHand);
 
 } // namespace Dialogs

@@ -1,7 +1,7 @@
 #include "platform/Services.h"
 
 #include "platform/services/Clock.h"
-#include "platform/services/DesktopOpener.h"
+#include "platform/services/OpenWithDesktop.h"
 #include "platform/services/Random.h"
 #include "platform/services/ScreenGrab.h"
 #include "platform/services/Sleep.h"
@@ -16,7 +16,7 @@ Services realServices()
     Services s;
     s.beep = Sound::beep;
     s.playSoundAsync = Sound::playWaveAsync;
-    s.openWithDesktop = DesktopOpener::open;
+    s.openWithDesktop = OpenWithDesktop::open;
     s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
     s.sleep = Sleep::sleep;
     s.yield = Sleep::yield;

@@ -539,7 +539,7 @@ private Q_SLOTS:
         QVERIFY(image.pixelColor(5, 5).alpha() == 0);
     }
 
-    void theDesktopOpenerReportsWhatItCouldNotOpen_data()
+    void openingWithTheDesktopReportsWhatItCouldNotOpen_data()
     {
         QTest::addColumn<QByteArray>("opener"); // the script standing in for xdg-open
         QTest::addColumn<bool>("failed");
@@ -549,7 +549,7 @@ private Q_SLOTS:
         QTest::newRow("killed") << QByteArray("kill -9 $$") << true;
     }
     // The real service hands the address to the desktop's opener and reports its failure.
-    void theDesktopOpenerReportsWhatItCouldNotOpen()
+    void openingWithTheDesktopReportsWhatItCouldNotOpen()
     {
         QFETCH(QByteArray, opener);
         QFETCH(bool, failed);

@@ -1,4 +1,4 @@
-#include "platform/services/DesktopOpener.h"
+#include "platform/services/OpenWithDesktop.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace DesktopOpener {
+namespace OpenWithDesktop {
 
 namespace {
 
@@ -54,4 +54,4 @@ void open(const QUrl &url, std::function<void()> failed)
     process->start();
 }
 
-} // namespace DesktopOpener
+} // namespace OpenWithDesktop
