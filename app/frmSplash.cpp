@@ -2,7 +2,6 @@
 
 #include "app/Application.h"
 #include "app/frmMain.h"
-#include "learners/frmWhoIsLearning.h"
 #include "base/Learner.h"
 #include "base/Product.h"
 #include "effects/FXCode.h"
@@ -11,6 +10,8 @@
 #include "kit/Pictures.h"
 #include "kit/Timer.h"
 #include "kit/Units.h"
+#include "learners/Learners.h"
+#include "learners/frmWhoIsLearning.h"
 #include "settings/LearnerList.h"
 
 #include <QLabel>
@@ -100,7 +101,7 @@ void frmSplash::SplashTimer_Timer()
         return;
     }
     // One learner: the first, whose files are the program's own, and no question.
-    Learner::setCurrent(QLatin1String(Learner::First));
+    Learners::use(QLatin1String(Learner::First));
     main->Show();
     Unload();
 }

@@ -18,12 +18,6 @@ namespace Learner {
 
 namespace {
 
-QString &currentId()
-{
-    static QString id = QLatin1String(First);
-    return id;
-}
-
 const QString Sub = QStringLiteral("learners");
 
 QString folderUnder(const QString &root, const QString &id)
@@ -62,16 +56,6 @@ QString newId()
         id += QStringLiteral("%1").arg(QRandomGenerator::system()->generate(), 8, 16,
                                        QLatin1Char('0'));
     return id;
-}
-
-QString current()
-{
-    return currentId();
-}
-
-void setCurrent(const QString &id)
-{
-    currentId() = isId(id) ? id : QString::fromLatin1(First);
 }
 
 QString configRoot()

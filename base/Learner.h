@@ -6,8 +6,9 @@
 // history and practice, while the options stay the computer's. The first learner's files are the
 // program's files as they have always been; each further learner has a folder of their own under
 // the program's configuration and data folders, named by an identifier that never depends on
-// the learner's name. The settings store and the history ask here, on every use, where the
-// current learner's files are.
+// the learner's name. Which learner is learning is the shell's choice, handed to the settings
+// store and the history as a value (learners/Learners.h); here is only where a learner's files
+// are.
 namespace Learner {
 
 // The first learner: the files at the program's own folders.
@@ -17,10 +18,6 @@ inline constexpr char First[] = "first";
 bool isId(const QString &id);
 // A new identifier of 32 hexadecimal digits.
 QString newId();
-
-// The learner whose files are used now: the first learner until another is chosen.
-QString current();
-void setCurrent(const QString &id);
 
 // The program's own folders: $XDG_CONFIG_HOME/Quorvane and $XDG_DATA_HOME/Quorvane.
 QString configRoot();

@@ -2,11 +2,12 @@
 // bests and history takes, and how long the window takes to open and fill, each the median of
 // RUNS.
 //   bench_classprogress [RUNS] [LEARNERS] [QUIZZES]
-#include "progress/frmClassProgress.h"
 #include "base/Learner.h"
 #include "bench/HistoryFill.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
+#include "learners/Learners.h"
+#include "progress/frmClassProgress.h"
 #include "settings/LearnerList.h"
 #include "settings/SettingsStore.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
         if (l > 0)
             id = LearnerList::add(QStringLiteral("Learner %1").arg(l)).id;
         History::letGo();
-        Learner::setCurrent(id);
+        Learners::use(id);
         History::QuizRecord first;
         first.topic = QStringLiteral("NT Books");
         first.ended = QDateTime::currentDateTimeUtc();
@@ -75,7 +76,7 @@ int main(int argc, char *argv[])
             KeepBest(QLatin1String(topic), 700 + l);
     }
     History::letGo();
-    Learner::setCurrent(QLatin1String(Learner::First));
+    Learners::use(QLatin1String(Learner::First));
     std::printf("made %d learners of %lld quizzes in %.1f s\n", learners, quizzes,
                 double(made.elapsed()) / 1000.0);
 

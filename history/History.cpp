@@ -56,14 +56,14 @@ QString fileIn(const QString &folder)
 
 Result record(const QuizRecord &quiz)
 {
-    if (auto refusal = folderRefusal(Learner::current(), true))
+    if (auto refusal = folderRefusal(learner(), true))
         return *refusal;
     return Database::record(filePath(), wait(), quiz);
 }
 
 Result progress(const QStringList &topics, QList<TopicProgress> &out)
 {
-    if (auto refusal = folderRefusal(Learner::current(), false)) {
+    if (auto refusal = folderRefusal(learner(), false)) {
         out.clear();
         for (const QString &key : topics)
             out.append(noProgress(key));
@@ -94,7 +94,7 @@ Result progressOf(const QString &learner, const QStringList &topics, QList<Topic
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 {
     out.clear();
-    if (auto refusal = folderRefusal(Learner::current(), false))
+    if (auto refusal = folderRefusal(learner(), false))
         return *refusal;
     return Database::practicePairs(filePath(), wait(), topic,
                                    Practice::localDay(services().wallClock()), out);
@@ -103,7 +103,7 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept)
 {
     kept.reset();
-    if (auto refusal = folderRefusal(Learner::current(), true))
+    if (auto refusal = folderRefusal(learner(), true))
         return *refusal;
     return Database::recordRound(filePath(), wait(), round, kept);
 }
@@ -126,7 +126,7 @@ Practice::Recorded PracticeHistory::record(const Practice::RoundRecord &round)
 
 Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
 {
-    if (auto refusal = folderRefusal(Learner::current(), false))
+    if (auto refusal = folderRefusal(learner(), false))
         return *refusal;
     return Database::eachQuiz(filePath(), wait(), row);
 }
@@ -165,19 +165,43 @@ Result everything(QList<QuizRecord> &out)
 
 Result clear()
 {
-    if (auto refusal = folderRefusal(Learner::current(), false))
+    if (auto refusal = folderRefusal(learner(), false))
         return *refusal;
     return Database::clear(filePath(), wait());
 }
 
 QString filePath()
 {
-    return fileIn(Learner::dataFolder(Learner::current()));
+    return fileIn(Learner::dataFolder(learner()));
 }
 
 void letGo()
 {
     Database::closeFile();
+}
+
+namespace {
+
+QString &learnerInUse()
+{
+    static QString id = QLatin1String(Learner::First);
+    return id;
+}
+
+} // namespace
+
+void useLearner(const QString &id)
+{
+    const QString learner = Learner::isId(id) ? id : QString::fromLatin1(Learner::First);
+    if (learner == learnerInUse())
+        return;
+    letGo();
+    learnerInUse() = learner;
+}
+
+QString learner()
+{
+    return learnerInUse();
 }
 
 QString fileName()

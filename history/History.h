@@ -79,9 +79,14 @@ Result progressOf(const QString &learner, const QStringList &topics, QList<Topic
 // first learner, history.sqlite in the learner's own folder for any other.
 QString filePath();
 
-// Lets go of the file, before the learner changes: the next call opens the new learner's file
-// and checks it afresh.
+// Lets go of the file: the next call opens the file again and checks it afresh.
 void letGo();
+
+// The learner whose history every call but progressOf uses from now on, the first learner until
+// another is handed over (an identifier of another shape is the first learner). A change lets
+// go of the last learner's file first, so that no connection outlives its learner.
+void useLearner(const QString &learner);
+QString learner();
 
 // The history file as refusals name it.
 QString fileName();

@@ -3,15 +3,30 @@
 #include "base/Learner.h"
 #include "base/Product.h"
 #include "history/History.h"
+#include "settings/SettingsStore.h"
 
 namespace Learners {
 
+namespace {
+
+QString &currentId()
+{
+    static QString id = QLatin1String(Learner::First);
+    return id;
+}
+
+} // namespace
+
 void use(const QString &id)
 {
-    if (id == Learner::current())
-        return;
-    History::letGo();
-    Learner::setCurrent(id);
+    currentId() = Learner::isId(id) ? id : QString::fromLatin1(Learner::First);
+    History::useLearner(currentId());
+    UseBestsOf(currentId());
+}
+
+QString current()
+{
+    return currentId();
 }
 
 QString currentName()
@@ -24,7 +39,7 @@ QString currentName(const LearnerList::List &list)
     if (list.learners.size() < 2)
         return QString();
     for (const LearnerList::Entry &e : list.learners) {
-        if (e.id == Learner::current())
+        if (e.id == current())
             return e.name;
     }
     return QString();

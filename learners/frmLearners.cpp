@@ -5,6 +5,7 @@
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
+#include "learners/Learners.h"
 #include "settings/LearnerList.h"
 
 #include <QFileInfo>
@@ -77,7 +78,7 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
 void frmLearners::Form_Load()
 {
     CentreOnScreen();
-    showList(Learner::current());
+    showList(Learners::current());
     lstLearners->setFocus();
 }
 
@@ -191,7 +192,7 @@ void frmLearners::cmdRemove_Click()
                                   .arg(name));
         return;
     }
-    if (id == Learner::current()) {
+    if (id == Learners::current()) {
         lblStatus->setCaption(tr("%1 is learning now. Change the learner first (File > Change "
                                  "Learner...).")
                                   .arg(name));
@@ -209,7 +210,7 @@ void frmLearners::cmdRemove_Click()
         showList(id);
         return;
     }
-    showList(Learner::current());
+    showList(Learners::current());
     // Both folders, the configuration's and the data's, are put aside under the same name.
     lblStatus->setCaption(removed.movedAside.isEmpty()
                               ? tr("%1 was removed. They had kept nothing yet.").arg(name)

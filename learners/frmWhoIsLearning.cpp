@@ -1,10 +1,10 @@
 #include "learners/frmWhoIsLearning.h"
 
-#include "learners/Learners.h"
 #include "base/Learner.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
+#include "learners/Learners.h"
 #include "settings/LearnerList.h"
 
 #include <QListWidget>
@@ -49,7 +49,7 @@ void frmWhoIsLearning::Form_Load()
     CentreOnScreen();
     const LearnerList::List list = LearnerList::read();
     // At start the learner chosen last; later the learner of this run.
-    const QString preselected = m_atStart ? list.last : Learner::current();
+    const QString preselected = m_atStart ? list.last : Learners::current();
     for (const LearnerList::Entry &e : list.learners) {
         // A list item shows its text as it is: a name is never read as markup.
         auto *item = new QListWidgetItem(e.name, lstLearners);
@@ -71,7 +71,7 @@ void frmWhoIsLearning::Form_Load()
 QString frmWhoIsLearning::selectedId() const
 {
     const QListWidgetItem *item = lstLearners->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : Learner::current();
+    return item ? item->data(Qt::UserRole).toString() : Learners::current();
 }
 
 void frmWhoIsLearning::cmdOK_Click()

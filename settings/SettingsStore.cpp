@@ -44,9 +44,15 @@ QString bestsFilePathOf(const QString &id)
     return Learner::configFolder(id) + QStringLiteral("/%1.ini").arg(QLatin1String(Product::Name));
 }
 
+QString &learnerInUse()
+{
+    static QString id = QLatin1String(Learner::First);
+    return id;
+}
+
 QString bestsFilePath()
 {
-    return bestsFilePathOf(Learner::current());
+    return bestsFilePathOf(learnerInUse());
 }
 
 Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
@@ -111,7 +117,7 @@ std::optional<qint32> ReadBest(const QString &topic)
 
 QHash<QString, qint32> ReadBests(const QStringList &topics)
 {
-    return ReadBestsOf(Learner::current(), topics);
+    return ReadBestsOf(learnerInUse(), topics);
 }
 
 QHash<QString, qint32> ReadBestsOf(const QString &learner, const QStringList &topics)
@@ -195,4 +201,14 @@ std::optional<bool> parseOptionText(const QString &text)
     if (ok)
         return number != 0;
     return std::nullopt;
+}
+
+void UseBestsOf(const QString &learner)
+{
+    learnerInUse() = Learner::isId(learner) ? learner : QString::fromLatin1(Learner::First);
+}
+
+QString BestsLearner()
+{
+    return learnerInUse();
 }

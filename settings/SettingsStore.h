@@ -37,6 +37,12 @@ QHash<QString, qint32> ReadBests(const QStringList &topics);
 // The same for any learner, read only: nothing is made for a learner who has nothing yet.
 QHash<QString, qint32> ReadBestsOf(const QString &learner, const QStringList &topics);
 
+// The learner whose best scores ReadBest, ReadBests, KeepBest and ForgetBest use from now on:
+// the first learner until another is handed over; an identifier of another shape is the first
+// learner.
+void UseBestsOf(const QString &learner);
+QString BestsLearner();
+
 // Keeping a topic's best score: one step, under the lock, that reads the stored best afresh and
 // saves "Name" (empty) and "Points" when the score beats it. Done: the score is the stored best
 // now; NotNeeded: the stored best is equal or higher; Refused: it beats it but was not saved.

@@ -1,6 +1,7 @@
 #include "tests/TestSupport.h"
 
 #include "base/Learner.h"
+#include "learners/Learners.h"
 
 #include "app/Language.h"
 #include "quiz/Catalogue.h"
@@ -46,7 +47,7 @@ void TestEnvironment::reset()
     // The first learner's files, as in every installation with one learner; the connection to
     // the last test's history goes first.
     History::letGo();
-    Learner::setCurrent(QLatin1String(Learner::First));
+    Learners::use(QLatin1String(Learner::First));
     m_dir = std::make_unique<QTemporaryDir>();
     // Every test starts in English, whatever the one before it chose.
     Language::install(QStringLiteral("en"));

@@ -18,6 +18,7 @@
 #include "history/History.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "learners/Learners.h"
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
 #include "lists/OwnList.h"
@@ -146,7 +147,7 @@ void shootLearners(frmMain *main)
     int n = 0;
     for (const QString &id : {QString::fromLatin1(Learner::First), ben, name}) {
         History::letGo();
-        Learner::setCurrent(id);
+        Learners::use(id);
         for (int i = 0; i < 4 + 3 * n; ++i) {
             History::QuizRecord quiz;
             quiz.topic = QLatin1String(i % 2 ? "NT Books" : "OT Events");
@@ -164,7 +165,7 @@ void shootLearners(frmMain *main)
         ++n;
     }
     History::letGo();
-    Learner::setCurrent(QLatin1String(Learner::First));
+    Learners::use(QLatin1String(Learner::First));
     LearnerList::remember(ben);
     {
         auto *who = new frmWhoIsLearning(nullptr, true);

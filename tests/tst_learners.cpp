@@ -3,15 +3,16 @@
 // as strictly as the settings file.
 #include "tests/TestSupport.h"
 
-#include "progress/frmClassProgress.h"
-#include "learners/frmLearners.h"
 #include "app/frmMain.h"
-#include "learners/frmWhoIsLearning.h"
 #include "base/Learner.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 #include "kit/Label.h"
+#include "learners/Learners.h"
+#include "learners/frmLearners.h"
+#include "learners/frmWhoIsLearning.h"
+#include "progress/frmClassProgress.h"
 #include "settings/IniText.h"
 #include "settings/LearnerList.h"
 #include "settings/SettingsStore.h"
@@ -67,7 +68,7 @@ qint64 quizzesOf(const QString &learner, const QString &topic)
 void use(const QString &id)
 {
     History::letGo();
-    Learner::setCurrent(id);
+    Learners::use(id);
 }
 
 uint modeOf(const QString &path)
@@ -531,7 +532,7 @@ private Q_SLOTS:
             who.cmdOK_Click();
         }
         QCOMPARE(chosen, ana);
-        QCOMPARE(Learner::current(), ana);
+        QCOMPARE(Learners::current(), ana);
         QCOMPARE(LearnerList::read().last, ana);
 
         frmMain main;
@@ -555,7 +556,7 @@ private Q_SLOTS:
             who.cmdCancel_Click();
         }
         QVERIFY(chosen.isEmpty());
-        QCOMPARE(Learner::current(), ana);
+        QCOMPARE(Learners::current(), ana);
     }
 
     void oneLearnerCaptionAsEver()
