@@ -1,6 +1,7 @@
 #include "quiz/Game.h"
 
 #include "history/History.h"
+#include "kit/Dialogs.h"
 #include "kit/Form.h"
 #include "kit/Label.h"
 #include "platform/Services.h"
@@ -45,7 +46,7 @@ QString nameOf(qint16 order)
 // The finished quiz as the history keeps it: what the results window shows, and every wrong
 // click by name. A history that cannot be written is passed over: the quiz, its results and
 // its best score do not depend on it.
-void recordQuiz()
+History::Result recordQuiz()
 {
     History::QuizRecord quiz;
     quiz.topic = gTopic;
@@ -61,7 +62,17 @@ void recordQuiz()
     quiz.wrongClicks.reserve(gWrongClicks.size());
     for (const MissedOrder &click : std::as_const(gWrongClicks))
         quiz.wrongClicks.append({nameOf(click.expected), nameOf(click.clicked)});
-    History::record(quiz);
+    return History::record(quiz);
+}
+
+// Another copy of the program may have removed the learner while this one played: then the
+// stores kept nothing of the quiz, and the learner is told so before the results.
+void tellIfRemoved(Board &board, const std::optional<Best> &kept, const History::Result &recorded)
+{
+    if (recorded.why() == Refusal::Removed || (kept && kept->outcome.why == Refusal::Removed))
+        Dialogs::tell(&board, board.windowTitle(),
+                      Board::tr("This quiz was not kept, nor its score: this learner was "
+                                "removed on this computer while the quiz was played."));
 }
 
 // The item on slot `index` is the next one in order.
@@ -153,7 +164,7 @@ void EndRound(Board &board)
     // The best is kept now, before the results window shows anything: whatever then happens to
     // the window (the display going away, a request to end) cannot lose it.
     const std::optional<Best> kept = KeepRoundBest();
-    recordQuiz();
+    tellIfRemoved(board, kept, recordQuiz());
     QPointer<frmScore> results = new frmScore(&board, kept, board.topicName());
     results->ShowModal();
     delete results.data();
