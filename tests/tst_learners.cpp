@@ -944,6 +944,17 @@ private Q_SLOTS:
                                      qPrintable(what));
                         removedAside << gone.movedAside;
                     }
+                    // A copy still playing as them keeps nothing, and makes nothing.
+                    use(someone);
+                    QVERIFY2(KeepBest(Topics.first(), 5000).outcome ==
+                                 Outcome::refused(Refusal::Removed),
+                             qPrintable(what));
+                    QVERIFY2(History::record(quiz(Topics.first(), 5000)).why() == Refusal::Removed,
+                             qPrintable(what));
+                    QVERIFY2(!QFileInfo::exists(Learner::configFolder(someone)) &&
+                                 !QFileInfo::exists(Learner::dataFolder(someone)),
+                             qPrintable(what));
+                    use(current);
                     live.erase(someone);
                     order.removeAll(someone);
                     if (current == someone) {
