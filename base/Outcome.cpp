@@ -34,6 +34,8 @@ QString refusalText(Refusal why, const QString &file)
     case Refusal::Missing:
         return QCoreApplication::translate("Outcome", "a part of %1 that %2 needs is not installed")
             .arg(Product::Name, file);
+    case Refusal::Removed:
+        return QCoreApplication::translate("Outcome", "this learner was removed on this computer");
     case Refusal::Failed:
         break;
     }

@@ -20,6 +20,7 @@ enum class Refusal
     TooLarge,   // larger than anything this program writes
     Newer,      // written by a newer version of the program, which this one leaves alone
     Missing,    // a part of the program or the system it needs is not installed
+    Removed,    // the learner whose file it is was removed (by another copy of the program)
     Failed,     // anything else the system refused
 };
 

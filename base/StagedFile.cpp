@@ -1,11 +1,29 @@
 #include "base/StagedFile.h"
 
+#include "base/FileOwner.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
+#include <sys/stat.h>
 
 StagedFile::StagedFile(const QString &path) : m_file(path)
 {
-    if (!m_file.open(QIODevice::WriteOnly))
+    if (!m_file.open(QIODevice::WriteOnly)) {
         fail();
+        return;
+    }
+    // Run as root over a user's file, the new file is theirs as the old one was (or its
+    // folder's owner's, when there was none), so that they can still replace it.
+    if (FileOwner::isRoot()) {
+        struct stat st
+        {};
+        const QByteArray target = QFile::encodeName(path);
+        if ((::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode)) ||
+            ::stat(QFile::encodeName(QFileInfo(path).path()).constData(), &st) == 0)
+            FileOwner::give(m_file.handle(), st);
+    }
 }
 
 bool StagedFile::write(const QByteArray &bytes)

@@ -8,6 +8,7 @@
 #include "history/database/HistoryFile.h"
 #include "history/database/PracticeDatabase.h"
 #include "platform/Services.h"
+#include "settings/LearnerList.h"
 
 #include <QCoreApplication>
 
@@ -52,13 +53,25 @@ QString fileIn(const QString &folder)
     return folder + QStringLiteral("/history.sqlite");
 }
 
+// A write of the current learner's history, made only while the learner is on the list:
+// another copy may have removed them (their folder moved aside) while this one played, and
+// nothing is to make their files again.
+Result whileListed(const std::function<Result()> &write)
+{
+    Result written;
+    const Refusal listed = LearnerList::whileListed(learner(), [&] { written = write(); });
+    return listed == Refusal::None ? written : refused(listed);
+}
+
 } // namespace
 
 Result record(const QuizRecord &quiz)
 {
-    if (auto refusal = folderRefusal(learner(), true))
-        return *refusal;
-    return Database::record(filePath(), wait(), quiz);
+    return whileListed([&] {
+        if (auto refusal = folderRefusal(learner(), true))
+            return *refusal;
+        return Database::record(filePath(), wait(), quiz);
+    });
 }
 
 Result progress(const QStringList &topics, QList<TopicProgress> &out)
@@ -103,9 +116,11 @@ Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept)
 {
     kept.reset();
-    if (auto refusal = folderRefusal(learner(), true))
-        return *refusal;
-    return Database::recordRound(filePath(), wait(), round, kept);
+    return whileListed([&] {
+        if (auto refusal = folderRefusal(learner(), true))
+            return *refusal;
+        return Database::recordRound(filePath(), wait(), round, kept);
+    });
 }
 
 Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &out)
@@ -165,9 +180,11 @@ Result everything(QList<QuizRecord> &out)
 
 Result clear()
 {
-    if (auto refusal = folderRefusal(learner(), false))
-        return *refusal;
-    return Database::clear(filePath(), wait());
+    return whileListed([&] {
+        if (auto refusal = folderRefusal(learner(), false))
+            return *refusal;
+        return Database::clear(filePath(), wait());
+    });
 }
 
 QString filePath()

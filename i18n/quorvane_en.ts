@@ -4,7 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+74"/>
+        <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
+        <translation>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -327,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+185"/>
+        <location filename="../history/History.cpp" line="+202"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1293,7 +1298,12 @@
         <translation>a part of %1 that %2 needs is not installed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>this learner was removed on this computer</source>
+        <translation>this learner was removed on this computer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>the system refused to write %1</source>
         <translation>the system refused to write %1</translation>
     </message>
@@ -1327,7 +1337,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1456,7 +1466,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score over time</translation>
     </message>
@@ -1464,7 +1474,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+177"/>
+        <location filename="../settings/SettingsStore.cpp" line="+184"/>
         <source>the settings file</source>
         <translation>the settings file</translation>
     </message>
@@ -1480,7 +1490,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1536,7 +1546,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1566,7 +1576,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>To practise</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+42"/>
+        <source>unreadable</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <location line="+61"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Topic:</translation>
     </message>
@@ -1577,12 +1592,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+178"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-152"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1597,12 +1612,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+95"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+87"/>
         <source> Save the class progress as CSV</source>
         <translation> Save the class progress as CSV</translation>
     </message>
@@ -1668,7 +1683,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1801,7 +1816,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
@@ -1891,7 +1906,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>empty</translation>
     </message>
@@ -1973,7 +1988,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
@@ -2014,12 +2029,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2044,7 +2059,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2059,7 +2074,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2283,7 +2298,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Click these in their order</translation>
     </message>
@@ -2409,7 +2424,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2499,7 +2514,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>
@@ -2719,7 +2734,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Who Is Learning?</translation>
     </message>
@@ -2757,7 +2772,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Print Worksheet</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "play/Play.h"
 
 #include "history/History.h"
+#include "kit/Dialogs.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/GameState.h"
@@ -27,7 +28,7 @@ template <class B, class... Arguments> void showBoard(QWidget *owner, Arguments 
 // The round as the history keeps it: every wrong click by the items' texts. A history that
 // cannot be written is passed over: the quiz, its results and its best score do not depend on
 // it.
-void record(const FinishedRound &round)
+History::Result record(const FinishedRound &round)
 {
     History::QuizRecord quiz;
     quiz.topic = round.topic;
@@ -43,7 +44,17 @@ void record(const FinishedRound &round)
     quiz.wrongClicks.reserve(round.wrongClicks.size());
     for (const FinishedRound::Miss &click : round.wrongClicks)
         quiz.wrongClicks.append({round.item(click.expected), round.item(click.clicked)});
-    History::record(quiz);
+    return History::record(quiz);
+}
+
+// Another copy of the program may have removed the learner while this one played: then the
+// stores kept nothing of the quiz, and the learner is told so before the results.
+void tellIfRemoved(Board &board, const std::optional<Best> &kept, const History::Result &recorded)
+{
+    if (recorded.why() == Refusal::Removed || (kept && kept->outcome.why == Refusal::Removed))
+        Dialogs::tell(&board, board.windowTitle(),
+                      Board::tr("This quiz was not kept, nor its score: this learner was "
+                                "removed on this computer while the quiz was played."));
 }
 
 } // namespace
@@ -81,7 +92,7 @@ void attach(Board &board)
 void finish(Board &board, const FinishedRound &round)
 {
     const std::optional<Best> kept = Game::KeepRoundBest(round);
-    record(round);
+    tellIfRemoved(board, kept, record(round));
     QPointer<frmScore> results = new frmScore(&board, round, kept, board.topicName());
     results->ShowModal();
     delete results.data();

@@ -1,6 +1,5 @@
 #include "progress/frmClassProgress.h"
 
-#include "progress/ProgressTexts.h"
 #include "base/Product.h"
 #include "base/StagedFile.h"
 #include "history/History.h"
@@ -8,6 +7,7 @@
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "platform/X11Window.h"
+#include "progress/ProgressTexts.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
 #include "settings/LearnerList.h"
@@ -91,10 +91,17 @@ std::optional<int> accuracyOf(const History::TopicProgress &p)
     return accuracy ? std::optional<int>(int(*accuracy)) : std::nullopt;
 }
 
-// The text and the sort key of one topic's field for one learner.
+// The text and the sort key of one topic's field for one learner. A history that could not be
+// read says so where the count of quizzes stands, and leaves the rest of it empty: it is not
+// known, and never a learner who has not played.
 std::pair<QString, QVariant> fieldOf(const frmClassProgress::Row &row, int topic, int field)
 {
     const History::TopicProgress &p = row.topics[topic];
+    if (!row.read.ok() && field != frmClassProgress::BestField) {
+        if (field == frmClassProgress::QuizzesField)
+            return {frmClassProgress::tr("unreadable"), QVariant()};
+        return {QString(), QVariant()};
+    }
     switch (field) {
     case frmClassProgress::BestField: {
         const auto best = row.bests.constFind(p.topic);
@@ -264,7 +271,6 @@ void frmClassProgress::showRows()
     tblLearners->setSortingEnabled(false);
     tblLearners->clearContents();
     tblLearners->setRowCount(int(m_rows.size()));
-    QStringList unread;
     for (int r = 0; r < m_rows.size(); ++r) {
         const Row &row = m_rows[r];
         // Shown as written: a name is text, never markup.
@@ -275,14 +281,21 @@ void frmClassProgress::showRows()
                 tblLearners->setItem(r, 1 + f, new Cell(text, key, f != LastPlayedField));
             }
         }
+    }
+    tblLearners->setSortingEnabled(true);
+    lblStatus->setText(unreadNote(m_rows));
+}
+
+QString frmClassProgress::unreadNote(const QList<Row> &rows)
+{
+    QStringList unread;
+    for (const Row &row : rows) {
         if (!row.read.ok())
             unread << row.name;
     }
-    tblLearners->setSortingEnabled(true);
-    lblStatus->setText(unread.isEmpty()
-                           ? QString()
-                           : tr("The history of %1 could not be read; it is left as it is.")
-                                 .arg(unread.join(QStringLiteral(", "))));
+    return unread.isEmpty() ? QString()
+                            : tr("The history of %1 could not be read; it is left as it is.")
+                                  .arg(unread.join(QStringLiteral(", ")));
 }
 
 QByteArray frmClassProgress::csvText(const QList<Row> &rows)
@@ -303,6 +316,12 @@ QByteArray frmClassProgress::csvText(const QList<Row> &rows)
         for (const History::TopicProgress &p : row.topics) {
             const auto best = row.bests.constFind(p.topic);
             cells << (best == row.bests.cend() ? QString() : QString::number(*best));
+            // A history that could not be read is named so in each topic's count of quizzes,
+            // with the rest of it empty: never a count of nought.
+            if (!row.read.ok()) {
+                cells << QStringLiteral("unreadable") << QString() << QString() << QString();
+                continue;
+            }
             cells << QString::number(p.quizzes);
             cells << (p.last ? p.last->ended.toUTC().toString(Qt::ISODate) : QString());
             const auto accuracy = accuracyOf(p);
@@ -321,6 +340,8 @@ QString frmClassProgress::printHtml(const QList<Row> &rows)
                        .arg((QLatin1String(Product::Name) + caption()).toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>")
                 .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toHtmlEscaped());
+    if (const QString note = unreadNote(rows); !note.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
     int t = 0;
     for (const Catalogue::Topic &topic : Catalogue::topics()) {
         html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" "

@@ -63,10 +63,14 @@ public:
 
     // Every learner's row, read afresh.
     static QList<Row> readRows();
-    // The table as CSV: a header, then one row a learner, in the list's order.
+    // The table as CSV: a header, then one row a learner, in the list's order. A learner whose
+    // history could not be read has "unreadable" for each topic's quizzes, and the history's
+    // other cells empty.
     static QByteArray csvText(const QList<Row> &rows);
     // The printout as a document: one table a topic, one row a learner.
     static QString printHtml(const QList<Row> &rows);
+    // The learners whose history could not be read, named in a line; empty when there are none.
+    static QString unreadNote(const QList<Row> &rows);
     // Saves the CSV to `path`: written whole beside it and renamed over it, or not at all.
     static Outcome saveCsv(const QString &path, const QList<Row> &rows);
 

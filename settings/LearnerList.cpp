@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -296,6 +297,33 @@ Change remove(const QString &id)
         went << change.movedAside[i];
     change.movedAside = went;
     return change;
+}
+
+Refusal whileListed(const QString &id, const std::function<void()> &write)
+{
+    if (id == QLatin1String(Learner::First)) {
+        write();
+        return Refusal::None;
+    }
+    // Held on the folder of the list, which every change of the list locks whole.
+    int held = -1;
+    const auto letGo = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    const QString folder = QFileInfo(filePath()).path();
+    if (!QFileInfo(folder).isDir())
+        return Refusal::Removed;
+    if (const Refusal why = SettingsFile::holdFolder(folder, held); why != Refusal::None)
+        return why;
+    const List list = read();
+    if (!list.readable)
+        return Refusal::Unreadable;
+    if (std::none_of(list.learners.cbegin(), list.learners.cend(),
+                     [&](const Entry &e) { return e.id == id; }))
+        return Refusal::Removed;
+    write();
+    return Refusal::None;
 }
 
 Outcome remember(const QString &id)

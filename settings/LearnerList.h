@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The learners of this computer account, kept in Learners.ini beside the settings file: each
 // learner's identifier (see base/Learner.h) and name, in the order they were added, and the
 // learner chosen last. No file means one learner, the first, whose files are the program's own
@@ -81,5 +83,13 @@ Change rename(const QString &id, const QString &name);
 Change remove(const QString &id);
 // Keeps who was chosen, for the next start.
 Outcome remember(const QString &id);
+
+// Runs `write`, which writes learner `id`'s own files (a best, a quiz, a practice round), only
+// while the learner is on the list, and holds the list as it is until it ends: another copy
+// removing the learner meanwhile waits for it, and a learner it has removed gets nothing
+// written, so that no file is ever made again under an identifier no list names. Refusal::None
+// once `write` has run; Removed when the learner is not on the list, or the list's reason when
+// it cannot be read. The first learner, never removed, has `write` run at once.
+Refusal whileListed(const QString &id, const std::function<void()> &write);
 
 } // namespace LearnerList

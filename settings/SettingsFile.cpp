@@ -116,14 +116,14 @@ Refusal writeRefusal(const QString &target, const Text &now)
 // `held` (closing it lets go), which the kernel lets go of when its holder dies, so a killed
 // writer leaves nothing to clear. A plain bounded wait, tried again every tenth of a millisecond:
 // often enough to find the short gap between the saves of a copy that saves again and again.
-Refusal lock(const QString &folder, int &held)
+Refusal lock(const QString &folder, int &held, bool shared = false)
 {
     held = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (held < 0)
         return refusalFor(errno);
     QElapsedTimer waited;
     waited.start();
-    while (::flock(held, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(held, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return Refusal::Failed;
         if (waited.elapsed() >= hooks().lockWait.count())
@@ -295,6 +295,11 @@ std::optional<Ini::Document> readDocument(const QString &path)
     if (file.state == Text::NotAFile || file.state == Text::Unreadable)
         return std::nullopt;
     return Ini::Document::parse(file.bytes);
+}
+
+Refusal holdFolder(const QString &folder, int &held)
+{
+    return lock(folder, held, true);
 }
 
 Outcome saveDocument(const QString &path, const std::function<Outcome(Ini::Document &)> &change,

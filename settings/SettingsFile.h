@@ -59,6 +59,10 @@ std::optional<Ini::Document> readDocument(const QString &path);
 Outcome saveDocument(const QString &path, const std::function<Outcome(Ini::Document &)> &change,
                      QString *kept = nullptr, bool ownerOnly = false);
 
+// Holds the lock of `folder` shared through `held` (closing it lets go): any number of holders
+// at once, and no save of a file in that folder meanwhile. Waits as long as a save does.
+Refusal holdFolder(const QString &folder, int &held);
+
 } // namespace SettingsFile
 
 // The computer's settings file, which holds the options and the first learner's best scores:

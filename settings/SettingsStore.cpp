@@ -4,6 +4,7 @@
 #include "base/Learner.h"
 #include "base/Product.h"
 #include "settings/IniText.h"
+#include "settings/LearnerList.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,14 @@ Outcome save(const std::function<Outcome(Ini::Document &)> &change, QString *kep
     return SettingsFile::saveDocument(settingsFilePath(), change, kept);
 }
 
+// A learner's bests are saved only while the learner is on the list: another copy may have
+// removed them while this one played.
 Outcome saveBests(const std::function<Outcome(Ini::Document &)> &change, QString *kept = nullptr)
 {
-    return SettingsFile::saveDocument(bestsFilePath(), change, kept);
+    Outcome saved;
+    const Refusal listed = LearnerList::whileListed(
+        learnerInUse(), [&] { saved = SettingsFile::saveDocument(bestsFilePath(), change, kept); });
+    return listed == Refusal::None ? saved : Outcome::refused(listed);
 }
 
 std::optional<Ini::Document> readBestsDocument()

@@ -12,6 +12,8 @@
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "lists/ListStore.h"
+#include "progress/frmClassProgress.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "results/frmScore.h"
@@ -20,6 +22,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTestHooks.h"
 #include "tests/TestSupport.h"
+#include "worksheets/Worksheet.h"
 
 #include <QAction>
 #include <QDialog>
@@ -50,6 +53,9 @@
 
 using namespace Game;
 using namespace std::chrono_literals;
+
+using SaveTo = std::function<Outcome(const QString &path)>;
+Q_DECLARE_METATYPE(SaveTo)
 
 namespace {
 
@@ -798,6 +804,74 @@ private Q_SLOTS:
         QCOMPARE(int(gTries), int(MaxTries));
         QVERIFY(leavesByExit(main));
         QCOMPARE(sentry.seen(), QStringList());
+    }
+
+    // Run as root on a user's files (sudo -E, su -m), a file the user asked to save over stays
+    // theirs: its owner, group and permission bits are those of the file it replaces, and a new
+    // one is its folder owner's.
+    void aSaveByRootKeepsTheOwner_data()
+    {
+        QTest::addColumn<SaveTo>("save");
+        QTest::newRow("Class Progress, Save as CSV") << SaveTo([](const QString &path) {
+            return frmClassProgress::saveCsv(path, frmClassProgress::readRows());
+        });
+        QTest::newRow("Progress, Save as CSV") << SaveTo([](const QString &path) {
+            const History::CsvResult saved = History::saveCsv(path);
+            return saved.read.ok() ? saved.written : saved.read.outcome;
+        });
+        QTest::newRow("Print Worksheet, Save as PDF") << SaveTo([](const QString &path) {
+            return Worksheet::savePdf(
+                path, QPageSize::A4,
+                {QStringLiteral("Plagues"),
+                 {QStringLiteral("Blood"), QStringLiteral("Frogs"), QStringLiteral("Gnats")}},
+                Worksheet::pages(Worksheet::Kind::Sheet, 1, 1, true));
+        });
+        QTest::newRow("Lists, Export") << SaveTo([](const QString &path) {
+            OwnList list;
+            list.title = QStringLiteral("Plagues");
+            list.items = {QStringLiteral("Blood"), QStringLiteral("Frogs"),
+                          QStringLiteral("Gnats")};
+            return ListStore::exportFile(list, path).outcome;
+        });
+    }
+
+    void aSaveByRootKeepsTheOwner()
+    {
+        if (!runningAsRoot())
+            QSKIP("needs root");
+        QFETCH(SaveTo, save);
+        History::QuizRecord quiz;
+        quiz.topic = QStringLiteral("NT Books");
+        quiz.ended = QDateTime(QDate(2024, 6, 7), QTime(12, 0), Qt::UTC);
+        QVERIFY(History::record(quiz).ok());
+        const uid_t user = 4321;
+        const gid_t group = 8765;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The user's own folder, and a file of theirs in it, readable by the group.
+        const QByteArray folder = QFile::encodeName(dir.path());
+        QVERIFY(::chown(folder.constData(), user, group) == 0);
+        const QString path = dir.filePath(QStringLiteral("theirs"));
+        QVERIFY(writeFile(path, "the user's"));
+        const QByteArray file = QFile::encodeName(path);
+        QVERIFY(::chown(file.constData(), user, group) == 0);
+        QVERIFY(::chmod(file.constData(), 0640) == 0);
+
+        QCOMPARE(save(path), Outcome::done());
+        struct stat st
+        {};
+        QVERIFY(::lstat(file.constData(), &st) == 0);
+        QVERIFY(readFile(path) != "the user's");
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(st.st_gid, group);
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+
+        // A new file in the user's folder is the folder owner's.
+        const QString fresh = dir.filePath(QStringLiteral("new"));
+        QCOMPARE(save(fresh), Outcome::done());
+        QVERIFY(::lstat(QFile::encodeName(fresh).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(st.st_gid, group);
     }
 };
 

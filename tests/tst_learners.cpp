@@ -1,6 +1,7 @@
 // The learners of one computer account: each learner's best scores and history are theirs
 // alone, the first learner keeps the program's own files exactly, and the learner list is read
 // as strictly as the settings file.
+#include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
 #include "app/frmMain.h"
@@ -12,15 +13,21 @@
 #include "learners/Learners.h"
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
+#include "play/Play.h"
 #include "progress/frmClassProgress.h"
+#include "quiz/Board.h"
+#include "quiz/Game.h"
+#include "results/frmScore.h"
 #include "settings/IniText.h"
 #include "settings/LearnerList.h"
 #include "settings/SettingsStore.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -32,11 +39,13 @@
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using LearnerList::NameProblem;
@@ -454,6 +463,112 @@ private Q_SLOTS:
         QCOMPARE(LearnerList::read().learners.size(), 2);
     }
 
+    // One copy plays as Ana while another removes her. Every best and quiz reported kept is in
+    // her folders put aside; once she is off the list nothing is kept of her (a best, a quiz, a
+    // practice round, Forget, Clear), nothing is made under her identifier, and a quiz played
+    // to its end tells her so before the results.
+    void aRemovedLearnersQuizIsNeverStranded()
+    {
+        const QString ana = LearnerList::add(QStringLiteral("Ana")).id;
+        use(ana);
+        const QString topic = QStringLiteral("NT Books");
+        QCOMPARE(KeepBest(topic, 100).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(topic, 100)).ok());
+        qint32 lastKept = 100;
+        qint64 quizzesKept = 1;
+
+        const QString go = env.settingsFolder() + QStringLiteral("/go");
+        QProcess remover;
+        remover.start(QStringLiteral(QUORVANE_LEARNER_REMOVER), {ana, go});
+        QVERIFY(remover.waitForStarted());
+        QVERIFY(writeFile(go, ""));
+        QElapsedTimer clock;
+        clock.start();
+        for (qint32 score = 101;; ++score) {
+            QVERIFY(clock.elapsed() < 20000);
+            const Best best = KeepBest(topic, score);
+            const History::Result recorded = History::record(quiz(topic, score));
+            if (best.outcome == Outcome::done())
+                lastKept = score;
+            else
+                QCOMPARE(best.outcome, Outcome::refused(Refusal::Removed));
+            if (recorded.ok())
+                ++quizzesKept;
+            else
+                QCOMPARE(recorded.why(), Refusal::Removed);
+            // Once she is removed, she stays removed.
+            if (best.outcome.refused() && recorded.ok())
+                QFAIL("a quiz kept after a refused best");
+            if (best.outcome.refused() && !recorded.ok())
+                break;
+        }
+        QVERIFY(remover.waitForFinished(20000));
+        QCOMPARE(remover.exitCode(), 0);
+        QCOMPARE(remover.readAllStandardOutput(), QByteArray("removed\n"));
+
+        // Everything else a removed learner's copy may write is refused the same way.
+        std::optional<Practice::PairState> practised;
+        Practice::RoundRecord round;
+        round.topic = topic;
+        round.at = QDateTime(QDate(2024, 6, 8), QTime(9, 0), Qt::UTC);
+        round.shown = {QStringLiteral("Mark"), QStringLiteral("Luke")};
+        round.pair = Practice::Pair{topic, QStringLiteral("Mark"), QStringLiteral("Luke")};
+        round.clicks = round.shown;
+        round.rightFirstTime = true;
+        QCOMPARE(History::recordPractice(round, practised).why(), Refusal::Removed);
+        QCOMPARE(ForgetBest(topic, lastKept), Outcome::refused(Refusal::Removed));
+        QCOMPARE(History::clear().why(), Refusal::Removed);
+
+        // Played to its end on the board, the quiz says so before the results, and the
+        // results window says why the score was not saved.
+        Game::gScoreOn = true;
+        auto board = loadedBoard(topic);
+        QStringList told;
+        QString notSaved;
+        QTimer answer;
+        answer.setInterval(0);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                told << box->text();
+                box->accept();
+            } else if (auto *results = qobject_cast<frmScore *>(modal)) {
+                answer.stop();
+                results->ScrollTimer_Timer();
+                notSaved = results->lblNotSaved->Caption();
+                results->cmdOK_Click();
+            }
+        });
+        answer.start();
+        board->cmdStart_Click();
+        while (Game::gQuizActive)
+            board->cb_Click(Game::gItems(Game::gRight + 1).Slot - 1);
+        QCOMPARE(told, QStringList{QStringLiteral(
+                           "This quiz was not kept, nor its score: this learner was removed on "
+                           "this computer while the quiz was played.")});
+        QCOMPARE(notSaved, QStringLiteral("This score could not be saved: this learner was "
+                                          "removed on this computer."));
+
+        History::letGo();
+        QVERIFY(!QFileInfo::exists(Learner::configFolder(ana)));
+        QVERIFY(!QFileInfo::exists(Learner::dataFolder(ana)));
+        const auto aside = [&](const QString &root) {
+            const QStringList found =
+                QDir(root + QStringLiteral("/learners"))
+                    .entryList({ana + QStringLiteral(".removed-*")}, QDir::Dirs);
+            return found.size() == 1 ? root + QStringLiteral("/learners/") + found.first()
+                                     : QString();
+        };
+        const QString config = aside(Learner::configRoot());
+        const QString data = aside(Learner::dataRoot());
+        QVERIFY(!config.isEmpty() && !data.isEmpty());
+        QVERIFY(readFile(config + QStringLiteral("/Quorvane.ini"))
+                    .contains(QStringLiteral("Points=%1\n").arg(lastKept).toLatin1()));
+        Look look(data + QStringLiteral("/history.sqlite"));
+        QCOMPARE(look.value(QStringLiteral("SELECT count(*) FROM quizzes")).toLongLong(),
+                 quizzesKept);
+    }
+
     void learnersWindow()
     {
         frmLearners window;
@@ -665,6 +780,100 @@ private Q_SLOTS:
                  QStringLiteral("The history of Ana could not be read; it is left as it is."));
     }
 
+    // A learner whose history cannot be read is never shown as one who has not played: the
+    // table, the CSV and the printout say "unreadable" where the count of quizzes stands, and
+    // leave the rest of the history empty; the best, read from elsewhere, still shows.
+    void classProgressNeverCountsAnUnreadableHistory_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("held by another copy") << QStringLiteral("held");
+        QTest::newRow("damaged") << QStringLiteral("damaged");
+        QTest::newRow("a wrong click of 200 MB") << QStringLiteral("huge");
+    }
+
+    void classProgressNeverCountsAnUnreadableHistory()
+    {
+        QFETCH(QString, fault);
+        const QString ben = LearnerList::add(QStringLiteral("Ben")).id;
+        use(ben);
+        QCOMPARE(KeepBest(QStringLiteral("NT Books"), 640).outcome, Outcome::done());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 640)).ok());
+        QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 500)).ok());
+        const QString file = History::filePath();
+        use(QLatin1String(Learner::First));
+        std::unique_ptr<HistoryHolder> holder;
+        if (fault == QLatin1String("held")) {
+            // Kept in a rollback journal, as another program may leave it, the file cannot be
+            // read at all while a writer holds it.
+            {
+                Look look(file);
+                QVERIFY(look.run(QStringLiteral("PRAGMA journal_mode = DELETE")));
+            }
+            History::setWait(std::chrono::milliseconds(200));
+            holder = std::make_unique<HistoryHolder>(file);
+            QVERIFY(holder->holds());
+        } else if (fault == QLatin1String("damaged")) {
+            QVERIFY(writeFile(file, QByteArray(8192, 'x')));
+        } else {
+            // Written by a child process, as another program would, so that this one holds
+            // none of it.
+            const pid_t child = ::fork();
+            if (child == 0) {
+                bool written = false;
+                {
+                    Look look(file);
+                    written = look.run(QStringLiteral("PRAGMA journal_mode = DELETE")) &&
+                              look.run(QStringLiteral(
+                                  "INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
+                                  "VALUES (1, 2, 'Jude' || CAST(zeroblob(200000000) AS TEXT), "
+                                  "'3 John')"));
+                }
+                ::_exit(written ? 0 : 1);
+            }
+            int status = -1;
+            QVERIFY(child > 0 && ::waitpid(child, &status, 0) == child);
+            QCOMPARE(status, 0);
+        }
+        const QByteArray before = fault == QLatin1String("huge") ? QByteArray() : readFile(file);
+
+        const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[0].read.ok());
+        QVERIFY(!rows[1].read.ok());
+        const QList<QByteArray> lines = frmClassProgress::csvText(rows).split('\n');
+        QVERIFY(lines[1].contains(",0,"));
+        // For each of the six topics: the best, "unreadable", and three empty cells.
+        QByteArray expected = "Ben";
+        for (int t = 0; t < 6; ++t)
+            expected += t == 3 ? ",640,unreadable,,," : ",,unreadable,,,";
+        QCOMPARE(lines[2], expected + '\r');
+        const QString html = frmClassProgress::printHtml(rows);
+        QCOMPARE(html.count(QStringLiteral(">unreadable<")), 6);
+        QVERIFY(html.contains(
+            QStringLiteral("The history of Ben could not be read; it is left as it is.")));
+
+        frmClassProgress window;
+        window.Load();
+        window.cboTopic->setCurrentIndex(3);
+        const QTableWidgetItem *name =
+            window.tblLearners->findItems(QStringLiteral("Ben"), Qt::MatchExactly).value(0);
+        QVERIFY(name);
+        const auto cell = [&](int field) {
+            return window.tblLearners->item(name->row(), 1 + field)->text();
+        };
+        QCOMPARE(cell(frmClassProgress::BestField), QStringLiteral("640"));
+        QCOMPARE(cell(frmClassProgress::QuizzesField), QStringLiteral("unreadable"));
+        QCOMPARE(cell(frmClassProgress::LastPlayedField), QString());
+        QCOMPARE(cell(frmClassProgress::AccuracyField), QString());
+        QCOMPARE(cell(frmClassProgress::PractiseField), QString());
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("The history of Ben could not be read; it is left as it is."));
+        // Looked at, not acted on.
+        if (!before.isEmpty())
+            QCOMPARE(readFile(file), before);
+        History::setWait(std::chrono::milliseconds(1000));
+    }
+
     // Generated sequences of adding, renaming, removing, switching and keeping a best, checked
     // after every step against a small model: a best kept reads back for its learner only,
     // nothing of another learner changes, and a removal keeps the files aside.
@@ -737,6 +946,17 @@ private Q_SLOTS:
                                      qPrintable(what));
                         removedAside << gone.movedAside;
                     }
+                    // A copy still playing as them keeps nothing, and makes nothing.
+                    use(someone);
+                    QVERIFY2(KeepBest(Topics.first(), 5000).outcome ==
+                                 Outcome::refused(Refusal::Removed),
+                             qPrintable(what));
+                    QVERIFY2(History::record(quiz(Topics.first(), 5000)).why() == Refusal::Removed,
+                             qPrintable(what));
+                    QVERIFY2(!QFileInfo::exists(Learner::configFolder(someone)) &&
+                                 !QFileInfo::exists(Learner::dataFolder(someone)),
+                             qPrintable(what));
+                    use(current);
                     live.erase(someone);
                     order.removeAll(someone);
                     if (current == someone) {

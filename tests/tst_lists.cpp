@@ -2,12 +2,14 @@
 // names; that what is written reads back; that the store keeps every list it was given, refuses
 // a bad file without touching anything, and reads only what is plainly its own.
 #include "app/Language.h"
-#include "quiz/ListSlot.h"
-#include "listwindows/frmListEdit.h"
-#include "listwindows/frmLists.h"
 #include "app/frmMain.h"
+#include "history/History.h"
+#include "history/HistoryTestHooks.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
+#include "listwindows/frmListEdit.h"
+#include "listwindows/frmLists.h"
+#include "quiz/ListSlot.h"
 #include "tests/TestSupport.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -93,16 +96,33 @@ QString randomText(QRandomGenerator &rng, int maxLength)
     return text;
 }
 
-OwnList randomList(QRandomGenerator &rng)
+OwnList randomList(QRandomGenerator &rng, const QString &start = QString())
 {
     OwnList list;
     list.title = randomText(rng, 20);
     list.instruction = rng.bounded(4) ? randomText(rng, 40) : QString();
     list.pointsPerItem = 1 + int(rng.bounded(100));
     const int count = OwnLists::MinItems + int(rng.bounded(OwnLists::MaxItems - 2));
-    for (int i = 0; i < count; ++i)
-        list.items.append(randomText(rng, 12) + QString::number(i));
+    for (int i = 0; i < count; ++i) {
+        // After a shared start a tab would be inside the item, where it is refused.
+        QString own = randomText(rng, start.isEmpty() ? 12 : 6);
+        if (!start.isEmpty())
+            own.remove(QLatin1Char('\t'));
+        list.items.append(start + own + QString::number(i));
+    }
     return list;
+}
+
+// Starts that items of one list may share, each longer than 64 UTF-16 units and yet one
+// character or 32 as a reader counts them, so that whole items stay within 40 characters:
+// a letter under seventy accents, and 32 letters beyond the basic plane (two units each).
+QStringList longStarts()
+{
+    const char32_t beyond[] = {0x2000B};
+    QString wide;
+    for (int i = 0; i < 32; ++i)
+        wide += QString::fromUcs4(beyond, 1);
+    return {QStringLiteral("A") + QString(70, QChar(0x0301)), wide};
 }
 
 // What a list should read back as: each value without blanks and tabs at its ends, composed.
@@ -271,8 +291,11 @@ private Q_SLOTS:
     {
         QRandomGenerator rng(20261214);
         int checked = 0;
+        const QStringList starts = longStarts();
         for (int n = 0; n < QUORVANE_GENERATED_CASES; ++n) {
-            const OwnList list = randomList(rng);
+            // Every fourth list's items share a long start.
+            const OwnList list =
+                randomList(rng, n % 4 == 3 ? starts[(n / 4) % starts.size()] : QString());
             const ListFile::Problem problem = ListFile::check(list);
             if (problem.fault != Fault::None)
                 continue;
@@ -285,6 +308,54 @@ private Q_SLOTS:
         }
         // The generator must make mostly acceptable lists, or the property says little.
         QVERIFY2(checked > QUORVANE_GENERATED_CASES / 3, qPrintable(QString::number(checked)));
+    }
+
+    // Any two items of any list stay two in the history, however long the start they share:
+    // a quiz confusing each item with the next reads back as exactly those pairs, each whole,
+    // every one counted as due, and the practice finds every one.
+    void everyConfusionOfAnyListIsPractised()
+    {
+        QRandomGenerator rng(20261215);
+        const QStringList starts = longStarts();
+        int checked = 0;
+        for (int n = 0; n < 40; ++n) {
+            env.reset();
+            const ListStore::Result kept =
+                ListStore::save(randomList(rng, n % 3 < 2 ? starts[n % 3] : QString()));
+            if (!kept.ok())
+                continue;
+            ++checked;
+            const QString what = QStringLiteral("case %1").arg(n);
+            const QStringList items = kept.list.items;
+            History::QuizRecord quiz;
+            quiz.topic = kept.list.id;
+            quiz.ended = QDateTime(QDate(2024, 6, 7), QTime(12, 0), Qt::UTC);
+            quiz.items = int(items.size());
+            QSet<std::pair<QString, QString>> made;
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                const History::WrongClick click{items[i], items[(i + 1) % items.size()]};
+                quiz.wrongClicks << click;
+                made.insert({click.expected, click.clicked});
+            }
+            QVERIFY2(History::record(quiz).ok(), qPrintable(what));
+            QList<History::TopicProgress> read;
+            QVERIFY2(History::progress({kept.list.id}, read).ok(), qPrintable(what));
+            QSet<std::pair<QString, QString>> confused;
+            for (const History::Confusion &c : std::as_const(read.first().confusions))
+                confused.insert({c.expected, c.clicked});
+            QVERIFY2(confused == made, qPrintable(what));
+            QCOMPARE(read.first().toPractise, std::optional<qint64>(items.size()));
+            QList<Practice::PairState> pairs;
+            QVERIFY2(History::practicePairs(kept.list.id, pairs).ok(), qPrintable(what));
+            QSet<std::pair<QString, QString>> practised;
+            for (const Practice::PairState &p : std::as_const(pairs))
+                practised.insert({p.pair.expected, p.pair.clicked});
+            QVERIFY2(practised == made, qPrintable(what));
+            QList<History::QuizRecord> all;
+            QVERIFY2(History::everything(all).ok() && all.size() == 1, qPrintable(what));
+            QCOMPARE(all.first().wrongClicks, quiz.wrongClicks);
+        }
+        QVERIFY2(checked > 10, qPrintable(QString::number(checked)));
     }
 
     // Every file the reader takes is written back as a file it reads equal, whatever the

@@ -172,6 +172,8 @@ private Q_SLOTS:
             {"newer", Refusal::Newer, "a newer version of Quorvane wrote %1", true, true},
             {"missing", Refusal::Missing, "a part of Quorvane that %1 needs is not installed", true,
              true},
+            {"removed", Refusal::Removed, "this learner was removed on this computer", false,
+             false},
             {"failed", Refusal::Failed, "the system refused to write %1", true, false},
         };
         // Failed is the last refusal: a new one needs its row here.

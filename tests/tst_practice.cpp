@@ -1,11 +1,12 @@
-#include "progress/ProgressTexts.h"
-#include "progress/frmPractice.h"
-#include "progress/frmProgress.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/Practice.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "lists/ListStore.h"
+#include "progress/ProgressTexts.h"
+#include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "tests/HistoryLook.h"
@@ -1417,6 +1418,61 @@ private Q_SLOTS:
 
     // From the Progress window: the button beside Forget opens practice for the topic shown,
     // and what the rounds changed shows when it closes.
+    // Items longer than 64 UTF-16 units that share their first 64, within a list's 40
+    // characters: a wrong click between two of them shows in Progress as that pair, whole and
+    // distinct, counts as one to practise, and Practise drills it.
+    void longItemsSharingTheirStartArePractised_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("a letter under seventy accents")
+            << QStringLiteral("A") + QString(70, QChar(0x0301));
+        const char32_t beyond[] = {0x2000B};
+        QString wide;
+        for (int i = 0; i < 32; ++i)
+            wide += QString::fromUcs4(beyond, 1);
+        QTest::newRow("32 letters beyond the basic plane") << wide;
+    }
+
+    void longItemsSharingTheirStartArePractised()
+    {
+        QFETCH(QString, start);
+        OwnList list;
+        list.title = QStringLiteral("Alike");
+        list.items = {start + QStringLiteral(" one"), start + QStringLiteral(" two"),
+                      start + QStringLiteral(" three"), start + QStringLiteral(" four")};
+        const ListStore::Result kept = ListStore::save(list);
+        QVERIFY(kept.ok());
+        const QString topic = kept.list.id;
+        const QStringList items = kept.list.items;
+        QVERIFY(items[1].size() > 64 && items[1].left(64) == items[2].left(64));
+        QVERIFY(History::record(quiz(topic, at(1), {{items[1], items[2]}})).ok());
+        QCOMPARE(ProgressTexts::toPractiseText(progressOf(topic)), QStringLiteral("1"));
+
+        Game::gTopic = topic;
+        frmProgress progress;
+        progress.Load();
+        progress.show();
+        QCOMPARE(progress.shownTopic(), topic);
+        QCOMPARE(progress.lblConfusions->text(),
+                 QStringLiteral("%1 came next; you clicked %2 \u2014 1 time; due today")
+                     .arg(items[1], items[2]));
+        QVERIFY(progress.cmdPractise->isEnabled());
+        QString summary;
+        onModal<frmPractice>([&](frmPractice *w) {
+            QCOMPARE(*w->rounds()[0].pair, (Pair{topic, items[1], items[2]}));
+            QVERIFY(visibleItems(*w).contains(items[1]) && visibleItems(*w).contains(items[2]));
+            for (const QString &item : w->rounds()[0].ordered)
+                w->cb_Click(w->slotOf(item));
+            w->tmrNext_Timer();
+            summary = w->lblSummary->text();
+            QTest::keyClick(w->cmdClose, Qt::Key_Escape);
+        });
+        progress.cmdPractise_Click();
+        QCOMPARE(summary, QStringLiteral("1 of 1 pair right first time. None learned yet; next "
+                                         "practice due tomorrow."));
+        QVERIFY(progress.lblConfusions->text().endsWith("; due tomorrow"));
+    }
+
     void practiseFromProgress()
     {
         QVERIFY(History::record(quiz("NT Books", at(1), {{"Titus", "Philemon"}})).ok());

@@ -73,8 +73,8 @@ std::optional<Stop> insertQuiz(const QSqlDatabase &db, const QuizRecord &quiz)
     for (qsizetype i = 0; i < quiz.wrongClicks.size(); ++i) {
         ids << id;
         positions << qint64(i + 1);
-        expected << notNull(quiz.wrongClicks[i].expected.left(TextLimit));
-        clicked << notNull(quiz.wrongClicks[i].clicked.left(TextLimit));
+        expected << notNull(keptText(quiz.wrongClicks[i].expected));
+        clicked << notNull(keptText(quiz.wrongClicks[i].clicked));
     }
     QSqlQuery clicks(db);
     if (!clicks.prepare(QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, "
@@ -136,9 +136,11 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicP
     confusions.bind(TextLimit).bind(TextLimit).bind(topic.topic).bind(RecentQuizzes);
     if (!confusions.run())
         return confusions.stop();
+    const QHash<QString, QString> items = keptItems(topic.topic);
     while (confusions.next()) {
         if (topic.confusions.size() < TopConfusions)
-            topic.confusions.append({{confusions.text(0), confusions.text(1)},
+            topic.confusions.append({{items.value(confusions.text(0), confusions.text(0)),
+                                      items.value(confusions.text(1), confusions.text(1))},
                                      std::max<qint64>(1, confusions.number(2))});
         else
             ++topic.moreConfusions;
@@ -258,6 +260,7 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
         };
         // A quiz's clicks with their positions, in the order the index gives them.
         QList<std::pair<qint64, WrongClick>> quizClicks;
+        QHash<QString, QHash<QString, QString>> itemsOf; // by topic, as each is first met
         bool clickRead = clicks.next();
         bool more = true;
         std::optional<qint64> id;
@@ -290,8 +293,18 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 return clicks.stop();
             std::stable_sort(quizClicks.begin(), quizClicks.end(),
                              [](const auto &a, const auto &b) { return a.first < b.first; });
-            for (auto &click : quizClicks)
-                r.wrongClicks.append(std::move(click.second));
+            for (auto &click : quizClicks) {
+                WrongClick &c = click.second;
+                // A shortened item's kept text is turned back into its item, whole.
+                if (c.expected.size() >= TextLimit - 1 || c.clicked.size() >= TextLimit - 1) {
+                    auto items = itemsOf.constFind(r.topic);
+                    if (items == itemsOf.cend())
+                        items = itemsOf.insert(r.topic, keptItems(r.topic));
+                    c.expected = items->value(c.expected, c.expected);
+                    c.clicked = items->value(c.clicked, c.clicked);
+                }
+                r.wrongClicks.append(std::move(c));
+            }
             more = row(r);
         }
         if (quizzes.stop())

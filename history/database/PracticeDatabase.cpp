@@ -19,13 +19,17 @@ std::function<QStringList(const QString &)> &topicItems()
     return items;
 }
 
-// The topic's list as one JSON array, for SQLite's json_each; nothing when it is not known.
+// The topic's list as the history keeps its items, as one JSON array for SQLite's json_each;
+// nothing when it is not known.
 std::optional<QString> itemsJson(const QString &topic)
 {
     if (!topicItems())
         return std::nullopt;
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(topicItems()(topic)))
-                                 .toJson(QJsonDocument::Compact));
+    QStringList kept;
+    for (const QString &item : topicItems()(topic))
+        kept << keptText(item);
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(kept)).toJson(QJsonDocument::Compact));
 }
 
 QString dayText(QDate day)
@@ -33,10 +37,12 @@ QString dayText(QDate day)
     return day.isValid() ? day.toString(Qt::ISODate) : QString();
 }
 
-Practice::PairState pairFrom(const Statement &row, const QString &topic)
+Practice::PairState pairFrom(const Statement &row, const QString &topic,
+                             const QHash<QString, QString> &items)
 {
     Practice::PairState state;
-    state.pair = {topic, row.text(0), row.text(1)};
+    state.pair = {topic, items.value(row.text(0), row.text(0)),
+                  items.value(row.text(1), row.text(1))};
     state.box = int(std::clamp<qint64>(row.number(2), 0, Practice::LearnedBox));
     state.since = QDate::fromString(row.text(3), Qt::ISODate);
     state.times = std::max<qint64>(0, row.number(4));
@@ -65,8 +71,9 @@ std::optional<Stop> pairsBeforePractice(const QSqlDatabase &db, const QString &t
         s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
+    const QHash<QString, QString> whole = keptItems(topic);
     while (s.next())
-        out.append(pairFrom(s, topic));
+        out.append(pairFrom(s, topic, whole));
     return s.stop();
 }
 
@@ -94,8 +101,9 @@ std::optional<Stop> readPairs(const QSqlDatabase &db, const Found &found, const 
         s.bind(*items).bind(*items);
     if (!s.run())
         return s.stop();
+    const QHash<QString, QString> whole = keptItems(topic);
     while (s.next())
-        out.append(pairFrom(s, topic));
+        out.append(pairFrom(s, topic, whole));
     return s.stop();
 }
 
@@ -116,7 +124,7 @@ QString joined(const QStringList &items)
 {
     QStringList cut;
     for (const QString &item : items)
-        cut << item.left(TextLimit);
+        cut << keptText(item);
     return cut.join(ListSeparator);
 }
 
@@ -132,8 +140,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
     insert.bind(notNull(round.topic))
         .bind(notNull(endedText(round.at)))
         .bind(notNull(joined(round.shown)))
-        .bind(round.pair ? QVariant(notNull(round.pair->expected.left(TextLimit))) : QVariant())
-        .bind(round.pair ? QVariant(notNull(round.pair->clicked.left(TextLimit))) : QVariant())
+        .bind(round.pair ? QVariant(notNull(keptText(round.pair->expected))) : QVariant())
+        .bind(round.pair ? QVariant(notNull(keptText(round.pair->clicked))) : QVariant())
         .bind(notNull(joined(round.clicks)))
         .bind(round.rightFirstTime ? 1 : 0);
     if (!insert.run())
@@ -152,8 +160,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
                                       "FROM practice_pairs WHERE topic = ? AND expected = ? AND "
                                       "clicked = ?"));
     read.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected.left(TextLimit)))
-        .bind(notNull(round.pair->clicked.left(TextLimit)));
+        .bind(notNull(keptText(round.pair->expected)))
+        .bind(notNull(keptText(round.pair->clicked)));
     if (!read.run())
         return read.stop();
     const bool kept = read.next();
@@ -176,8 +184,8 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
                                        "ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
                                        "box = excluded.box, since = excluded.since"));
     write.bind(notNull(round.topic))
-        .bind(notNull(round.pair->expected.left(TextLimit)))
-        .bind(notNull(round.pair->clicked.left(TextLimit)))
+        .bind(notNull(keptText(round.pair->expected)))
+        .bind(notNull(keptText(round.pair->clicked)))
         .bind(state.box)
         .bind(notNull(dayText(state.since)))
         .bind(state.times);
@@ -192,6 +200,18 @@ std::optional<Stop> insertRound(const QSqlDatabase &db, const Practice::RoundRec
 void setTopicItems(std::function<QStringList(const QString &topic)> items)
 {
     topicItems() = std::move(items);
+}
+
+QHash<QString, QString> keptItems(const QString &topic)
+{
+    QHash<QString, QString> items;
+    if (!topicItems())
+        return items;
+    for (const QString &item : topicItems()(topic)) {
+        if (const QString kept = keptText(item); kept != item)
+            items.insert(kept, item);
+    }
+    return items;
 }
 
 Result practicePairs(const QString &path, std::chrono::milliseconds wait, const QString &topic,
@@ -252,8 +272,8 @@ std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
     QVariantList topics, expected, clicked, days;
     for (const WrongClick &click : quiz.wrongClicks) {
         topics << notNull(quiz.topic);
-        expected << notNull(click.expected.left(TextLimit));
-        clicked << notNull(click.clicked.left(TextLimit));
+        expected << notNull(keptText(click.expected));
+        clicked << notNull(keptText(click.clicked));
         days << notNull(day);
     }
     upsert.addBindValue(topics);

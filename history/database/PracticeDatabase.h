@@ -6,6 +6,7 @@
 #include "history/database/Sql.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <chrono>
 #include <functional>
@@ -20,6 +21,10 @@ inline constexpr int PairLimit = 4096;
 
 // The items of each topic's list: with them, the pairs read are those a session can drill.
 void setTopicItems(std::function<QStringList(const QString &topic)> items);
+
+// The topic's items that the history keeps shortened (see keptText), by their kept text: what
+// is read back as one of them is that item, whole. Empty without the topic's list.
+QHash<QString, QString> keptItems(const QString &topic);
 
 // The topic's pairs as a practice on `today` starts from them. A day kept that lies after
 // `today` (the clock was ahead when it was kept) is stored as `today`, so that the pair's wait

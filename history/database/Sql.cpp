@@ -1,5 +1,7 @@
 #include "history/database/Sql.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -81,6 +83,19 @@ QString boundedText(QByteArrayView utf8)
     // A character is at most four bytes: no more is decoded than can hold the limit.
     return QString::fromUtf8(utf8.first(std::min<qsizetype>(utf8.size(), qsizetype(TextLimit) * 4)))
         .left(TextLimit);
+}
+
+QString keptText(const QString &text)
+{
+    if (text.size() <= TextLimit)
+        return text;
+    const QByteArray digest =
+        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).left(8).toHex();
+    // Never half a character: a surrogate pair stays whole or goes whole.
+    qsizetype start = TextLimit - 1 - digest.size();
+    if (text.at(start - 1).isHighSurrogate())
+        --start;
+    return text.left(start) + QChar(0x2026) + QString::fromLatin1(digest);
 }
 
 int clampToInt(qint64 value)

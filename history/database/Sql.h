@@ -23,6 +23,12 @@ inline constexpr int TextLimit = 64;
 // The first TextLimit characters of a text SQLite hands over as UTF-8, however long it is.
 QString boundedText(QByteArrayView utf8);
 
+// An item's text as the history keeps it: whole when it is TextLimit characters or fewer, and a
+// longer one (many accents or marks on few letters) as its start, "…" and sixteen hexadecimal
+// digits of a digest of the whole, TextLimit in all, so that two items that begin alike never
+// read back as one. keptItems() turns a kept text back into its item.
+QString keptText(const QString &text);
+
 // An error that ends an attempt: what it means for the caller, or that the file is damaged.
 struct Stop
 {
