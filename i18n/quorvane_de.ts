@@ -357,12 +357,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+149"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+344"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>
@@ -463,6 +463,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Ein Eintrag zeigt nichts: Er enthält nur Leerzeichen oder unsichtbare Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Die Zeilen %1 und %2 enthalten denselben Eintrag: %3 und %4 unterscheiden sich nur in der Groß- und Kleinschreibung oder in Unsichtbarem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Die Einträge %1 und %2 sind derselbe Eintrag: %3 und %4 unterscheiden sich nur in der Groß- und Kleinschreibung oder in Unsichtbarem.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 steht zweimal in der Liste.</translation>
     </message>
@@ -480,7 +495,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+480"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entfernen Sie eine Liste, die Sie nicht mehr brauchen, um Platz zu schaffen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>Die Liste konnte nicht gespeichert werden.</translation>
     </message>
@@ -1327,7 +1347,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1456,7 +1476,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Punktzahl im Zeitverlauf</translation>
     </message>
@@ -1480,7 +1500,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
     </message>
@@ -1536,7 +1556,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
@@ -1577,12 +1597,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1597,7 +1617,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
@@ -1668,7 +1688,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1703,7 +1723,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Entfernen...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1718,7 +1738,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Einige Einträge der Liste der Lernenden konnten nicht gelesen werden. Sie bleiben unverändert erhalten.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Geben Sie zuerst den Namen ein.</translation>
     </message>
@@ -1801,7 +1821,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
@@ -1891,9 +1911,14 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>zeigt nichts</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1973,7 +1998,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
@@ -2014,12 +2039,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2044,7 +2069,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2059,7 +2084,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2283,7 +2308,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Klicke diese in ihrer Reihenfolge an</translation>
     </message>
@@ -2409,7 +2434,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2499,7 +2524,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>
@@ -2719,7 +2744,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Wer lernt?</translation>
     </message>
@@ -2757,7 +2782,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Arbeitsblatt drucken</translation>
     </message>

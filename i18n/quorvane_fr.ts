@@ -357,12 +357,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+149"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+344"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un dossier, un tube ou un périphérique.</translation>
     </message>
@@ -463,6 +463,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Un élément n&apos;affiche rien : il ne contient que des espaces ou des caractères invisibles.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Les lignes %1 et %2 contiennent le même élément : %3 et %4 ne diffèrent que par la casse ou par ce qui ne se voit pas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Les éléments %1 et %2 sont le même élément : %3 et %4 ne diffèrent que par la casse ou par ce qui ne se voit pas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 figure deux fois dans la liste.</translation>
     </message>
@@ -480,7 +495,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+480"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>Quorvane garde au plus %1 listes personnelles, et %1 sont déjà gardées. Retirez une liste dont vous n&apos;avez plus besoin pour faire de la place.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>La liste n&apos;a pas pu être enregistrée.</translation>
     </message>
@@ -1327,7 +1347,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1456,7 +1476,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
     </message>
@@ -1480,7 +1500,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1536,7 +1556,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1577,12 +1597,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1597,7 +1617,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
@@ -1668,7 +1688,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1703,7 +1723,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Re&amp;tirer...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1718,7 +1738,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Certaines entrées de la liste des élèves n&apos;ont pas pu être lues. Elles sont conservées telles quelles.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Saisissez d&apos;abord le nom de l&apos;élève.</translation>
     </message>
@@ -1801,7 +1821,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
@@ -1891,9 +1911,14 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>n&apos;affiche rien</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1973,7 +1998,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2014,12 +2039,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2044,7 +2069,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2059,7 +2084,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2283,7 +2308,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -2409,7 +2434,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2499,7 +2524,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -2719,7 +2744,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
@@ -2757,7 +2782,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimer une fiche d&apos;exercices</translation>
     </message>

@@ -357,12 +357,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+149"/>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+344"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Não é um arquivo comum: é uma pasta, um pipe ou um dispositivo.</translation>
     </message>
@@ -463,6 +463,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Um item não mostra nada: contém apenas espaços ou caracteres invisíveis.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>As linhas %1 e %2 têm o mesmo item: %3 e %4 diferem apenas em maiúsculas e minúsculas ou no que não aparece.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Os itens %1 e %2 são o mesmo item: %3 e %4 diferem apenas em maiúsculas e minúsculas ou no que não aparece.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 aparece duas vezes na lista.</translation>
     </message>
@@ -480,7 +495,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+480"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>O Quorvane guarda no máximo %1 listas próprias, e já há %1 guardadas. Remova uma lista de que não precisa mais para abrir espaço.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>Não foi possível guardar a lista.</translation>
     </message>
@@ -1327,7 +1347,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1456,7 +1476,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Pontuação ao longo do tempo</translation>
     </message>
@@ -1480,7 +1500,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
     </message>
@@ -1536,7 +1556,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
     </message>
@@ -1577,12 +1597,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Salvar como CSV...</translation>
     </message>
@@ -1597,7 +1617,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>
@@ -1668,7 +1688,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1703,7 +1723,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Re&amp;mover...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1718,7 +1738,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Algumas entradas da lista de alunos não puderam ser lidas. Elas são mantidas como estão.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Digite primeiro o nome do aluno.</translation>
     </message>
@@ -1801,7 +1821,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nova lista</translation>
     </message>
@@ -1891,9 +1911,14 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>não mostra nada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1973,7 +1998,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
     </message>
@@ -2014,12 +2039,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -2044,7 +2069,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -2059,7 +2084,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Editar uma &amp;cópia...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copiar para minhas listas</translation>
     </message>
@@ -2283,7 +2308,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
     </message>
@@ -2409,7 +2434,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2499,7 +2524,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>
@@ -2719,7 +2744,7 @@ com o assunto &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Quem está aprendendo?</translation>
     </message>
@@ -2757,7 +2782,7 @@ com o assunto &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimir folha de exercícios</translation>
     </message>

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include <QThread>
 #include <QTreeWidget>
 
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
@@ -145,6 +147,34 @@ QString modelKey(const QString &item)
     for (const QString &c : Invisible)
         key.remove(c);
     return key.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
+}
+
+// `count` lists kept, written straight into the store's folder as the store writes them, each
+// of `items` items; their identifiers in the order of their files.
+QStringList fillStore(int count, int items = 3, int length = 10)
+{
+    QDir().mkpath(ListStore::folder());
+    QStringList ids;
+    for (int n = 0; n < count; ++n) {
+        OwnList list{QString(), QStringLiteral("List %1").arg(n), QStringLiteral("Click."), 10, {}};
+        for (int i = 0; i < items; ++i)
+            list.items << QStringLiteral("%1 %2").arg(i).arg(QString(length, QChar(u'a' + n % 26)));
+        const QString id = QStringLiteral("list-%1").arg(n, 32, 16, QLatin1Char('0'));
+        if (!writeFile(ListStore::folder() + QLatin1Char('/') + id + QStringLiteral(".qvlist"),
+                       ListFile::write(list)))
+            return {};
+        ids << id;
+    }
+    return ids;
+}
+
+// Processor time of this thread, in ms: what a loaded machine stretches far less than the
+// clock.
+double processorMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // What a list should read back as: each value without blanks and tabs at its ends, composed.
@@ -1026,6 +1056,156 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTest::keyClicks(editor.txtItem, " and a name too wide");
         editor.grab().save(folder + QStringLiteral("/list-editor.png"));
+    }
+
+    // 1,000 lists kept: one more is refused before anything is written, by the store and by
+    // every window that makes a list (New..., Copy to My Lists, Edit a Copy..., Import...),
+    // with the number said; the editor stays open with what was typed. A list kept is still
+    // saved over, and once one is removed a new one is kept and shown.
+    void aFullStoreSaysSo()
+    {
+        const QStringList ids = fillStore(1000);
+        QCOMPARE(ids.size(), 1000);
+        const QString full =
+            QStringLiteral("Quorvane keeps at most 1,000 lists of your own, and 1,000 are kept "
+                           "already. Remove a list you no longer need to make room.");
+        OwnList kept = *ListStore::find(ids[500]);
+        kept.title = QStringLiteral("Changed");
+        QVERIFY(ListStore::save(kept).ok());
+        const auto before = snapshot(ListStore::folder());
+
+        const ListStore::Result fresh =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(fresh.full);
+        QVERIFY(fresh.outcome.refused());
+        QCOMPARE(ListStore::describe(fresh), full);
+        QVERIFY(ListStore::save(ListStore::samples().first()).full);
+        const QString file = env.dataFolder() + QStringLiteral("/more.qvlist");
+        QVERIFY(writeFile(file, Head + "Blood\nFrogs\nGnats\n"));
+        QVERIFY(ListStore::importFile(file).full);
+        QCOMPARE(snapshot(ListStore::folder()), before);
+
+        frmLists window;
+        window.Load();
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        QStringList told;
+        const auto tellNext = [&told] {
+            onModal<QMessageBox>([&told](QMessageBox *box) {
+                told << box->text();
+                box->accept();
+            });
+        };
+        // Typed in the editor, saved, refused: the editor is still there with every text.
+        const auto typeAndSave = [&](frmListEdit *editor, bool *stayed) {
+            editor->txtTitle->selectAll();
+            QTest::keyClicks(editor->txtTitle, "My plagues");
+            editor->pasteLines(QStringLiteral("Lice\nBoils\nHail\n"));
+            const OwnList typed = editor->list();
+            tellNext();
+            editor->cmdSave_Click();
+            *stayed = editor->isVisible() && !editor->saved() && editor->list() == typed &&
+                      editor->txtTitle->text() == QLatin1String("My plagues");
+            editor->cmdCancel_Click();
+        };
+        bool stayed = false;
+        onModal<frmListEdit>([&](frmListEdit *editor) { typeAndSave(editor, &stayed); });
+        window.cmdNew_Click();
+        QVERIFY(stayed);
+        QCOMPARE(told, QStringList{full});
+
+        window.showLists(ListStore::samples().first().id);
+        QCOMPARE(window.cmdEdit->text(), QStringLiteral("&Edit a Copy..."));
+        stayed = false;
+        onModal<frmListEdit>([&](frmListEdit *editor) { typeAndSave(editor, &stayed); });
+        window.cmdEdit_Click();
+        QVERIFY(stayed);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.last(), full);
+
+        tellNext();
+        window.cmdCopy_Click();
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(told.last(), full);
+
+        onModal<QFileDialog>([&](QFileDialog *dialog) {
+            tellNext();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        window.cmdImport_Click();
+        QCOMPARE(told.size(), 4);
+        QVERIFY2(told.last().endsWith(full), qPrintable(told.last()));
+
+        // Started with a file, as a file manager starts it: asked, then told.
+        onModal<QMessageBox>([&](QMessageBox *box) {
+            tellNext();
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+                    b->click();
+        });
+        QVERIFY(!frmLists::importAfterConfirming(&window, file));
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.last(), full);
+        QCOMPARE(snapshot(ListStore::folder()), before);
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+
+        // Room made: the new list is kept and shown.
+        QCOMPARE(ListStore::remove(ids[0]).outcome, Outcome::done());
+        const ListStore::Result room =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(room.ok());
+        window.showLists(room.list.id);
+        QCOMPARE(window.selected()->id, room.list.id);
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        QVERIFY(ListStore::save({QString(), "Two more", QString(), 10, {"A", "B", "C"}}).full);
+    }
+
+    // Files in the folder that are not lists do not count: 999 lists and a damaged file leave
+    // room for one more, which is then shown.
+    void onlyListsShownCount()
+    {
+        const QStringList ids = fillStore(1000);
+        QVERIFY(writeFile(ListStore::folder() + QLatin1Char('/') + ids[7] + ".qvlist",
+                          "Quorvane list 1\nTitle: broken\n"));
+        QCOMPARE(ListStore::own().size(), 999);
+        const ListStore::Result saved =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(saved.ok());
+        QCOMPARE(ListStore::own().size(), 1000);
+        QVERIFY(ListStore::find(saved.list.id));
+        QVERIFY(ListStore::save({QString(), "Two more", QString(), 10, {"A", "B", "C"}}).full);
+    }
+
+    // The lists window with 1,000 lists of the most a list holds (66 items of 40 characters)
+    // opens within a bound far above what it takes (see bench/README.md), in processor time;
+    // opened again, each list file is read only if it changed.
+    void theWindowIsQuickAtTheCap()
+    {
+        QCOMPARE(fillStore(1000, 66, 37).size(), 1000);
+        double took = processorMs();
+        {
+            frmLists window;
+            window.Load();
+            window.show();
+            QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        }
+        took = processorMs() - took;
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        double again = processorMs();
+        {
+            frmLists window;
+            window.Load();
+            window.show();
+            QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        }
+        again = processorMs() - again;
+        QVERIFY2(again < 1000, qPrintable(QString::number(again)));
+        // A list changed meanwhile is read afresh.
+        OwnList list = ListStore::own().first();
+        list.items.first() = QStringLiteral("Changed");
+        QVERIFY(ListStore::save(list).ok());
+        QCOMPARE(ListStore::find(list.id)->items.first(), QStringLiteral("Changed"));
+        QCOMPARE(ListStore::own().first().items.first(), QStringLiteral("Changed"));
     }
 
     void busyFolderRefusesInTime()
