@@ -21,24 +21,16 @@ const QLatin1StringView PointsKey("Points:");
 const QLatin1StringView VersionPrefix("Quorvane list ");
 
 // Characters that would break a line or hide in it: the C0 and C1 controls (a tab only at the
-// ends of a line, where it is a blank), and the Unicode line and paragraph separators.
+// ends of a line, where it is a blank), and the Unicode line and paragraph separators. These
+// are every character of the categories Cc, Zl and Zp, known without a table.
 bool hasControl(QStringView text, bool tabAllowed)
 {
-    for (const QChar c : text) {
-        if (c == u'\t' && tabAllowed)
-            continue;
-        // Most text is ASCII: its controls are known without a table.
-        if (c.unicode() < 0x80) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                return true;
-            continue;
-        }
-        const auto category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), [tabAllowed](QChar c) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            return !tabAllowed;
+        return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+    });
 }
 
 // Text of letters below the combining marks (U+0300): every character is a whole grapheme
@@ -155,7 +147,10 @@ QString quoted(const QString &text)
 // alone.
 bool isInvisible(char32_t c)
 {
-    return QChar::category(c) == QChar::Other_Format || c == 0x034F || c == 0x3164 || c == 0xFFA0;
+    // Below the Arabic block the only format character is the soft hyphen.
+    if (c < 0x600)
+        return c == 0x00AD || c == 0x034F;
+    return QChar::category(c) == QChar::Other_Format || c == 0x3164 || c == 0xFFA0;
 }
 
 // The character at `i` of `text`, and in how many code units (`units`) it is written.
@@ -218,28 +213,38 @@ QString key(QStringView item)
 {
     if (isPlainLatin(item))
         return item.toString().toLower().trimmed();
+    // Copied only from the first character left out; most items keep every character.
     QString kept;
-    kept.reserve(item.size());
+    bool dropped = false;
     char32_t last = 0; // the last character kept; none yet
     for (qsizetype i = 0, units = 0; i < item.size(); i += units) {
         const char32_t c = characterAt(item, i, units);
         if (!isInvisible(c)) {
-            kept += item.sliced(i, units);
+            if (dropped)
+                kept += item.sliced(i, units);
             last = c;
             continue;
         }
-        if (!isJoiner(c) || !joinable(last))
-            continue;
-        char32_t next = 0;
-        for (qsizetype j = i + units, step = 0; j < item.size() && next == 0; j += step) {
-            if (const char32_t n = characterAt(item, j, step); !isInvisible(n))
-                next = n;
+        if (isJoiner(c) && joinable(last)) {
+            char32_t next = 0;
+            for (qsizetype j = i + units, step = 0; j < item.size() && next == 0; j += step) {
+                if (const char32_t n = characterAt(item, j, step); !isInvisible(n))
+                    next = n;
+            }
+            if (joinable(next) && !(isCased(last) && isCased(next))) {
+                if (dropped)
+                    kept += QChar(char16_t(c));
+                last = c;
+                continue;
+            }
         }
-        if (joinable(next) && !(isCased(last) && isCased(next))) {
-            kept += QChar(char16_t(c));
-            last = c;
+        if (!dropped) {
+            kept = item.first(i).toString();
+            dropped = true;
         }
     }
+    if (!dropped)
+        kept = item.toString();
     return kept.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
 }
 
@@ -258,9 +263,14 @@ QString tidy(QStringView text)
 
 int length(QStringView text)
 {
-    // A carriage return and a line feed together are one grapheme.
-    if (belowMarks(text) && !text.contains(u'\r'))
-        return int(text.size());
+    // Latin, with or without the combining accents (U+0300 to U+036F, which each join the
+    // letter before): a grapheme for each letter. A carriage return and a line feed together
+    // are one grapheme, so text with either is counted by the table.
+    if (std::all_of(text.begin(), text.end(),
+                    [](QChar c) { return c.unicode() < 0x370 && c != u'\r' && c != u'\n'; }) &&
+        (text.isEmpty() || text.front().unicode() < 0x300))
+        return int(
+            std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; }));
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
     int n = 0;
     while (finder.toNextBoundary() >= 0)
