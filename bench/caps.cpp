@@ -3,7 +3,7 @@
 // figure is the median of RUNS, from the window's construction to its first paint done, on the
 // clock and on a processor (this thread's time, which a loaded machine stretches far less):
 // with every list file changed since it was last read (as at the window's first opening in a
-// run), and again with the files as they were.
+// run), and again with the files as they were, still for two seconds.
 //   bench_caps [RUNS] [ONLY]   (ONLY: run the figures whose name holds this text)
 #include "learners/frmWhoIsLearning.h"
 #include "lists/ListFile.h"
@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -191,6 +192,8 @@ int main(int argc, char *argv[])
             continue;
         figure.make();
         const Figure first = time(runs, figure.window, true);
+        // The store reads a file again while it changed in the last two seconds.
+        QThread::msleep(2100);
         print(figure.what, first, time(runs, figure.window, false));
     }
     return 0;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -86,8 +87,9 @@ std::optional<OwnList> readSample(const Sample &sample)
 
 // The lists read in this run, by file: the lists window reads every list kept each time it
 // shows them (after every save), and a list file is read again only when it is another file
-// or was written since. A file is known by its device, inode, size and both times to the
-// nanosecond: a save renames a new file over the old one, so it is always another inode.
+// or was written since. A file is known by its device, inode, size and both times: a save
+// renames a new file over the old one, so it is always another inode, and a file written in
+// place by hand has new times.
 struct Known
 {
     dev_t device = 0;
@@ -140,8 +142,14 @@ std::optional<OwnList> readKept(const QString &path, const QString &id)
     if (!list)
         return std::nullopt;
     list->id = id;
+    // A file changed in the last seconds could change again within the same tick of the file
+    // system's clock, unseen: it is read afresh until it has been still a while.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (nanoseconds(now) - seen.changed < 2 * qint64(1000000000))
+        return *list;
     const QMutexLocker locked(&knownLock);
-    // Only lists that may be shown are kept in mind, so the memory stays bounded by the cap.
+    // The lists of one folder and a few more are kept in mind, no more.
     if (known.size() > 2 * MaxLists)
         known.clear();
     Known &kept = known[path];

@@ -1177,8 +1177,8 @@ private Q_SLOTS:
     }
 
     // The lists window with 1,000 lists of the most a list holds (66 items of 40 characters)
-    // opens within a bound far above what it takes (see bench/README.md), in processor time;
-    // opened again, each list file is read only if it changed.
+    // opens within a bound far above what it takes (see bench/README.md), in processor time,
+    // and again; a list changed meanwhile is shown as it is now.
     void theWindowIsQuickAtTheCap()
     {
         QCOMPARE(fillStore(1000, 66, 37).size(), 1000);
