@@ -141,16 +141,25 @@ QString quoted(const QString &text)
     return QCoreApplication::translate("ListFile", "“%1”").arg(shown);
 }
 
+// The format characters that draw a sign of their own: the number signs and marks written
+// before digits (Arabic, Syriac, Kaithi), which span the number after them.
+bool isPrependedMark(char32_t c)
+{
+    return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 ||
+           c == 0x0891 || c == 0x08E2 || c == 0x110BD || c == 0x110CD;
+}
+
 // Characters that draw nothing of their own: the format characters (category Cf: the
 // zero-width space, the soft hyphen, the word joiner, the byte order mark, the marks that set
-// the direction of text, ...), the combining grapheme joiner, and the Hangul fillers that stand
-// alone.
+// the direction of text, ...) but the signs written before numbers, the combining grapheme
+// joiner, and the Hangul fillers that stand alone.
 bool isInvisible(char32_t c)
 {
     // Below the Arabic block the only format character is the soft hyphen.
     if (c < 0x600)
         return c == 0x00AD || c == 0x034F;
-    return QChar::category(c) == QChar::Other_Format || c == 0x3164 || c == 0xFFA0;
+    return (QChar::category(c) == QChar::Other_Format && !isPrependedMark(c)) || c == 0x3164 ||
+           c == 0xFFA0;
 }
 
 // The character at `i` of `text`, and in how many code units (`units`) it is written.
@@ -201,14 +210,14 @@ bool isCased(char32_t c)
 } // namespace
 
 // Two items are one item when they look alike on a slot. The key drops what draws nothing
-// (isInvisible: "Fro\u200Bgs", "Fro\u00ADgs" and "Frogs\u2060" are "Frogs"), except a
-// joiner (U+200C, U+200D) inside a word: between a letter, mark or symbol before it and one
+// (see isInvisible): "Fro\u200Bgs", "Fro\u00ADgs" and "Frogs\u2060" are "Frogs". A joiner
+// (U+200C, U+200D) stays inside a word: between a letter, mark or symbol before it and one
 // after it (other invisible characters passed over), unless both are letters with case. The
 // scripts that join their letters in drawing (Arabic, Persian, the Indic scripts, emoji
-// sequences) need a joiner there to draw a different form, so it stays; between Latin letters,
-// or at either end, a joiner draws nothing. Then compatibility forms become their plain
-// letters (NFKC: full-width letters, ligatures, a no-break space), letter case is folded, and
-// blanks at the ends are dropped. An item whose key is empty draws nothing at all.
+// sequences) need a joiner there to draw another form; between Latin letters, at either end,
+// or doubled, a joiner draws nothing. Then compatibility forms become their plain letters
+// (NFKC: full-width letters, ligatures, a no-break space), letter case is folded, and blanks
+// at the ends are dropped. An item whose key is empty draws nothing at all.
 QString key(QStringView item)
 {
     if (isPlainLatin(item))

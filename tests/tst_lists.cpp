@@ -378,6 +378,9 @@ private Q_SLOTS:
         QTest::newRow("Devanagari joiner twice")
             << QStringLiteral("\u0915\u094D\u200D\u0937")
             << QStringLiteral("\u0915\u094D\u200D\u200D\u0937") << true;
+        // The Arabic number sign is a format character that draws, under the digits after it.
+        QTest::newRow("Arabic number sign stays")
+            << QStringLiteral("\u0600\u0661\u0662") << QStringLiteral("\u0661\u0662") << false;
         QTest::newRow("emoji sequence stays")
             << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")
             << QStringLiteral("\U0001F468\U0001F469\U0001F467") << false;
