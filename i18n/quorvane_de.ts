@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+74"/>
+        <location filename="../play/Play.cpp" line="+56"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Dieses Quiz wurde nicht gespeichert, auch nicht seine Punktzahl: Dieser Lernende wurde auf diesem Computer entfernt, während das Quiz lief.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+202"/>
+        <location filename="../history/History.cpp" line="+226"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -362,12 +362,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+141"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+371"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Das ist keine gewöhnliche Datei, sondern ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>
@@ -468,6 +468,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Ein Eintrag zeigt nichts: Er enthält nur Leerzeichen oder unsichtbare Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Die Zeilen %1 und %2 enthalten denselben Eintrag: %3 und %4 unterscheiden sich nur in der Groß- und Kleinschreibung oder in Unsichtbarem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Die Einträge %1 und %2 sind derselbe Eintrag: %3 und %4 unterscheiden sich nur in der Groß- und Kleinschreibung oder in Unsichtbarem.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 steht zweimal in der Liste.</translation>
     </message>
@@ -485,7 +500,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entfernen Sie eine Liste, die Sie nicht mehr brauchen, um Platz zu schaffen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>Die Liste konnte nicht gespeichert werden.</translation>
     </message>
@@ -1474,7 +1494,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+184"/>
+        <location filename="../settings/SettingsStore.cpp" line="+190"/>
         <source>the settings file</source>
         <translation>die Einstellungsdatei</translation>
     </message>
@@ -1683,7 +1703,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1718,7 +1738,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Entfernen...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1733,7 +1753,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Einige Einträge der Liste der Lernenden konnten nicht gelesen werden. Sie bleiben unverändert erhalten.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Geben Sie zuerst den Namen ein.</translation>
     </message>
@@ -1909,6 +1929,11 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+117"/>
         <source>empty</source>
         <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>zeigt nichts</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2159,7 +2184,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+99"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2284,7 +2309,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+274"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2582,7 +2607,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Deine Ergebnisse</translation>
     </message>
@@ -2602,7 +2627,7 @@ Open this file with a web browser:
         <translation>Deine Genauigkeit: %1%</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Deine Zeit: %n Sekunde</numerusform>
@@ -2615,7 +2640,7 @@ Open this file with a web browser:
         <translation>Die Zeitmessung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Deine Punktzahl: %n</numerusform>
@@ -2654,7 +2679,7 @@ Open this file with a web browser:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+30"/>
+        <location filename="../app/frmSplash.cpp" line="+31"/>
         <source>An open Bible on a desk</source>
         <translation>Eine offene Bibel auf einem Schreibtisch</translation>
     </message>
@@ -2672,7 +2697,7 @@ Open this file with a web browser:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Support</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+74"/>
+        <location filename="../play/Play.cpp" line="+56"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>No se guardó esta prueba ni su puntuación: este alumno se quitó en este ordenador mientras se jugaba la prueba.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Prueba</translation>
@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+202"/>
+        <location filename="../history/History.cpp" line="+226"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -362,12 +362,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+141"/>
         <source>“%1”</source>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+371"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>No es un archivo normal: es una carpeta, una tubería o un dispositivo.</translation>
     </message>
@@ -468,6 +468,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Un elemento no muestra nada: solo contiene espacios o caracteres invisibles.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Las líneas %1 y %2 tienen el mismo elemento: %3 y %4 solo se distinguen por mayúsculas y minúsculas o por lo que no se ve.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Los elementos %1 y %2 son el mismo elemento: %3 y %4 solo se distinguen por mayúsculas y minúsculas o por lo que no se ve.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 está dos veces en la lista.</translation>
     </message>
@@ -485,7 +500,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>Quorvane guarda como máximo %1 listas propias, y ya hay %1 guardadas. Quite una lista que ya no necesite para hacer sitio.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>No se pudo guardar la lista.</translation>
     </message>
@@ -1474,7 +1494,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+184"/>
+        <location filename="../settings/SettingsStore.cpp" line="+190"/>
         <source>the settings file</source>
         <translation>el archivo de configuración</translation>
     </message>
@@ -1683,7 +1703,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1718,7 +1738,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Quitar...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1733,7 +1753,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Algunas entradas de la lista de alumnos no se pudieron leer. Se conservan tal como están.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Escriba primero el nombre del alumno.</translation>
     </message>
@@ -1909,6 +1929,11 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+117"/>
         <source>empty</source>
         <translation>vacío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>no muestra nada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2159,7 +2184,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+99"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2284,7 +2309,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+274"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2582,7 +2607,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Tus resultados</translation>
     </message>
@@ -2602,7 +2627,7 @@ Abre este archivo con un navegador web:
         <translation>Tu precisión fue del %1 %</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Tu tiempo fue de %n segundo</numerusform>
@@ -2615,7 +2640,7 @@ Abre este archivo con un navegador web:
         <translation>El cronómetro está desactivado</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Tu puntuación fue de %n punto</numerusform>
@@ -2654,7 +2679,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+30"/>
+        <location filename="../app/frmSplash.cpp" line="+31"/>
         <source>An open Bible on a desk</source>
         <translation>Una Biblia abierta sobre un escritorio</translation>
     </message>
@@ -2672,7 +2697,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Soporte</translation>
     </message>

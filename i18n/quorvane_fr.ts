@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+74"/>
+        <location filename="../play/Play.cpp" line="+56"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Ce quiz n&apos;a pas été enregistré, ni son score&#xa0;: cet élève a été retiré sur cet ordinateur pendant le quiz.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+202"/>
+        <location filename="../history/History.cpp" line="+226"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -362,12 +362,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+141"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+371"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un dossier, un tube ou un périphérique.</translation>
     </message>
@@ -468,6 +468,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Un élément n&apos;affiche rien : il ne contient que des espaces ou des caractères invisibles.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Les lignes %1 et %2 contiennent le même élément : %3 et %4 ne diffèrent que par la casse ou par ce qui ne se voit pas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Les éléments %1 et %2 sont le même élément : %3 et %4 ne diffèrent que par la casse ou par ce qui ne se voit pas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 figure deux fois dans la liste.</translation>
     </message>
@@ -485,7 +500,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>Quorvane garde au plus %1 listes personnelles, et %1 sont déjà gardées. Retirez une liste dont vous n&apos;avez plus besoin pour faire de la place.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>La liste n&apos;a pas pu être enregistrée.</translation>
     </message>
@@ -1474,7 +1494,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+184"/>
+        <location filename="../settings/SettingsStore.cpp" line="+190"/>
         <source>the settings file</source>
         <translation>le fichier de réglages</translation>
     </message>
@@ -1683,7 +1703,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1718,7 +1738,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Re&amp;tirer...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1733,7 +1753,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Certaines entrées de la liste des élèves n&apos;ont pas pu être lues. Elles sont conservées telles quelles.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Saisissez d&apos;abord le nom de l&apos;élève.</translation>
     </message>
@@ -1909,6 +1929,11 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+117"/>
         <source>empty</source>
         <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>n&apos;affiche rien</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2159,7 +2184,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+99"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2284,7 +2309,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+274"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2582,7 +2607,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Vos résultats</translation>
     </message>
@@ -2602,7 +2627,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Votre temps&#xa0;: %n seconde</numerusform>
@@ -2615,7 +2640,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le chronomètre est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Votre score&#xa0;: %n point</numerusform>
@@ -2654,7 +2679,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+30"/>
+        <location filename="../app/frmSplash.cpp" line="+31"/>
         <source>An open Bible on a desk</source>
         <translation>Une Bible ouverte sur un bureau</translation>
     </message>
@@ -2672,7 +2697,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Assistance</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+74"/>
+        <location filename="../play/Play.cpp" line="+56"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Este teste não foi salvo, nem a sua pontuação: este aluno foi removido neste computador enquanto o teste era jogado.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Testar</translation>
@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+202"/>
+        <location filename="../history/History.cpp" line="+226"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -362,12 +362,12 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+115"/>
+        <location filename="../lists/ListFile.cpp" line="+141"/>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+371"/>
         <source>This is not a plain file: it is a folder, a pipe or a device.</source>
         <translation>Não é um arquivo comum: é uma pasta, um pipe ou um dispositivo.</translation>
     </message>
@@ -468,6 +468,21 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>An item shows nothing: it holds only blanks or invisible characters.</source>
+        <translation>Um item não mostra nada: contém apenas espaços ou caracteres invisíveis.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Lines %1 and %2 hold the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>As linhas %1 e %2 têm o mesmo item: %3 e %4 diferem apenas em maiúsculas e minúsculas ou no que não aparece.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Items %1 and %2 are the same item: %3 and %4 differ only in letter case or in what does not show.</source>
+        <translation>Os itens %1 e %2 são o mesmo item: %3 e %4 diferem apenas em maiúsculas e minúsculas ou no que não aparece.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is in the list twice.</source>
         <translation>%1 aparece duas vezes na lista.</translation>
     </message>
@@ -485,7 +500,12 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
+        <translation>O Quorvane guarda no máximo %1 listas próprias, e já há %1 guardadas. Remova uma lista de que não precisa mais para abrir espaço.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The list could not be kept.</source>
         <translation>Não foi possível guardar a lista.</translation>
     </message>
@@ -1474,7 +1494,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+184"/>
+        <location filename="../settings/SettingsStore.cpp" line="+190"/>
         <source>the settings file</source>
         <translation>o arquivo de configurações</translation>
     </message>
@@ -1683,7 +1703,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1718,7 +1738,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Re&amp;mover...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
@@ -1733,7 +1753,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Algumas entradas da lista de alunos não puderam ser lidas. Elas são mantidas como estão.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
         <translation>Digite primeiro o nome do aluno.</translation>
     </message>
@@ -1909,6 +1929,11 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+117"/>
         <source>empty</source>
         <translation>vazio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shows nothing</source>
+        <translation>não mostra nada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2159,7 +2184,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+99"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2284,7 +2309,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+274"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2582,7 +2607,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Seus Resultados</translation>
     </message>
@@ -2602,7 +2627,7 @@ Abra este arquivo com um navegador da web:
         <translation>Sua Precisão foi de %1%</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Seu tempo foi %n segundo</numerusform>
@@ -2615,7 +2640,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Cronômetro está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Sua pontuação foi %n ponto</numerusform>
@@ -2654,7 +2679,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmSplash</name>
     <message>
-        <location filename="../app/frmSplash.cpp" line="+30"/>
+        <location filename="../app/frmSplash.cpp" line="+31"/>
         <source>An open Bible on a desk</source>
         <translation>Uma Bíblia aberta sobre uma mesa</translation>
     </message>
@@ -2672,7 +2697,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Suporte</translation>
     </message>

@@ -26,7 +26,7 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Learners"));
-    setClientSize(6600, 5040);
+    setClientSize(6600, 5640);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));
 
@@ -56,12 +56,16 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
     Units::place(cmdRemove, 4920, 1440, 1440, 375);
     connect(cmdRemove, &QPushButton::clicked, this, &frmLearners::cmdRemove_Click);
 
+    lblListState = new Label(area);
+    lblListState->setWordWrap(true);
+    lblListState->setBounds(240, 3480, 6120, 540);
+
     lblStatus = new Label(area);
     lblStatus->setWordWrap(true);
-    lblStatus->setBounds(240, 3480, 6120, 840);
+    lblStatus->setBounds(240, 4080, 6120, 840);
 
     cmdClose = new QPushButton(tr("Close"), area);
-    Units::place(cmdClose, 5265, 4440, 1095, 375);
+    Units::place(cmdClose, 5265, 5040, 1095, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmLearners::cmdClose_Click);
     for (QPushButton *b : {cmdAdd, cmdRename, cmdRemove, cmdClose})
         b->setAutoDefault(false);
@@ -102,11 +106,13 @@ void frmLearners::showList(const QString &select)
         b->setEnabled(changeable);
     txtName->setEnabled(changeable);
     if (!list.readable)
-        lblStatus->setCaption(tr("The list of learners could not be read, so it cannot be "
-                                 "changed now. Nothing in it is lost."));
+        lblListState->setCaption(tr("The list of learners could not be read, so it cannot be "
+                                    "changed now. Nothing in it is lost."));
     else if (list.damaged)
-        lblStatus->setCaption(tr("Some entries of the list of learners could not be read. They "
-                                 "are kept as they are."));
+        lblListState->setCaption(tr("Some entries of the list of learners could not be read. "
+                                    "They are kept as they are."));
+    else
+        lblListState->setCaption(QString());
 }
 
 void frmLearners::lstLearners_Change()

@@ -25,6 +25,10 @@ public:
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdRename = nullptr;
     QPushButton *cmdRemove = nullptr;
+    // The state of the list itself (entries passed over, a file that cannot be read), on a line
+    // of its own so that it never takes the place of what the last action said.
+    Label *lblListState = nullptr;
+    // What came of the last action: a refusal's reason stays here until the next action.
     Label *lblStatus = nullptr;
     QPushButton *cmdClose = nullptr;
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,18 +21,34 @@ const QLatin1StringView PointsKey("Points:");
 const QLatin1StringView VersionPrefix("Quorvane list ");
 
 // Characters that would break a line or hide in it: the C0 and C1 controls (a tab only at the
-// ends of a line, where it is a blank), and the Unicode line and paragraph separators.
+// ends of a line, where it is a blank), and the Unicode line and paragraph separators. These
+// are every character of the categories Cc, Zl and Zp, known without a table.
 bool hasControl(QStringView text, bool tabAllowed)
 {
-    for (const QChar c : text) {
-        if (c == u'\t' && tabAllowed)
-            continue;
-        const auto category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), [tabAllowed](QChar c) {
+        const char16_t u = c.unicode();
+        if (u == u'\t')
+            return !tabAllowed;
+        return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+    });
+}
+
+// Text of letters below the combining marks (U+0300): every character is a whole grapheme
+// and already composed, so no table need be read to compose or count it. Most lists are such
+// text; the lists window reads every list kept, so this saves most of its time.
+bool belowMarks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+}
+
+// Printable ASCII and the Latin-1 letters (ß aside, which folds to "ss"): nothing invisible,
+// nothing with a compatibility form, and each folds to its lower case alone.
+bool isPlainLatin(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7f) || (u >= 0xc0 && u <= 0xff && u != 0xdf);
+    });
 }
 
 bool isBlank(QChar c)
@@ -41,7 +58,11 @@ bool isBlank(QChar c)
 
 Problem problem(Fault fault, int line, const QString &detail = QString())
 {
-    return {fault, line, detail};
+    Problem p;
+    p.fault = fault;
+    p.line = line;
+    p.detail = detail;
+    return p;
 }
 
 // The value after `key` on a header line, tidied; nothing when the line is another.
@@ -52,13 +73,15 @@ std::optional<QString> valueOf(QStringView line, QLatin1StringView key)
     return tidy(line.mid(key.size()));
 }
 
-// Problems of an item that a file and the editor share; `line` names it.
-Problem itemProblem(const QString &item, int line)
+// Problems of an item that a file and the editor share; `line` names it, `folded` is its key.
+Problem itemProblem(const QString &item, const QString &folded, int line)
 {
     if (item.isEmpty())
         return problem(Fault::EmptyItem, line);
     if (hasControl(item, false))
         return problem(Fault::ControlCharacter, line, item);
+    if (folded.isEmpty())
+        return problem(Fault::InvisibleItem, line, item);
     if (item.startsWith(u'#'))
         return problem(Fault::CommentItem, line, item);
     if (length(item) > MaxItemLength)
@@ -86,17 +109,20 @@ Problem instructionProblem(const QString &instruction, int line)
     return {};
 }
 
-// The position of an item equal to one before it, by a folded key kept for each.
+// Items met so far, by key, with where each was met (a line, or an item's place).
 struct Seen
 {
     QStringList keys;
-    qsizetype find(const QString &item)
+    QList<int> places;
+    // Where an item of the key `folded` was met before, or 0 (the item is noted then).
+    int find(const QString &folded, int place)
     {
-        const QString key = item.normalized(QString::NormalizationForm_KC).toCaseFolded();
-        const qsizetype at = keys.indexOf(key);
-        if (at < 0)
-            keys.append(key);
-        return at;
+        const qsizetype at = keys.indexOf(folded);
+        if (at >= 0)
+            return places[at];
+        keys.append(folded);
+        places.append(place);
+        return 0;
     }
 };
 
@@ -115,7 +141,121 @@ QString quoted(const QString &text)
     return QCoreApplication::translate("ListFile", "“%1”").arg(shown);
 }
 
+// The format characters that draw a sign of their own: the number signs and marks written
+// before digits (Arabic, Syriac, Kaithi), which span the number after them.
+bool isPrependedMark(char32_t c)
+{
+    return (c >= 0x0600 && c <= 0x0605) || c == 0x06DD || c == 0x070F || c == 0x0890 ||
+           c == 0x0891 || c == 0x08E2 || c == 0x110BD || c == 0x110CD;
+}
+
+// Characters that draw nothing of their own: the format characters (category Cf: the
+// zero-width space, the soft hyphen, the word joiner, the byte order mark, the marks that set
+// the direction of text, ...) but the signs written before numbers, the combining grapheme
+// joiner, and the Hangul fillers that stand alone.
+bool isInvisible(char32_t c)
+{
+    // Below the Arabic block the only format character is the soft hyphen.
+    if (c < 0x600)
+        return c == 0x00AD || c == 0x034F;
+    return (QChar::category(c) == QChar::Other_Format && !isPrependedMark(c)) || c == 0x3164 ||
+           c == 0xFFA0;
+}
+
+// The character at `i` of `text`, and in how many code units (`units`) it is written.
+char32_t characterAt(QStringView text, qsizetype i, qsizetype &units)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    }
+    units = 1;
+    return c.unicode();
+}
+
+bool isJoiner(char32_t c)
+{
+    return c == 0x200C || c == 0x200D; // zero-width non-joiner, zero-width joiner
+}
+
+// What a joiner may stand between inside a word: letters, marks and symbols (emoji).
+bool joinable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Symbol_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Letters of the alphabets with case (Latin, Greek, Cyrillic, Armenian, ...), whose letters
+// are never joined in drawing.
+bool isCased(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Letter_Uppercase || category == QChar::Letter_Lowercase ||
+           category == QChar::Letter_Titlecase;
+}
+
 } // namespace
+
+// Two items are one item when they look alike on a slot. The key drops what draws nothing
+// (see isInvisible): "Fro\u200Bgs", "Fro\u00ADgs" and "Frogs\u2060" are "Frogs". A joiner
+// (U+200C, U+200D) stays inside a word: between a letter, mark or symbol before it and one
+// after it (other invisible characters passed over), unless both are letters with case. The
+// scripts that join their letters in drawing (Arabic, Persian, the Indic scripts, emoji
+// sequences) need a joiner there to draw another form; between Latin letters, at either end,
+// or doubled, a joiner draws nothing. Then compatibility forms become their plain letters
+// (NFKC: full-width letters, ligatures, a no-break space), letter case is folded, and blanks
+// at the ends are dropped. An item whose key is empty draws nothing at all.
+QString key(QStringView item)
+{
+    if (isPlainLatin(item))
+        return item.toString().toLower().trimmed();
+    // Copied only from the first character left out; most items keep every character.
+    QString kept;
+    bool dropped = false;
+    char32_t last = 0; // the last character kept; none yet
+    for (qsizetype i = 0, units = 0; i < item.size(); i += units) {
+        const char32_t c = characterAt(item, i, units);
+        if (!isInvisible(c)) {
+            if (dropped)
+                kept += item.sliced(i, units);
+            last = c;
+            continue;
+        }
+        if (isJoiner(c) && joinable(last)) {
+            char32_t next = 0;
+            for (qsizetype j = i + units, step = 0; j < item.size() && next == 0; j += step) {
+                if (const char32_t n = characterAt(item, j, step); !isInvisible(n))
+                    next = n;
+            }
+            if (joinable(next) && !(isCased(last) && isCased(next))) {
+                if (dropped)
+                    kept += QChar(char16_t(c));
+                last = c;
+                continue;
+            }
+        }
+        if (!dropped) {
+            kept = item.first(i).toString();
+            dropped = true;
+        }
+    }
+    if (!dropped)
+        kept = item.toString();
+    return kept.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
+}
 
 QString tidy(QStringView text)
 {
@@ -125,11 +265,21 @@ QString tidy(QStringView text)
         ++from;
     while (to > from && isBlank(text[to - 1]))
         --to;
-    return text.mid(from, to - from).toString().normalized(QString::NormalizationForm_C);
+    const QStringView kept = text.mid(from, to - from);
+    return belowMarks(kept) ? kept.toString()
+                            : kept.toString().normalized(QString::NormalizationForm_C);
 }
 
 int length(QStringView text)
 {
+    // Latin, with or without the combining accents (U+0300 to U+036F, which each join the
+    // letter before): a grapheme for each letter. A carriage return and a line feed together
+    // are one grapheme, so text with either is counted by the table.
+    if (std::all_of(text.begin(), text.end(),
+                    [](QChar c) { return c.unicode() < 0x370 && c != u'\r' && c != u'\n'; }) &&
+        (text.isEmpty() || text.front().unicode() < 0x300))
+        return int(
+            std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; }));
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
     int n = 0;
     while (finder.toNextBoundary() >= 0)
@@ -139,9 +289,30 @@ int length(QStringView text)
 
 bool same(QStringView a, QStringView b)
 {
-    return a.toString().normalized(QString::NormalizationForm_KC).toCaseFolded() ==
-           b.toString().normalized(QString::NormalizationForm_KC).toCaseFolded();
+    return key(a) == key(b);
 }
+
+namespace {
+
+// The first line of `bytes` that is not UTF-8, from 1.
+int notUtf8Line(QByteArrayView bytes)
+{
+    int number = 0;
+    for (qsizetype from = 0; from <= bytes.size();) {
+        ++number;
+        qsizetype end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = decoder.decode(bytes.sliced(from, end - from));
+        if (decoder.hasError())
+            return number;
+        from = end + 1;
+    }
+    return number;
+}
+
+} // namespace
 
 std::variant<OwnList, Problem> parse(const QByteArray &bytes)
 {
@@ -153,25 +324,27 @@ std::variant<OwnList, Problem> parse(const QByteArray &bytes)
     if (rest.isEmpty())
         return problem(Fault::Empty, 0);
 
+    // Only the file's first bytes may be a byte order mark, taken off above: the decoder keeps
+    // one that follows (ConvertInitialBom), so that an item written back with one reads the same.
+    // Decoded whole, at once: no UTF-8 sequence holds a line feed, so the text splits into the
+    // same lines as the bytes.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(rest);
+    if (decoder.hasError())
+        return problem(Fault::NotUtf8, notUtf8Line(rest));
+
     OwnList list;
     Seen seen;
     int number = 0;
-    while (!rest.isEmpty()) {
+    QStringView left(text);
+    while (!left.isEmpty()) {
         ++number;
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView raw = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        // Only the file's first bytes may be a byte order mark, taken off above; a decoder
-        // of its own would drop one that begins any line, so that an item written back with
-        // one read differently.
-        QStringDecoder decoder(QStringConverter::Utf8,
-                               QStringConverter::Flag::Stateless |
-                                   QStringConverter::Flag::ConvertInitialBom);
-        const QString line = decoder.decode(raw);
-        if (decoder.hasError())
-            return problem(Fault::NotUtf8, number);
+        const qsizetype end = left.indexOf(u'\n');
+        QStringView line = end < 0 ? left : left.first(end);
+        left = end < 0 ? QStringView() : left.sliced(end + 1);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
         if (hasControl(line, true))
             return problem(Fault::ControlCharacter, number);
 
@@ -214,15 +387,24 @@ std::variant<OwnList, Problem> parse(const QByteArray &bytes)
             list.pointsPerItem = value;
             continue;
         }
-        const QString item = tidy(line);
-        if (item.isEmpty() || item.startsWith(u'#'))
+        // Blank lines and comments are passed over before anything is made of them.
+        qsizetype first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        if (first == line.size() || line[first] == u'#')
             continue;
+        const QString item = tidy(line);
         if (list.items.size() == OwnLists::MaxItems)
             return problem(Fault::TooManyItems, number);
-        if (const Problem p = itemProblem(item, number); p.fault != Fault::None)
+        const QString folded = key(item);
+        if (const Problem p = itemProblem(item, folded, number); p.fault != Fault::None)
             return p;
-        if (seen.find(item) >= 0)
-            return problem(Fault::DuplicateItem, number, item);
+        if (const int before = seen.find(folded, number); before > 0) {
+            Problem p = problem(Fault::DuplicateItem, number, item);
+            p.other = before;
+            p.otherDetail = list.items[seen.places.indexOf(before)];
+            return p;
+        }
         list.items.append(item);
     }
     if (number < 2)
@@ -264,10 +446,11 @@ Problem check(const OwnList &list)
     Seen seen;
     for (qsizetype i = 0; i < list.items.size(); ++i) {
         const QString item = tidy(list.items[i]);
-        if (const Problem p = itemProblem(item, 0); p.fault != Fault::None)
-            return {p.fault, 0, p.detail, int(i + 1)};
-        if (seen.find(item) >= 0)
-            return {Fault::DuplicateItem, 0, item, int(i + 1)};
+        const QString folded = key(item);
+        if (const Problem p = itemProblem(item, folded, 0); p.fault != Fault::None)
+            return {p.fault, 0, p.detail, int(i + 1), 0, {}};
+        if (const int first = seen.find(folded, int(i + 1)); first > 0)
+            return {Fault::DuplicateItem, 0, item, int(i + 1), first, tidy(list.items[first - 1])};
     }
     if (write(list).size() > MaxBytes)
         return problem(Fault::TooLarge, 0);
@@ -413,7 +596,26 @@ QString describe(const Problem &p)
     case Fault::EmptyItem:
         text = QCoreApplication::translate("ListFile", "An item is empty.");
         break;
+    case Fault::InvisibleItem:
+        text = QCoreApplication::translate(
+            "ListFile", "An item shows nothing: it holds only blanks or invisible characters.");
+        break;
     case Fault::DuplicateItem:
+        // Both places named: the two may look exactly alike in the message too.
+        if (p.line > 0 && p.other > 0)
+            return QCoreApplication::translate(
+                       "ListFile", "Lines %1 and %2 hold the same item: %3 and %4 differ only in "
+                                   "letter case or in what does not show.")
+                .arg(p.other)
+                .arg(p.line)
+                .arg(quoted(p.otherDetail), quoted(p.detail));
+        if (p.item > 0 && p.other > 0)
+            return QCoreApplication::translate(
+                       "ListFile", "Items %1 and %2 are the same item: %3 and %4 differ only in "
+                                   "letter case or in what does not show.")
+                .arg(p.other)
+                .arg(p.item)
+                .arg(quoted(p.otherDetail), quoted(p.detail));
         text = QCoreApplication::translate("ListFile", "%1 is in the list twice.")
                    .arg(quoted(p.detail));
         break;

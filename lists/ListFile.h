@@ -63,15 +63,18 @@ enum class Fault
     LongItem,
     CommentItem, // an item starting with '#', which the file would read as a comment
     EmptyItem,
-    DuplicateItem,
+    InvisibleItem, // an item that draws nothing: blanks and invisible characters alone
+    DuplicateItem, // two items that look alike; `other` and `otherDetail` name the first
 };
 
 struct Problem
 {
     Fault fault = Fault::None;
-    int line = 0;   // 1-based line of the file; 0 when no line is to blame
-    QString detail; // the item or word concerned, shown as plain text
-    int item = 0;   // for a list about to be kept: the item to blame, from 1
+    int line = 0;        // 1-based line of the file; 0 when no line is to blame
+    QString detail;      // the item or word concerned, shown as plain text
+    int item = 0;        // for a list about to be kept: the item to blame, from 1
+    int other = 0;       // for a repeated item: the line (or item) of the one it repeats
+    QString otherDetail; // and that item as written
     bool operator==(const Problem &) const = default;
 };
 
@@ -93,7 +96,12 @@ QString tidy(QStringView text);
 // Characters as a person counts them.
 int length(QStringView text);
 
-// Two items that a learner could not tell apart (case and composition aside).
+// The form in which two items are compared: items of the same key look alike on a slot, and
+// an item whose key is empty draws nothing there. See the rule at its definition.
+QString key(QStringView item);
+
+// Two items that a learner could not tell apart (case, width, composition and invisible
+// characters aside).
 bool same(QStringView a, QStringView b);
 
 // The file at `path`, read without waiting (a FIFO cannot block it), a link followed to a

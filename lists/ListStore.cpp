@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -19,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -83,6 +87,28 @@ std::optional<OwnList> readSample(const Sample &sample)
     return std::nullopt;
 }
 
+// The lists read in this run, by file: the lists window reads every list kept each time it
+// shows them (after every save), and a list file is read again only when it is another file
+// or was written since. A file is known by its device, inode, size and both times: a save
+// renames a new file over the old one, so it is always another inode, and a file written in
+// place by hand has new times.
+struct Known
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    OwnList list;
+};
+QMutex knownLock;
+QHash<QString, Known> known;
+
+qint64 nanoseconds(const timespec &t)
+{
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
 // A list file of the folder, a link never followed, opened so that a FIFO cannot block.
 std::optional<OwnList> readKept(const QString &path, const QString &id)
 {
@@ -92,9 +118,24 @@ std::optional<OwnList> readKept(const QString &path, const QString &id)
         return std::nullopt;
     struct stat st
     {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const Known seen{
+        st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim), {}};
+    {
+        const QMutexLocker locked(&knownLock);
+        const auto at = known.constFind(path);
+        if (at != known.cend() && at->device == seen.device && at->inode == seen.inode &&
+            at->size == seen.size && at->modified == seen.modified && at->changed == seen.changed &&
+            at->list.id == id) {
+            ::close(fd);
+            return at->list;
+        }
+    }
     QByteArray bytes;
-    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                      ListFile::readOpen(fd, bytes).fault == ListFile::Fault::None;
+    const bool read = ListFile::readOpen(fd, bytes).fault == ListFile::Fault::None;
     ::close(fd);
     if (!read)
         return std::nullopt;
@@ -103,6 +144,19 @@ std::optional<OwnList> readKept(const QString &path, const QString &id)
     if (!list)
         return std::nullopt;
     list->id = id;
+    // A file changed in the last seconds could change again within the same tick of the file
+    // system's clock, unseen: it is read afresh until it has been still a while.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (nanoseconds(now) - seen.changed < 2 * qint64(1000000000))
+        return *list;
+    const QMutexLocker locked(&knownLock);
+    // The lists of one folder and a few more are kept in mind, no more.
+    if (known.size() > 2 * MaxLists)
+        known.clear();
+    Known &kept = known[path];
+    kept = seen;
+    kept.list = *list;
     return *list;
 }
 
@@ -110,6 +164,33 @@ const QRegularExpression &keptName()
 {
     static const QRegularExpression name(QStringLiteral("^(list-[0-9a-f]{32})\\.qvlist$"));
     return name;
+}
+
+// The names in the folder that a kept list may have, in the order the lists are read.
+QStringList keptNames(const QDir &dir)
+{
+    QStringList names = dir.entryList({QStringLiteral("list-*.qvlist")},
+                                      QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    names.removeIf([](const QString &name) { return !keptName().match(name).hasMatch(); });
+    return names;
+}
+
+// How many lists the folder shows, the file `except` aside, counted up to MaxLists: while the
+// names are fewer, no file need be read.
+int keptCount(const QString &where, const QString &except)
+{
+    const QDir dir(where);
+    QStringList names = keptNames(dir);
+    names.removeOne(except);
+    if (names.size() < MaxLists)
+        return int(names.size());
+    int count = 0;
+    for (const QString &name : std::as_const(names)) {
+        if (readKept(dir.filePath(name), name.chopped(int(qstrlen(ListFile::Suffix)) + 1)) &&
+            ++count == MaxLists)
+            break;
+    }
+    return count;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -245,8 +326,14 @@ Result keep(OwnList list)
         result.outcome = Outcome::refused(lock.why());
         return result;
     }
-    result.outcome =
-        replace(QDir(where).filePath(fileNameOf(list.id)), ListFile::write(list), 0600);
+    // Counted under the lock, so that two copies saving at once cannot pass the cap together.
+    const QString target = QDir(where).filePath(fileNameOf(list.id));
+    if (!readKept(target, list.id) && keptCount(where, fileNameOf(list.id)) >= MaxLists) {
+        result.outcome = Outcome::refused(Refusal::None);
+        result.full = true;
+        return result;
+    }
+    result.outcome = replace(target, ListFile::write(list), 0600);
     return result;
 }
 
@@ -288,13 +375,9 @@ QList<OwnList> own()
 {
     QList<OwnList> lists;
     const QDir dir(folder());
-    const QStringList names = dir.entryList({QStringLiteral("list-*.qvlist")},
-                                            QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
-    for (const QString &name : names) {
-        const auto match = keptName().match(name);
-        if (!match.hasMatch())
-            continue;
-        if (auto list = readKept(dir.filePath(name), match.captured(1)))
+    for (const QString &name : keptNames(dir)) {
+        if (auto list =
+                readKept(dir.filePath(name), name.chopped(int(qstrlen(ListFile::Suffix)) + 1)))
             lists.append(*list);
         if (lists.size() == MaxLists)
             break;
@@ -402,6 +485,11 @@ QString describe(const Result &result)
         return {};
     if (result.problem.fault != ListFile::Fault::None)
         return ListFile::describe(result.problem);
+    if (result.full)
+        return QCoreApplication::translate(
+                   "ListStore", "Quorvane keeps at most %1 lists of your own, and %1 are kept "
+                                "already. Remove a list you no longer need to make room.")
+            .arg(QLocale().toString(MaxLists));
     if (result.outcome.why == Refusal::None)
         return QCoreApplication::translate("ListStore", "The list could not be kept.");
     return QCoreApplication::translate("ListStore", "The list could not be kept: %1.")

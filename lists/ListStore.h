@@ -43,19 +43,22 @@ struct Result
 {
     Outcome outcome;
     ListFile::Problem problem;
+    // Refused because MaxLists lists are kept already: a new list would not be shown.
+    bool full = false;
     OwnList list; // the list as kept
     bool ok() const { return !outcome.refused(); }
 };
 
 // Keeps `list` under its identifier, replacing the list of that identifier; a list without an
-// identifier (or with a sample's) is given a fresh one.
+// identifier (or with a sample's) is given a fresh one. A list that would be one more than
+// MaxLists is refused before anything is written (Result::full).
 Result save(const OwnList &list);
 
 // Renames the list's file aside as `<identifier>.qvlist.removed-<date>`.
 Result remove(const QString &id);
 
-// A file read as a new list of this account, with a fresh identifier. A file refused leaves
-// the lists as they were.
+// A file read as a new list of this account, with a fresh identifier. A file refused, or one
+// more than MaxLists, leaves the lists as they were.
 Result importFile(const QString &path);
 
 // Writes `list` to `path` (replacing a file there) so that importFile reads it back equal.
@@ -64,7 +67,11 @@ Result exportFile(const OwnList &list, const QString &path);
 // The folder the lists are kept in.
 QString folder();
 
-// At most this many lists are read from the folder.
+// At most this many lists of one's own are kept and shown. Far more than a teacher writes in a
+// working life, and few enough that the lists window opens at once with all of them; a save
+// or an import of one more is refused, since a list past the cap would never be shown. Should
+// more be put in the folder by hand, the first this many readable ones (by file name) are
+// shown.
 inline constexpr int MaxLists = 1000;
 
 // For tests: how long a save waits for another copy of the program (2 s).

@@ -1,11 +1,11 @@
 #include "listwindows/frmListEdit.h"
 
-#include "quiz/ListSlot.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
+#include "quiz/ListSlot.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -214,6 +214,8 @@ void frmListEdit::refresh()
         QString note;
         if (item.isEmpty())
             note = tr("empty");
+        else if (ListFile::key(item).isEmpty())
+            note = tr("shows nothing");
         else if (item.startsWith(u'#'))
             note = tr("starts with #");
         else if (ListFile::length(item) > ListFile::MaxItemLength)

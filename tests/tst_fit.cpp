@@ -1,23 +1,22 @@
 #include "app/Language.h"
 #include "app/frmAbout.h"
-#include "progress/frmClassProgress.h"
 #include "app/frmLanguage.h"
-#include "listwindows/frmListEdit.h"
-#include "listwindows/frmLists.h"
-#include "learners/frmLearners.h"
 #include "app/frmMain.h"
-#include "progress/frmPractice.h"
-#include "progress/frmProgress.h"
 #include "app/frmSplash.h"
 #include "app/frmSupport.h"
-#include "worksheets/frmWorksheet.h"
-#include "learners/frmWhoIsLearning.h"
 #include "base/Outcome.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
+#include "learners/frmLearners.h"
+#include "learners/frmWhoIsLearning.h"
 #include "lists/ListStore.h"
+#include "listwindows/frmListEdit.h"
+#include "listwindows/frmLists.h"
+#include "progress/frmClassProgress.h"
+#include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
@@ -26,6 +25,7 @@
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "tests/TestSupport.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -424,6 +424,14 @@ class TestFit : public QObject
                                                 "20261214-080000"))}) {
                 learners.lblStatus->setCaption(line);
                 measure.label(QStringLiteral("Learners, status"), learners.lblStatus);
+            }
+            for (const QString &line :
+                 {frmLearners::tr("The list of learners could not be read, so it cannot be "
+                                  "changed now. Nothing in it is lost."),
+                  frmLearners::tr("Some entries of the list of learners could not be read. They "
+                                  "are kept as they are.")}) {
+                learners.lblListState->setCaption(line);
+                measure.label(QStringLiteral("Learners, the list's state"), learners.lblListState);
             }
         }
 

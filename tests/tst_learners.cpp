@@ -44,6 +44,7 @@
 #include <map>
 #include <optional>
 
+#include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,6 +113,28 @@ void answerBox(QStringList &seen, const QString &press)
         }
         box->reject();
     });
+}
+
+// Processor time of this thread, in ms: what a loaded machine stretches far less than the
+// clock.
+double processorMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// Learners.ini with Ana, `others` learners more, and an entry the list passes over.
+QByteArray listWithDamage(int others)
+{
+    QByteArray text = "[Learner 0123456789abcdef0123456789abcdef]\nName=Ana\n"
+                      "[Learner ../../etc]\nName=Eve\n";
+    for (int i = 0; i < others; ++i)
+        text += QStringLiteral("[Learner %1]\nName=Learner %2\n")
+                    .arg(i + 1, 32, 16, QLatin1Char('0'))
+                    .arg(i)
+                    .toUtf8();
+    return text;
 }
 
 const QStringList Topics = {QStringLiteral("NT Books"), QStringLiteral("OT Events")};
@@ -623,6 +646,84 @@ private Q_SLOTS:
         QVERIFY(window.lblStatus->text().startsWith(QStringLiteral("Ana was removed. Their files "
                                                                    "are kept in ")));
         QVERIFY(window.lblStatus->text().contains(QStringLiteral(".removed-")));
+    }
+
+    // A refused name's reason stays on the screen until the next action, whatever the list's
+    // own state says beside it: a damaged entry is in the list throughout. Nothing is written.
+    void refusalsStayVisible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("taken") << QStringLiteral("ana") << 0
+                               << QStringLiteral("There is already a learner named ana.");
+        QTest::newRow("41 characters")
+            << QString(41, QLatin1Char('x')) << 0
+            << QStringLiteral("A name may be at most 40 characters long.");
+        // The first learner, Ana and 98 more: 100 learners.
+        QTest::newRow("100 learners") << QStringLiteral("Zed") << 98
+                                      << QStringLiteral("The list is full: it holds 100 learners.");
+    }
+    void refusalsStayVisible()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, others);
+        QFETCH(QString, said);
+        QVERIFY(QDir().mkpath(Learner::configRoot()));
+        QVERIFY(writeFile(LearnerList::filePath(), listWithDamage(others)));
+        const QByteArray before = readFile(LearnerList::filePath());
+        const QString damaged = QStringLiteral("Some entries of the list of learners could not be "
+                                               "read. They are kept as they are.");
+        frmLearners window;
+        window.Load();
+        window.show();
+        QCOMPARE(window.lstLearners->count(), 2 + others);
+        QCOMPARE(window.lblListState->text(), damaged);
+
+        window.txtName->setFocus();
+        window.txtName->setText(name);
+        QTest::keyClick(window.txtName, Qt::Key_Return);
+        QCOMPARE(window.lblStatus->text(), said);
+        QCOMPARE(window.lblListState->text(), damaged);
+        QVERIFY(window.lblStatus->isVisible());
+        QVERIFY(!window.lblStatus->geometry().intersects(window.lblListState->geometry()));
+        // What was typed stays, to be corrected.
+        QCOMPARE(window.txtName->text(), name);
+        QCOMPARE(window.lstLearners->count(), 2 + others);
+        QCOMPARE(readFile(LearnerList::filePath()), before);
+        // Renamed to a name that is taken: the same.
+        window.lstLearners->setCurrentRow(0);
+        window.txtName->setText(QStringLiteral("ANA"));
+        window.cmdRename->click();
+        QCOMPARE(window.lblStatus->text(), QStringLiteral("There is already a learner named ANA."));
+        QCOMPARE(window.lblListState->text(), damaged);
+        QCOMPARE(readFile(LearnerList::filePath()), before);
+
+        // The next action says what came of it, and the list's state stays beside it.
+        window.lstLearners->setCurrentRow(1);
+        window.txtName->setText(QStringLiteral("Anna"));
+        window.cmdRename->click();
+        QCOMPARE(window.lblStatus->text(), QStringLiteral("Ana is now called Anna."));
+        QCOMPARE(window.lblListState->text(), damaged);
+    }
+
+    // "Who is learning?" with the most learners the list reads (100), in a file that holds 900
+    // entries more past them: every learner listed, within a bound far above what it takes
+    // (see bench/README.md), in processor time.
+    void whoIsLearningIsQuickAtTheCap()
+    {
+        QVERIFY(QDir().mkpath(Learner::configRoot()));
+        QVERIFY(writeFile(LearnerList::filePath(), listWithDamage(998)));
+        double took = processorMs();
+        {
+            frmWhoIsLearning who(nullptr, true);
+            who.Load();
+            who.show();
+            QCOMPARE(who.lstLearners->count(), 100);
+            QVERIFY(who.lblStatus->text().startsWith(QStringLiteral("Some entries")));
+        }
+        took = processorMs() - took;
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
     }
 
     void whoIsLearningAndTheCaption()

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QTreeWidget>
 
+#include <ctime>
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
@@ -81,7 +83,7 @@ QString randomText(QRandomGenerator &rng, int maxLength)
         QStringLiteral("é"),          QStringLiteral("e\u0301"), QStringLiteral("ß"),
         QStringLiteral("Ж"),          QStringLiteral("שׁ"),       QStringLiteral("#"),
         QStringLiteral("1"),          QStringLiteral(":"),       QStringLiteral("\u00a0"),
-        QStringLiteral("\U0001F54A"), QStringLiteral("ǅ"),
+        QStringLiteral("\U0001F54A"), QStringLiteral("ǅ"),       QStringLiteral("\uff21"),
     };
     QString text;
     const int n = 1 + int(rng.bounded(maxLength));
@@ -94,6 +96,30 @@ QString randomText(QRandomGenerator &rng, int maxLength)
     if (text.trimmed().startsWith(QLatin1Char('#')) && rng.bounded(10) != 0)
         text.prepend(QLatin1Char('x'));
     return text;
+}
+
+// Characters that draw nothing, which a lookalike item hides in an item.
+const QStringList Invisible = {QStringLiteral("\u200B"), QStringLiteral("\u00AD"),
+                               QStringLiteral("\u2060"), QStringLiteral("\uFEFF")};
+
+// An item that looks like `item` on a slot: an invisible character put somewhere in it, its
+// letter case changed, or a full-width letter for a plain one.
+QString lookalike(QRandomGenerator &rng, const QString &item)
+{
+    QString alike = item;
+    switch (rng.bounded(3)) {
+    case 0:
+        alike.insert(rng.bounded(int(alike.size()) + 1), Invisible[rng.bounded(4)]);
+        break;
+    case 1:
+        alike = rng.bounded(2) ? alike.toUpper() : alike.toLower();
+        break;
+    default:
+        alike.replace(QLatin1Char('a'), QChar(0xff41));
+        alike.insert(0, Invisible[rng.bounded(4)]);
+        break;
+    }
+    return alike;
 }
 
 OwnList randomList(QRandomGenerator &rng, const QString &start = QString())
@@ -110,6 +136,14 @@ OwnList randomList(QRandomGenerator &rng, const QString &start = QString())
             own.remove(QLatin1Char('\t'));
         list.items.append(start + own + QString::number(i));
     }
+    // Now and then an item that looks like another, or one that draws nothing at all (in a list
+    // without a shared start, whose items the history's tests read back whole).
+    if (start.isEmpty() && rng.bounded(5) == 0) {
+        const int from = int(rng.bounded(count));
+        list.items[int(rng.bounded(count))] = lookalike(rng, list.items[from]);
+    }
+    if (start.isEmpty() && rng.bounded(20) == 0)
+        list.items[int(rng.bounded(count))] = Invisible[rng.bounded(4)] + u' ' + Invisible[0];
     return list;
 }
 
@@ -123,6 +157,45 @@ QStringList longStarts()
     for (int i = 0; i < 32; ++i)
         wide += QString::fromUcs4(beyond, 1);
     return {QStringLiteral("A") + QString(70, QChar(0x0301)), wide};
+}
+
+// The model of the rule that items alike are one item, for the texts generated here (no
+// joiners): the invisible characters taken out, compatibility forms made plain, letter case
+// folded, blanks at the ends dropped.
+QString modelKey(const QString &item)
+{
+    QString key = ListFile::tidy(item);
+    for (const QString &c : Invisible)
+        key.remove(c);
+    return key.normalized(QString::NormalizationForm_KC).toCaseFolded().trimmed();
+}
+
+// `count` lists kept, written straight into the store's folder as the store writes them, each
+// of `items` items; their identifiers in the order of their files.
+QStringList fillStore(int count, int items = 3, int length = 10)
+{
+    QDir().mkpath(ListStore::folder());
+    QStringList ids;
+    for (int n = 0; n < count; ++n) {
+        OwnList list{QString(), QStringLiteral("List %1").arg(n), QStringLiteral("Click."), 10, {}};
+        for (int i = 0; i < items; ++i)
+            list.items << QStringLiteral("%1 %2").arg(i).arg(QString(length, QChar(u'a' + n % 26)));
+        const QString id = QStringLiteral("list-%1").arg(n, 32, 16, QLatin1Char('0'));
+        if (!writeFile(ListStore::folder() + QLatin1Char('/') + id + QStringLiteral(".qvlist"),
+                       ListFile::write(list)))
+            return {};
+        ids << id;
+    }
+    return ids;
+}
+
+// Processor time of this thread, in ms: what a loaded machine stretches far less than the
+// clock.
+double processorMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 // What a list should read back as: each value without blanks and tabs at its ends, composed.
@@ -284,7 +357,121 @@ private Q_SLOTS:
     void theMessageNamesTheLineAndItem()
     {
         const QString words = ListFile::describe(problemOf(Head + "Frogs\nGnats\nfrogs\n"));
-        QCOMPARE(words, QStringLiteral("Line 8: “frogs” is in the list twice."));
+        QCOMPARE(words, QStringLiteral("Lines 6 and 8 hold the same item: “Frogs” and “frogs” "
+                                       "differ only in letter case or in what does not show."));
+    }
+
+    // Two items are one item when they look alike on a slot: what draws nothing is taken out
+    // (but a joiner inside a word of a script that joins its letters stays), compatibility
+    // forms are made plain and letter case is folded.
+    void lookalikeItems_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("alike");
+        const QString frogs = QStringLiteral("Frogs");
+        QTest::newRow("zero-width space") << frogs << QStringLiteral("Fro\u200Bgs") << true;
+        QTest::newRow("soft hyphen") << frogs << QStringLiteral("Fro\u00ADgs") << true;
+        QTest::newRow("word joiner at the end") << frogs << QStringLiteral("Frogs\u2060") << true;
+        QTest::newRow("byte order mark first") << frogs << QStringLiteral("\uFEFFFrogs") << true;
+        QTest::newRow("direction marks") << frogs << QStringLiteral("\u200EFrogs\u200F") << true;
+        QTest::newRow("joiner between Latin letters")
+            << frogs << QStringLiteral("Fro\u200Dgs") << true;
+        QTest::newRow("non-joiner at the end") << frogs << QStringLiteral("Frogs\u200C") << true;
+        QTest::newRow("letter case") << frogs << QStringLiteral("FROGS") << true;
+        QTest::newRow("full-width letters") << frogs << QStringLiteral("\uFF26rogs") << true;
+        QTest::newRow("no-break space at the end")
+            << frogs << QStringLiteral("Frogs\u00A0") << true;
+        QTest::newRow("composed and not")
+            << QStringLiteral("Mois\u00E9s") << QStringLiteral("Moise\u0301s") << true;
+        QTest::newRow("another letter") << frogs << QStringLiteral("Frog") << false;
+        QTest::newRow("a space inside") << frogs << QStringLiteral("Fro gs") << false;
+        // Persian "I want": the non-joiner keeps the two halves of the word apart in drawing.
+        QTest::newRow("Persian non-joiner stays")
+            << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645")
+            << QStringLiteral("\u0645\u06CC\u062E\u0648\u0627\u0647\u0645") << false;
+        QTest::newRow("Persian non-joiner with a zero-width space beside it")
+            << QStringLiteral("\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645")
+            << QStringLiteral("\u0645\u06CC\u200B\u200C\u062E\u0648\u0627\u0647\u0645") << true;
+        // Devanagari: a joiner after the virama asks for the half form of the consonant.
+        QTest::newRow("Devanagari joiner stays") << QStringLiteral("\u0915\u094D\u200D\u0937")
+                                                 << QStringLiteral("\u0915\u094D\u0937") << false;
+        QTest::newRow("Devanagari joiner twice")
+            << QStringLiteral("\u0915\u094D\u200D\u0937")
+            << QStringLiteral("\u0915\u094D\u200D\u200D\u0937") << true;
+        // The Arabic number sign is a format character that draws, under the digits after it.
+        QTest::newRow("Arabic number sign stays")
+            << QStringLiteral("\u0600\u0661\u0662") << QStringLiteral("\u0661\u0662") << false;
+        QTest::newRow("emoji sequence stays")
+            << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467")
+            << QStringLiteral("\U0001F468\U0001F469\U0001F467") << false;
+    }
+    void lookalikeItems()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, alike);
+        QCOMPARE(ListFile::same(first, second), alike);
+        QCOMPARE(ListFile::same(second, first), alike);
+        QVERIFY(!ListFile::key(second).isEmpty());
+
+        // A file: refused with both lines named.
+        const QByteArray bytes = Head + first.toUtf8() + "\nGnats\n" + second.toUtf8() + "\n";
+        const ListFile::Problem problem = problemOf(bytes);
+        if (alike) {
+            QCOMPARE(problem.fault, Fault::DuplicateItem);
+            QCOMPARE(problem.other, 6);
+            QCOMPARE(problem.line, 8);
+            QVERIFY2(ListFile::describe(problem).startsWith(QStringLiteral("Lines 6 and 8 ")),
+                     qPrintable(ListFile::describe(problem)));
+        } else {
+            QCOMPARE(problem.fault, Fault::None);
+            QCOMPARE(parsed(bytes).items.size(), 3);
+        }
+
+        // The editor: the second item is marked, and Save says which two.
+        frmListEdit editor(nullptr,
+                           {QString(), "Plagues", QString(), 10, {first, "Gnats", second}});
+        editor.Load();
+        QCOMPARE(editor.tblItems->item(2, 1)->text(),
+                 alike ? QStringLiteral("repeats item 1") : QString());
+        QCOMPARE(editor.refusal().startsWith(QStringLiteral("Items 1 and 3 are the same item")),
+                 alike);
+        const ListStore::Result saved = ListStore::save(editor.list());
+        QCOMPARE(saved.ok(), !alike);
+        QCOMPARE(ListStore::own().size(), alike ? 0 : 1);
+    }
+
+    // An item that draws nothing at all is refused, in a file and in the editor.
+    void invisibleItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("zero-width space") << QStringLiteral("\u200B");
+        QTest::newRow("soft hyphen") << QStringLiteral("\u00AD");
+        QTest::newRow("word joiner and byte order mark") << QStringLiteral("\u2060\uFEFF");
+        QTest::newRow("a joiner alone") << QStringLiteral("\u200D");
+        QTest::newRow("no-break space") << QStringLiteral("\u00A0");
+        QTest::newRow("ideographic space and a zero-width space") << QStringLiteral("\u3000\u200B");
+        QTest::newRow("Hangul filler") << QStringLiteral("\u3164");
+    }
+    void invisibleItems()
+    {
+        QFETCH(QString, item);
+        QVERIFY(ListFile::key(item).isEmpty());
+        const ListFile::Problem problem = problemOf(Head + "A\n" + item.toUtf8() + "\nB\nC\n");
+        QCOMPARE(problem.fault, Fault::InvisibleItem);
+        QCOMPARE(problem.line, 7);
+        QCOMPARE(ListFile::describe(problem),
+                 QStringLiteral("Line 7: An item shows nothing: it holds only blanks or "
+                                "invisible characters."));
+        frmListEdit editor(nullptr, {QString(), "Plagues", QString(), 10, {"A", item, "B", "C"}});
+        editor.Load();
+        QCOMPARE(editor.tblItems->item(1, 1)->text(), QStringLiteral("shows nothing"));
+        QVERIFY(editor.refusal().startsWith(QStringLiteral("Item 2: An item shows nothing")));
+        QCOMPARE(ListStore::save(editor.list()).problem.fault, Fault::InvisibleItem);
+        QVERIFY(!QFileInfo::exists(ListStore::folder()));
+        // A visible letter beside it is an item.
+        QCOMPARE(problemOf(Head + "A\nx" + item.toUtf8() + "\nB\nC\n").fault, Fault::None);
     }
 
     void writtenListsReadBack()
@@ -292,11 +479,49 @@ private Q_SLOTS:
         QRandomGenerator rng(20261214);
         int checked = 0;
         const QStringList starts = longStarts();
+        int alike = 0;
         for (int n = 0; n < QUORVANE_GENERATED_CASES; ++n) {
             // Every fourth list's items share a long start.
             const OwnList list =
                 randomList(rng, n % 4 == 3 ? starts[(n / 4) % starts.size()] : QString());
             const ListFile::Problem problem = ListFile::check(list);
+            // Against the model: the first item that draws nothing or looks like one before it
+            // is the one refused, naming the item it repeats; the file reader says the same of
+            // the file, by its lines.
+            QStringList keys;
+            ListFile::Problem expected;
+            for (int i = 0; i < list.items.size() && expected.fault == Fault::None; ++i) {
+                const QString key = modelKey(list.items[i]);
+                if (key.isEmpty()) {
+                    expected = {
+                        Fault::InvisibleItem, 0, ListFile::tidy(list.items[i]), i + 1, 0, {}};
+                } else if (const qsizetype first = keys.indexOf(key); first >= 0) {
+                    expected = {Fault::DuplicateItem,
+                                0,
+                                ListFile::tidy(list.items[i]),
+                                i + 1,
+                                int(first + 1),
+                                ListFile::tidy(list.items[first])};
+                }
+                keys.append(key);
+            }
+            const QString label = QStringLiteral("case %1").arg(n);
+            if (problem.fault == Fault::DuplicateItem || problem.fault == Fault::InvisibleItem ||
+                problem.fault == Fault::None) {
+                QCOMPARE(problem, expected);
+            } else if (problem.item > 0) {
+                // Another fault of an item met first: no item alike comes before it.
+                QVERIFY2(expected.fault == Fault::None || expected.item >= problem.item,
+                         qPrintable(label));
+            }
+            if (problem.fault == Fault::DuplicateItem) {
+                ++alike;
+                ListFile::Problem inFile = problemOf(ListFile::write(list));
+                QCOMPARE(inFile.fault, Fault::DuplicateItem);
+                // The items start on the file's sixth line.
+                QCOMPARE(inFile.line, problem.item + 5);
+                QCOMPARE(inFile.other, problem.other + 5);
+            }
             if (problem.fault != Fault::None)
                 continue;
             ++checked;
@@ -306,8 +531,10 @@ private Q_SLOTS:
                     QStringLiteral("case %1: %2").arg(n).arg(ListFile::describe(*problem))));
             QCOMPARE(std::get<OwnList>(read), tidied(list));
         }
-        // The generator must make mostly acceptable lists, or the property says little.
+        // The generator must make mostly acceptable lists, or the property says little; and
+        // some with items alike.
         QVERIFY2(checked > QUORVANE_GENERATED_CASES / 3, qPrintable(QString::number(checked)));
+        QVERIFY2(alike > QUORVANE_GENERATED_CASES / 20, qPrintable(QString::number(alike)));
     }
 
     // Any two items of any list stay two in the history, however long the start they share:
@@ -545,7 +772,10 @@ private Q_SLOTS:
         QVERIFY(result.outcome.refused());
         QCOMPARE(result.problem.fault, Fault::DuplicateItem);
         QCOMPARE(result.problem.item, 2);
-        QCOMPARE(ListStore::describe(result), QStringLiteral("Item 2: “a” is in the list twice."));
+        QCOMPARE(result.problem.other, 1);
+        QCOMPARE(ListStore::describe(result),
+                 QStringLiteral("Items 1 and 2 are the same item: “A” and “a” differ only in "
+                                "letter case or in what does not show."));
         QVERIFY(!QFileInfo::exists(ListStore::folder()));
     }
 
@@ -809,7 +1039,7 @@ private Q_SLOTS:
         QCOMPARE(editor.list().items.last(), QStringLiteral("frogs"));
         QCOMPARE(editor.picSlot->text(), QStringLiteral("frogs"));
         QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("repeats item 2"));
-        QVERIFY(editor.refusal().contains(QStringLiteral("twice")));
+        QVERIFY(editor.refusal().startsWith(QStringLiteral("Items 2 and 4 are the same item")));
         // Save refuses with the reason, and keeps nothing.
         QString said;
         onModal<QMessageBox>([&](QMessageBox *box) {
@@ -817,7 +1047,8 @@ private Q_SLOTS:
             box->accept();
         });
         editor.cmdSave_Click();
-        QVERIFY2(said.contains(QStringLiteral("twice")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Items 2 and 4 are the same item")),
+                 qPrintable(said));
         QVERIFY(ListStore::own().isEmpty());
 
         editor.txtItem->selectAll();
@@ -900,6 +1131,156 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         QTest::keyClicks(editor.txtItem, " and a name too wide");
         editor.grab().save(folder + QStringLiteral("/list-editor.png"));
+    }
+
+    // 1,000 lists kept: one more is refused before anything is written, by the store and by
+    // every window that makes a list (New..., Copy to My Lists, Edit a Copy..., Import...),
+    // with the number said; the editor stays open with what was typed. A list kept is still
+    // saved over, and once one is removed a new one is kept and shown.
+    void aFullStoreSaysSo()
+    {
+        const QStringList ids = fillStore(1000);
+        QCOMPARE(ids.size(), 1000);
+        const QString full =
+            QStringLiteral("Quorvane keeps at most 1,000 lists of your own, and 1,000 are kept "
+                           "already. Remove a list you no longer need to make room.");
+        OwnList kept = *ListStore::find(ids[500]);
+        kept.title = QStringLiteral("Changed");
+        QVERIFY(ListStore::save(kept).ok());
+        const auto before = snapshot(ListStore::folder());
+
+        const ListStore::Result fresh =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(fresh.full);
+        QVERIFY(fresh.outcome.refused());
+        QCOMPARE(ListStore::describe(fresh), full);
+        QVERIFY(ListStore::save(ListStore::samples().first()).full);
+        const QString file = env.dataFolder() + QStringLiteral("/more.qvlist");
+        QVERIFY(writeFile(file, Head + "Blood\nFrogs\nGnats\n"));
+        QVERIFY(ListStore::importFile(file).full);
+        QCOMPARE(snapshot(ListStore::folder()), before);
+
+        frmLists window;
+        window.Load();
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        QStringList told;
+        const auto tellNext = [&told] {
+            onModal<QMessageBox>([&told](QMessageBox *box) {
+                told << box->text();
+                box->accept();
+            });
+        };
+        // Typed in the editor, saved, refused: the editor is still there with every text.
+        const auto typeAndSave = [&](frmListEdit *editor, bool *stayed) {
+            editor->txtTitle->selectAll();
+            QTest::keyClicks(editor->txtTitle, "My plagues");
+            editor->pasteLines(QStringLiteral("Lice\nBoils\nHail\n"));
+            const OwnList typed = editor->list();
+            tellNext();
+            editor->cmdSave_Click();
+            *stayed = editor->isVisible() && !editor->saved() && editor->list() == typed &&
+                      editor->txtTitle->text() == QLatin1String("My plagues");
+            editor->cmdCancel_Click();
+        };
+        bool stayed = false;
+        onModal<frmListEdit>([&](frmListEdit *editor) { typeAndSave(editor, &stayed); });
+        window.cmdNew_Click();
+        QVERIFY(stayed);
+        QCOMPARE(told, QStringList{full});
+
+        window.showLists(ListStore::samples().first().id);
+        QCOMPARE(window.cmdEdit->text(), QStringLiteral("&Edit a Copy..."));
+        stayed = false;
+        onModal<frmListEdit>([&](frmListEdit *editor) { typeAndSave(editor, &stayed); });
+        window.cmdEdit_Click();
+        QVERIFY(stayed);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.last(), full);
+
+        tellNext();
+        window.cmdCopy_Click();
+        QCOMPARE(told.size(), 3);
+        QCOMPARE(told.last(), full);
+
+        onModal<QFileDialog>([&](QFileDialog *dialog) {
+            tellNext();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        window.cmdImport_Click();
+        QCOMPARE(told.size(), 4);
+        QVERIFY2(told.last().endsWith(full), qPrintable(told.last()));
+
+        // Started with a file, as a file manager starts it: asked, then told.
+        onModal<QMessageBox>([&](QMessageBox *box) {
+            tellNext();
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+                    b->click();
+        });
+        QVERIFY(!frmLists::importAfterConfirming(&window, file));
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.last(), full);
+        QCOMPARE(snapshot(ListStore::folder()), before);
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+
+        // Room made: the new list is kept and shown.
+        QCOMPARE(ListStore::remove(ids[0]).outcome, Outcome::done());
+        const ListStore::Result room =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(room.ok());
+        window.showLists(room.list.id);
+        QCOMPARE(window.selected()->id, room.list.id);
+        QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        QVERIFY(ListStore::save({QString(), "Two more", QString(), 10, {"A", "B", "C"}}).full);
+    }
+
+    // Files in the folder that are not lists do not count: 999 lists and a damaged file leave
+    // room for one more, which is then shown.
+    void onlyListsShownCount()
+    {
+        const QStringList ids = fillStore(1000);
+        QVERIFY(writeFile(ListStore::folder() + QLatin1Char('/') + ids[7] + ".qvlist",
+                          "Quorvane list 1\nTitle: broken\n"));
+        QCOMPARE(ListStore::own().size(), 999);
+        const ListStore::Result saved =
+            ListStore::save({QString(), "One more", QString(), 10, {"A", "B", "C"}});
+        QVERIFY(saved.ok());
+        QCOMPARE(ListStore::own().size(), 1000);
+        QVERIFY(ListStore::find(saved.list.id));
+        QVERIFY(ListStore::save({QString(), "Two more", QString(), 10, {"A", "B", "C"}}).full);
+    }
+
+    // The lists window with 1,000 lists of the most a list holds (66 items of 40 characters)
+    // opens within a bound far above what it takes (see bench/README.md), in processor time,
+    // and again; a list changed meanwhile is shown as it is now.
+    void theWindowIsQuickAtTheCap()
+    {
+        QCOMPARE(fillStore(1000, 66, 37).size(), 1000);
+        double took = processorMs();
+        {
+            frmLists window;
+            window.Load();
+            window.show();
+            QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        }
+        took = processorMs() - took;
+        QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+        double again = processorMs();
+        {
+            frmLists window;
+            window.Load();
+            window.show();
+            QCOMPARE(window.lstLists->topLevelItemCount(), 1006);
+        }
+        again = processorMs() - again;
+        QVERIFY2(again < 1000, qPrintable(QString::number(again)));
+        // A list changed meanwhile is read afresh.
+        OwnList list = ListStore::own().first();
+        list.items.first() = QStringLiteral("Changed");
+        QVERIFY(ListStore::save(list).ok());
+        QCOMPARE(ListStore::find(list.id)->items.first(), QStringLiteral("Changed"));
+        QCOMPARE(ListStore::own().first().items.first(), QStringLiteral("Changed"));
     }
 
     void busyFolderRefusesInTime()
