@@ -93,7 +93,6 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
         connect(slot, &QPushButton::clicked, this, [this, k] { cb_Click(k); });
         cb.append(slot);
     }
-    new SlotNavigation(this, cb, layout.columns);
 
     lblTitle = topicLabel(area, *layout.designTitle ? tr(layout.designTitle) : QString(),
                           Fonts::font("Arial", 16.2, true), Units::Blue, layout.title);
@@ -111,6 +110,7 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     connect(cmdLearn, &QPushButton::clicked, this, &Board::cmdLearn_Click);
     connect(cmdStart, &QPushButton::clicked, this, &Board::cmdStart_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Board::cmdDone_Click);
+    new SlotNavigation(this, cb, layout.columns);
     // Keyboard play: Enter presses the focused slot or button, as Space does. No button is the
     // default, so Enter elsewhere does nothing; Esc presses Exit, and so closes only an idle
     // board, as Exit is off while a quiz runs or the answers show.

@@ -13,11 +13,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -567,6 +570,188 @@ private Q_SLOTS:
         type(QStringLiteral("q"));
         QCOMPARE(focusedSlot(*board), slotShowing("1 Thessalonians"));
         board->cmdStart_Click();
+    }
+
+    // Names with blanks typed as they are written: the blank belongs to the search and clicks
+    // nothing; Enter clicks the slot found and the next letter, however soon, starts afresh.
+    void typedNamesWithBlanks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("afterEnter");
+        QTest::newRow("1 c") << "NT Books"
+                             << "1 c"
+                             << "1 Corinthians"
+                             << "m";
+        QTest::newRow("2 th") << "NT Books"
+                              << "2 th"
+                              << "2 Thessalonians"
+                              << "r";
+        QTest::newRow("song of") << "OT Books"
+                                 << "song of"
+                                 << "Song of Songs"
+                                 << "m";
+        QTest::newRow("1 k") << "OT Books"
+                             << "1 k"
+                             << "1 Kings"
+                             << "j";
+    }
+    void typedNamesWithBlanks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        QFETCH(QString, afterEnter);
+        auto board = loadedBoard(key);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cmdStart);
+        press(Qt::Key_Return);
+        QVERIFY(gQuizActive);
+        const auto caption = [&] { return board->cb[focusedSlot(*board)]->text(); };
+
+        // A tenth of a second between keys, as a quick typist types.
+        for (const QChar c : typed) {
+            env.clock += 0.1;
+            type(QString(c));
+        }
+        QVERIFY(focusedSlot(*board) >= 0);
+        QCOMPARE(caption(), found);
+        QCOMPARE(int(gTries), 0);
+        QVERIFY(gQuizActive);
+
+        env.clock += 0.1;
+        press(Qt::Key_Return);
+        QCOMPARE(int(gTries), 1);
+        env.clock += 0.1;
+        type(afterEnter);
+        QVERIFY(focusedSlot(*board) >= 0);
+        QVERIFY2(searchKey(caption()).startsWith(afterEnter), qPrintable(caption()));
+        QCOMPARE(int(gTries), 1);
+
+        // After the pause Space is a click again.
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        press(Qt::Key_Space);
+        QCOMPARE(int(gTries), 2);
+        board->cmdStart_Click();
+    }
+
+    // Every key the board answers to has its row in the help's table of keys, in every
+    // language.
+    void everyKeyOfTheBoardIsInTheHelp_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("en") << "Quorvane.hlp";
+        for (const char *language : {"de", "es", "fr", "pt_BR"})
+            QTest::newRow(language) << QStringLiteral("%1/Quorvane.hlp").arg(language);
+    }
+    void everyKeyOfTheBoardIsInTheHelp()
+    {
+        QFETCH(QString, file);
+        QFile help(QStringLiteral(QUORVANE_HELP_DIR "/") + file);
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+        const QString text = QString::fromUtf8(help.readAll());
+        const qsizetype start = text.indexOf(QLatin1String("<table class=\"keys\">"));
+        QVERIFY(start >= 0);
+        const QString table =
+            text.mid(start, text.indexOf(QLatin1String("</table>"), start) - start);
+        QSet<QString> keys;
+        static const QRegularExpression row(QStringLiteral("data-key=\"([a-z]+)\""));
+        for (auto it = row.globalMatch(table); it.hasNext();)
+            keys.insert(it.next().captured(1));
+        const QSet<QString> board{QStringLiteral("letters"), QStringLiteral("space"),
+                                  QStringLiteral("enter"),   QStringLiteral("escape"),
+                                  QStringLiteral("arrows"),  QStringLiteral("tab")};
+        QCOMPARE(keys, board);
+    }
+
+    void escDropsTheSearch()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cb[0]);
+        const auto caption = [&] { return board->cb[focusedSlot(*board)]->text(); };
+        // Learning: Esc drops the search, and the next letter starts a new one.
+        board->cmdLearn_Click();
+        type(QStringLiteral("ma"));
+        QVERIFY(caption().startsWith(QLatin1String("Ma")));
+        env.clock += 0.1;
+        press(Qt::Key_Escape);
+        env.clock += 0.1;
+        type(QStringLiteral("r"));
+        QCOMPARE(caption(), QStringLiteral("Romans"));
+        board->cmdLearn_Click();
+        // Idle, Esc during a search drops it and closes nothing; with no search it is Exit.
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("j"));
+        env.clock += 0.1;
+        press(Qt::Key_Escape);
+        QVERIFY(!board->IsUnloading());
+        press(Qt::Key_Escape);
+        QVERIFY(board->IsUnloading());
+    }
+
+    // The slot the keyboard reached wears a frame of at least 3 pixels, at least 3:1 against
+    // both the slot's face and the board around it; a slot without the focus wears none.
+    void theFocusedSlotIsMarkedForTheBackOfTheRoom_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("board of 39") << "OT Books";
+        QTest::newRow("board of 27") << "NT Books";
+    }
+    void theFocusedSlotIsMarkedForTheBackOfTheRoom()
+    {
+        QFETCH(QString, key);
+        auto board = loadedBoard(key);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cb[0]);
+        press(Qt::Key_Right);
+        QPushButton *slot = board->cb[1];
+        QCOMPARE(QApplication::focusWidget(), slot);
+
+        const QImage marked = slot->grab().toImage();
+        const QImage plain = board->cb[2]->grab().toImage();
+        const QImage around = board->grab().toImage();
+        const QPoint beside = slot->mapTo(board.get(), QPoint(-2, slot->height() / 2));
+        const QColor face = plain.pixelColor(plain.width() / 2, plain.height() / 2);
+        const QColor window = around.pixelColor(around.devicePixelRatio() * beside);
+
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor &a, const QColor &b) {
+            const double la = luminance(a);
+            const double lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QColor mark = marked.pixelColor(marked.width() / 2, 0);
+        QVERIFY2(contrast(mark, face) >= 3.0, qPrintable(QString::number(contrast(mark, face))));
+        QVERIFY2(contrast(mark, window) >= 3.0,
+                 qPrintable(QString::number(contrast(mark, window))));
+
+        // Thick enough on every side, measured from the edge inwards at the side's middle.
+        const auto thickness = [&](QPoint from, QPoint step) {
+            int n = 0;
+            for (QPoint p = from; marked.rect().contains(p) && marked.pixelColor(p) == mark;
+                 p += step)
+                ++n;
+            return n;
+        };
+        const int w = marked.width();
+        const int h = marked.height();
+        const int dpr = int(marked.devicePixelRatio());
+        QVERIFY(thickness({w / 2, 0}, {0, 1}) >= 3 * dpr);
+        QVERIFY(thickness({w / 2, h - 1}, {0, -1}) >= 3 * dpr);
+        QVERIFY(thickness({0, h / 2}, {1, 0}) >= 3 * dpr);
+        QVERIFY(thickness({w - 1, h / 2}, {-1, 0}) >= 3 * dpr);
+        QVERIFY(plain.pixelColor(plain.width() / 2, 0) != mark);
     }
 
     void escClosesOnlyAnIdleBoard()
