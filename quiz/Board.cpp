@@ -14,7 +14,6 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -122,6 +121,7 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
 
     lblSpoken = new QLabel(area);
     lblSpoken->setTextFormat(Qt::PlainText);
+    SlotAccessible::markSpokenLine(lblSpoken);
     // In the window, so that a reader finds it, but of no size, so that nothing is drawn.
     lblSpoken->setGeometry(0, 0, 0, 0);
 
@@ -306,13 +306,7 @@ void Board::sayAnswer(bool right, const QString &item)
 
 void Board::say(const QString &text)
 {
-    const bool again = text == lblSpoken->text();
-    lblSpoken->setText(text);
-    // The same words twice are still news: the label tells of a change of its text only.
-    if (again && !text.isEmpty()) {
-        QAccessibleEvent changed(lblSpoken, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    SlotAccessible::speak(lblSpoken, text);
 }
 
 void Board::cb_Click(int index)

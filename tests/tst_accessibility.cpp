@@ -4,6 +4,7 @@
 #include "app/frmSupport.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "learners/frmWhoIsLearning.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/SlotNavigation.h"
@@ -123,6 +124,59 @@ void collectSpoken(QAccessibleInterface *a11y, QList<QPair<QObject *, QString>> 
     for (int i = 0; i < a11y->childCount(); ++i)
         collectSpoken(a11y->child(i), out, depth + 1);
 }
+
+// One of the program's windows, by the name the tables below give it, or a topic's board.
+std::unique_ptr<Form> windowNamed(const QString &window)
+{
+    if (window == QLatin1String("main"))
+        return std::make_unique<frmMain>();
+    if (window == QLatin1String("support"))
+        return std::make_unique<frmSupport>();
+    if (window == QLatin1String("about"))
+        return std::make_unique<frmAbout>();
+    if (window == QLatin1String("results"))
+        return std::make_unique<frmScore>(nullptr, std::nullopt);
+    if (window == QLatin1String("splash"))
+        return std::make_unique<frmSplash>();
+    if (window == QLatin1String("who is learning"))
+        return std::make_unique<frmWhoIsLearning>();
+    return loadedBoard(window);
+}
+
+// What the accessibility bridge is handed, as it was when handed over.
+struct Heard
+{
+    QAccessible::Event type;
+    QObject *object;
+    QAccessible::Role role;
+    QString name;
+};
+
+QList<Heard> &heard()
+{
+    static QList<Heard> list;
+    return list;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *a11y = event->accessibleInterface();
+    heard().append({event->type(), event->object(), a11y ? a11y->role() : QAccessible::NoRole,
+                    a11y ? a11y->text(QAccessible::Name) : QString()});
+}
+
+// Takes the bridge's place for as long as it lives, and gives it back after.
+class Listening
+{
+public:
+    Listening() : m_before(QAccessible::installUpdateHandler(hear)) { heard().clear(); }
+    ~Listening() { QAccessible::installUpdateHandler(m_before); }
+    Listening(const Listening &) = delete;
+    Listening &operator=(const Listening &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_before;
+};
 
 // Runs `then` when `window` paints its first frame: the first paint of the window or of
 // anything in it.
@@ -269,19 +323,7 @@ private Q_SLOTS:
     void everyControlHasAName()
     {
         QFETCH(QString, window);
-        std::unique_ptr<Form> form;
-        if (window == QLatin1String("main"))
-            form = std::make_unique<frmMain>();
-        else if (window == QLatin1String("support"))
-            form = std::make_unique<frmSupport>();
-        else if (window == QLatin1String("about"))
-            form = std::make_unique<frmAbout>();
-        else if (window == QLatin1String("results"))
-            form = std::make_unique<frmScore>(nullptr, std::nullopt);
-        else if (window == QLatin1String("splash"))
-            form = std::make_unique<frmSplash>();
-        else
-            form = loadedBoard(window);
+        std::unique_ptr<Form> form = windowNamed(window);
         form->grab(); // pictures decoded when first painted are then there
         // Buttons, pictures and anything that takes the focus: what a reader stops on. Labels
         // that show text speak it, and an empty status line has nothing to say.
@@ -860,6 +902,72 @@ private Q_SLOTS:
         QVERIFY(board->lblSpoken->size().isEmpty());
         QCOMPARE(board->lblSpoken->textFormat(), Qt::PlainText);
         board->cmdStart_Click();
+    }
+
+    // Each click is told the moment it is made, as a notification shown: what Orca speaks
+    // whether or not the focus moved (a wrong click leaves it where it was). Run on a real
+    // accessibility bus by tst_accessibility_bus; without one Qt hands nothing over.
+    void everyClickReachesTheAccessibilityBus()
+    {
+        // The bridge joins the bus a moment after the program starts.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bus here; tst_accessibility_bus runs this on one");
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+        board->cmdStart_Click();
+        Listening listening;
+        const auto told = [&] {
+            QStringList said;
+            for (const Heard &h : std::as_const(heard())) {
+                if (h.type == QAccessible::ObjectShow && h.object == board->lblSpoken &&
+                    h.role == QAccessible::Notification)
+                    said << h.name;
+            }
+            return said;
+        };
+        const int wrong = gItems(2).Slot - 1;
+        board->cb[wrong]->setFocus();
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(told(), QStringList{"Wrong: Mark is not next. 0 right out of 1 tries."});
+        // The same words again are news again.
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(told().size(), 2);
+        QCOMPARE(told().last(), QStringLiteral("Wrong: Mark is not next. 0 right out of 2 tries."));
+        QTest::keyClick(board->cb[slotOfNextItem()], Qt::Key_Space);
+        QCOMPARE(told().size(), 3);
+        QCOMPARE(told().last(), QStringLiteral("Right: Matthew. 1 of 27 found."));
+        // Stopping the quiz says nothing.
+        board->cmdStart_Click();
+        QCOMPARE(told().size(), 3);
+    }
+
+    // A reader names the window that became active by its role: a dialog for the windows over
+    // another, a frame for the main window and the splash, never a filler.
+    void windowsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("main") << "main" << int(QAccessible::Window);
+        QTest::newRow("splash") << "splash" << int(QAccessible::Window);
+        QTest::newRow("board of 39") << "OT Books" << int(QAccessible::Dialog);
+        QTest::newRow("board of 27") << "NT Events" << int(QAccessible::Dialog);
+        QTest::newRow("results") << "results" << int(QAccessible::Dialog);
+        QTest::newRow("about") << "about" << int(QAccessible::Dialog);
+        QTest::newRow("support") << "support" << int(QAccessible::Dialog);
+        QTest::newRow("who is learning") << "who is learning" << int(QAccessible::Dialog);
+    }
+    void windowsSayWhatTheyAre()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        std::unique_ptr<Form> form = windowNamed(window);
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(form.get());
+        QVERIFY(a11y);
+        QCOMPARE(int(a11y->role()), role);
+        QCOMPARE(a11y->text(QAccessible::Name), form->windowTitle());
     }
 
     void theEndOfAQuizIsAnnounced()
