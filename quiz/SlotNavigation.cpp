@@ -1,6 +1,7 @@
 #include "quiz/SlotNavigation.h"
 
 #include "platform/Services.h"
+#include "quiz/ListSlot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -96,8 +97,10 @@ bool SlotNavigation::searchKeys(const QKeyEvent &key)
 
 void SlotNavigation::paintWithMark(QPushButton *slot, QPaintEvent *event)
 {
-    // The slot draws itself as ever; the mark goes over its edge.
-    static_cast<QObject *>(slot)->event(event);
+    // The slot draws itself as ever, but for a list's item too long for one line; the mark
+    // goes over its edge.
+    if (!ListSlot::paint(slot))
+        static_cast<QObject *>(slot)->event(event);
     QStyleOptionButton option;
     option.initFrom(slot);
     if (!(option.state & QStyle::State_HasFocus) ||

@@ -43,6 +43,7 @@ private:
     void showBestScore();
     // The caption that names the kept best.
     QString bestCaption() const;
+    QString titleToFit(const QString &caption, const QString &title) const;
 
     std::optional<Best> m_best;
     std::optional<QString> m_topicName;

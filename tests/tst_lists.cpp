@@ -2,12 +2,12 @@
 // names; that what is written reads back; that the store keeps every list it was given, refuses
 // a bad file without touching anything, and reads only what is plainly its own.
 #include "app/Language.h"
-#include "quiz/ListSlot.h"
-#include "listwindows/frmListEdit.h"
-#include "listwindows/frmLists.h"
 #include "app/frmMain.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
+#include "listwindows/frmListEdit.h"
+#include "listwindows/frmLists.h"
+#include "quiz/ListSlot.h"
 #include "tests/TestSupport.h"
 
 #include <QAbstractButton>
@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fcntl.h>
@@ -714,6 +715,31 @@ private Q_SLOTS:
         frmMain::setStartArguments({});
     }
 
+    // Enter in the Item box adds the next item, as Add does; it never presses Save.
+    void enterInTheItemBoxAddsAnItem()
+    {
+        frmListEdit editor(nullptr, OwnList{});
+        editor.Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClicks(editor.txtTitle, "Plagues");
+        // A list Save would keep at every Enter below, so that a Save would show.
+        editor.pasteLines(QStringLiteral("Blood\nFrogs\nGnats"));
+        editor.tblItems->setCurrentCell(2, 0);
+        editor.txtItem->setFocus();
+        QTest::keyClick(editor.txtItem, Qt::Key_Return);
+        QCOMPARE(editor.tblItems->rowCount(), 4);
+        QCOMPARE(editor.tblItems->currentRow(), 3);
+        QCOMPARE(QApplication::focusWidget(), editor.txtItem);
+        QTest::keyClicks(editor.txtItem, "Flies");
+        QTest::keyClick(editor.txtItem, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClicks(editor.txtItem, "Lice");
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Frogs", "Gnats", "Flies", "Lice"}));
+        QVERIFY(!editor.saved());
+        QVERIFY(!editor.IsUnloading());
+        QVERIFY(ListStore::own().isEmpty());
+    }
+
     void editorKeepsItemsInOrder()
     {
         frmListEdit editor(nullptr, OwnList{});
@@ -749,10 +775,19 @@ private Q_SLOTS:
         QVERIFY2(said.contains(QStringLiteral("twice")), qPrintable(said));
         QVERIFY(ListStore::own().isEmpty());
 
+        // A long item is shown on two lines of its slot: pasted apostles are not refused.
+        for (const char *apostle :
+             {"A name far too wide for one line", "James son of Zebedee", "James of Alphaeus"}) {
+            editor.txtItem->selectAll();
+            QTest::keyClicks(editor.txtItem, apostle);
+            QCOMPARE(editor.tblItems->item(3, 1)->text(), QString());
+            QVERIFY(editor.refusal().isEmpty());
+        }
+        // 41 characters are more than a list holds.
         editor.txtItem->selectAll();
-        QTest::keyClicks(editor.txtItem, "A name far too wide for any slot");
-        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("too wide for its slot"));
-        QVERIFY(editor.refusal().contains(QStringLiteral("too wide")));
+        QTest::keyClicks(editor.txtItem, "James, the son of Zebedee, brother of John");
+        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("longer than 40 characters"));
+        QVERIFY(!editor.refusal().isEmpty());
         editor.txtItem->selectAll();
         QTest::keyClicks(editor.txtItem, "Flies");
         QVERIFY(editor.refusal().isEmpty());
