@@ -384,12 +384,12 @@
     <message>
         <location line="+3"/>
         <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
-        <translation>Der Text ist nicht in UTF-8. Speichern Sie die Datei in Ihrem Editor als UTF-8.</translation>
+        <translation>Der Text ist nicht in UTF-8. Speichere die Datei in deinem Editor als UTF-8.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
-        <translation>Das ist keine Quorvane-Liste: Ihre erste Zeile muss „%1“ lauten.</translation>
+        <translation>Das ist keine Quorvane-Liste: Die erste Zeile muss „%1“ lauten.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -404,7 +404,7 @@
     <message>
         <location line="+4"/>
         <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
-        <translation>Die dritte Zeile muss die Anweisung enthalten, etwa „Instruction: Klicken Sie die Plagen der Reihe nach an.“ (der Text darf leer sein).</translation>
+        <translation>Die dritte Zeile muss die Anweisung enthalten, etwa „Instruction: Klicke die Plagen der Reihe nach an.“ (der Text darf leer sein).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1349,7 +1349,7 @@
     <message>
         <location line="+2"/>
         <source>%1% (%2 so far)</source>
-        <translation>%1% (bisher %2)</translation>
+        <translation>%1&#xa0;% (bisher %2)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1426,13 +1426,26 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 richtig, %2 Versuche</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n Versuch</numerusform>
+            <numerusform>%1, %n Versuche</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1720,7 +1733,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+20"/>
         <source>Type the learner&apos;s name first.</source>
-        <translation>Geben Sie zuerst den Namen ein.</translation>
+        <translation>Gib zuerst den Namen ein.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1770,7 +1783,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+6"/>
         <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
-        <translation>%1 lernt gerade. Wechseln Sie zuerst die Person (Datei &gt; Lernende wechseln...).</translation>
+        <translation>%1 lernt gerade. Wechsle zuerst die Person (Datei &gt; Lernende wechseln...).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1801,7 +1814,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
@@ -1939,10 +1952,10 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+18"/>
         <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
-        <translation>Eintrag %1: „%2“ ist zu breit für sein Feld; kürzen Sie ihn.</translation>
+        <translation>Eintrag %1: „%2“ ist zu breit für sein Feld; kürze ihn.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Zeilen einfügen</translation>
     </message>
@@ -2077,7 +2090,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+1"/>
         <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
-        <translation>Ihre Datei wird im Listenordner beiseitegelegt, nicht gelöscht. Die Bestwerte und der Verlauf der Lernenden bleiben erhalten.</translation>
+        <translation>Die Datei der Liste wird im Listenordner beiseitegelegt, nicht gelöscht. Die Bestwerte und der Verlauf der Lernenden bleiben erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2567,7 +2580,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+48"/>
         <source> Your Results</source>
         <translation> Deine Ergebnisse</translation>
     </message>
@@ -2584,7 +2597,7 @@ Open this file with a web browser:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Deine Genauigkeit: %1%</translation>
+        <translation>Deine Genauigkeit: %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -2613,7 +2626,7 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>
@@ -2621,7 +2634,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Neuer Rekord</translation>
     </message>

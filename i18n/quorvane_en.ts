@@ -1426,13 +1426,26 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 Right out of %2 Tries</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n Right</numerusform>
+            <numerusform>%n Right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1 out of %n Tries</numerusform>
+            <numerusform>%1 out of %n Tries</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
@@ -1801,7 +1814,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
@@ -1942,7 +1955,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Item %1: “%2” is too wide for its slot; shorten it.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Paste Lines</translation>
     </message>
@@ -2567,7 +2580,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+48"/>
         <source> Your Results</source>
         <translation> Your Results</translation>
     </message>
@@ -2613,7 +2626,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -2621,7 +2634,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>

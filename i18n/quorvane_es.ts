@@ -384,7 +384,7 @@
     <message>
         <location line="+3"/>
         <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
-        <translation>El texto no está en UTF-8. Guarde el archivo como UTF-8 en su editor.</translation>
+        <translation>El texto no está en UTF-8. Guarda el archivo como UTF-8 en tu editor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -404,7 +404,7 @@
     <message>
         <location line="+4"/>
         <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
-        <translation>La tercera línea debe contener la indicación, así: «Instruction: Haga clic en las plagas por orden.» (el texto puede quedar vacío).</translation>
+        <translation>La tercera línea debe contener la indicación, así: «Instruction: Haz clic en las plagas por orden.» (el texto puede quedar vacío).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1349,7 +1349,7 @@
     <message>
         <location line="+2"/>
         <source>%1% (%2 so far)</source>
-        <translation>%1 % (%2 hasta ahora)</translation>
+        <translation>%1&#xa0;% (%2 hasta ahora)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1426,13 +1426,26 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 aciertos, %2 intentos</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n acierto</numerusform>
+            <numerusform>%n aciertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n intento</numerusform>
+            <numerusform>%1, %n intentos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1720,7 +1733,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+20"/>
         <source>Type the learner&apos;s name first.</source>
-        <translation>Escriba primero el nombre del alumno.</translation>
+        <translation>Escribe primero el nombre del alumno.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1770,7 +1783,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+6"/>
         <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
-        <translation>%1 está aprendiendo ahora. Cambie antes de alumno (Archivo &gt; Cambiar de alumno...).</translation>
+        <translation>%1 está aprendiendo ahora. Cambia antes de alumno (Archivo &gt; Cambiar de alumno...).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1801,7 +1814,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
@@ -1939,10 +1952,10 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+18"/>
         <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
-        <translation>Elemento %1: «%2» es demasiado ancho para su casilla; acórtelo.</translation>
+        <translation>Elemento %1: «%2» es demasiado ancho para su casilla; acórtalo.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Pegar líneas</translation>
     </message>
@@ -2321,7 +2334,7 @@ Abre este archivo con un navegador web:
     <message>
         <location line="+1"/>
         <source>None learned yet</source>
-        <translation>Ninguno aprendido aún</translation>
+        <translation>Ninguna aprendida aún</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -2567,7 +2580,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+48"/>
         <source> Your Results</source>
         <translation> Tus resultados</translation>
     </message>
@@ -2584,7 +2597,7 @@ Abre este archivo con un navegador web:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Tu precisión fue del %1 %</translation>
+        <translation>Tu precisión fue del %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -2613,7 +2626,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -2621,7 +2634,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>

@@ -72,17 +72,17 @@
     <message>
         <location line="+3"/>
         <source>Select the Books in their Correct Order</source>
-        <translation>Cliquez les livres dans le bon ordre</translation>
+        <translation>Cliquez sur les livres dans le bon ordre</translation>
     </message>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
-        <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez sur les événements par ordre chronologique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the People in Chronological Order</source>
-        <translation>Cliquez les personnages dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez sur les personnages par ordre chronologique</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1426,13 +1426,26 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 justes sur %2 essais</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1 sur %n essai</numerusform>
+            <numerusform>%1 sur %n essais</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1801,7 +1814,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
@@ -1942,7 +1955,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Élément %1 : « %2 » est trop large pour sa case ; raccourcissez-le.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Coller des lignes</translation>
     </message>
@@ -2567,7 +2580,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+48"/>
         <source> Your Results</source>
         <translation> Vos résultats</translation>
     </message>
@@ -2613,7 +2626,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -2621,7 +2634,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>

@@ -1426,13 +1426,26 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 Certos, %2 Tentativas</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n certo</numerusform>
+            <numerusform>%n certos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n tentativa</numerusform>
+            <numerusform>%1, %n tentativas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
@@ -1801,7 +1814,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nova lista</translation>
     </message>
@@ -1942,7 +1955,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Item %1: “%2” é largo demais para a sua casa; encurte-o.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Colar linhas</translation>
     </message>
@@ -2567,7 +2580,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+48"/>
         <source> Your Results</source>
         <translation> Seus Resultados</translation>
     </message>
@@ -2584,7 +2597,7 @@ Abra este arquivo com um navegador da web:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Sua Precisão foi de %1%</translation>
+        <translation>Sua precisão foi de %1%</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -2613,7 +2626,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -2621,7 +2634,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>
