@@ -153,9 +153,8 @@ bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
             break;
         const int to = slotAfterArrow(slot, key->key(), int(m_slots.size()), m_columns,
                                       [this](int i) { return canTakeFocus(i); });
-        // Moved by the keyboard, so the style shows where the focus went.
         if (to >= 0)
-            m_slots[to]->setFocus(Qt::TabFocusReason);
+            moveFocusByKeyboard(to);
         // An arrow that leads nowhere keeps the focus in the grid rather than leaving it.
         return true;
     }
@@ -185,11 +184,19 @@ bool SlotNavigation::typeAhead(const QKeyEvent &key)
     const int from = int(m_slots.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
     const int to =
         slotForTypedText(captions, from, m_typed, [this](int i) { return canTakeFocus(i); });
-    // Moved by the keyboard, so the style shows where the focus went. A search that fits
-    // nothing leaves the focus where it is.
+    // A search that fits nothing leaves the focus where it is.
     if (to >= 0 && to != from)
-        m_slots[to]->setFocus(Qt::TabFocusReason);
+        moveFocusByKeyboard(to);
     return true;
+}
+
+void SlotNavigation::moveFocusByKeyboard(int slot)
+{
+    // Moved by a key, so the focus is shown where it went, mark and all, even when the quiz
+    // was started with the mouse.
+    m_board->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_slots[slot]->setFocus(Qt::TabFocusReason);
+    m_slots[slot]->update();
 }
 
 void SlotNavigation::keepFocusAmongSlots(int blanked)

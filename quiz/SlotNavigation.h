@@ -47,6 +47,7 @@ protected:
 private:
     bool canTakeFocus(int slot) const;
     void keepFocusAmongSlots(int blanked);
+    void moveFocusByKeyboard(int slot);
     bool typeAhead(const QKeyEvent &key);
     // Keys that mean something else while a search is under way; true when the key is used up.
     bool searchKeys(const QKeyEvent &key);

@@ -796,6 +796,24 @@ private Q_SLOTS:
         QVERIFY(plain.pixelColor(plain.width() / 2, 0) != mark);
     }
 
+    // A quiz started with the mouse, then played by typing: the slot a name found is marked.
+    void theSlotATypedNameFoundIsMarked()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        board->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+        QVERIFY(gQuizActive);
+        type(QStringLiteral("1 c"));
+        const int found = focusedSlot(*board);
+        QVERIFY(found >= 0);
+        QCOMPARE(board->cb[found]->text(), QStringLiteral("1 Corinthians"));
+        const QImage marked = board->cb[found]->grab().toImage();
+        QCOMPARE(marked.pixelColor(marked.width() / 2, 1), SlotNavigation::focusMarkColour());
+        board->cmdStart_Click();
+    }
+
     void escClosesOnlyAnIdleBoard()
     {
         auto board = loadedBoard(QStringLiteral("NT Books"));
