@@ -10,23 +10,23 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+68"/>
-        <location filename="../quiz/Board.cpp" line="+109"/>
+        <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Learn</source>
         <translation>Lernen</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Falsch</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stopp</translation>
@@ -389,12 +389,12 @@
     <message>
         <location line="+3"/>
         <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
-        <translation>Der Text ist nicht in UTF-8. Speichern Sie die Datei in Ihrem Editor als UTF-8.</translation>
+        <translation>Der Text ist nicht in UTF-8. Speichere die Datei in deinem Editor als UTF-8.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a Quorvane list: its first line must be &quot;%1&quot;.</source>
-        <translation>Das ist keine Quorvane-Liste: Ihre erste Zeile muss „%1“ lauten.</translation>
+        <translation>Das ist keine Quorvane-Liste: Die erste Zeile muss „%1“ lauten.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -409,7 +409,7 @@
     <message>
         <location line="+4"/>
         <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
-        <translation>Die dritte Zeile muss die Anweisung enthalten, etwa „Instruction: Klicken Sie die Plagen der Reihe nach an.“ (der Text darf leer sein).</translation>
+        <translation>Die dritte Zeile muss die Anweisung enthalten, etwa „Instruction: Klicke die Plagen der Reihe nach an.“ (der Text darf leer sein).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -502,7 +502,7 @@
     <message>
         <location filename="../lists/ListStore.cpp" line="+489"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
-        <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entfernen Sie eine Liste, die Sie nicht mehr brauchen, um Platz zu schaffen.</translation>
+        <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entferne eine Liste, die du nicht mehr brauchst, um Platz zu schaffen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1379,7 +1379,7 @@
     <message>
         <location line="+2"/>
         <source>%1% (%2 so far)</source>
-        <translation>%1% (bisher %2)</translation>
+        <translation>%1&#xa0;% (bisher %2)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1456,13 +1456,26 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 richtig, %2 Versuche</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n Versuch</numerusform>
+            <numerusform>%1, %n Versuche</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1502,7 +1515,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>SlotAccessible</name>
     <message>
-        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <location filename="../quiz/SlotAccessible.cpp" line="+33"/>
         <source>empty slot %1</source>
         <translation>leeres Feld %1</translation>
     </message>
@@ -1755,7 +1768,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
-        <translation>Geben Sie zuerst den Namen ein.</translation>
+        <translation>Gib zuerst den Namen ein.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1805,7 +1818,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+6"/>
         <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
-        <translation>%1 lernt gerade. Wechseln Sie zuerst die Person (Datei &gt; Lernende wechseln...).</translation>
+        <translation>%1 lernt gerade. Wechsle zuerst die Person (Datei &gt; Lernende wechseln...).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1836,7 +1849,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
@@ -1979,10 +1992,10 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+18"/>
         <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
-        <translation>Eintrag %1: „%2“ ist zu breit für sein Feld; kürzen Sie ihn.</translation>
+        <translation>Eintrag %1: „%2“ ist zu breit für sein Feld; kürze ihn.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Zeilen einfügen</translation>
     </message>
@@ -2117,7 +2130,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+1"/>
         <source>Its file is set aside in the lists folder, not deleted. The learners&apos; best scores and history on it stay.</source>
-        <translation>Ihre Datei wird im Listenordner beiseitegelegt, nicht gelöscht. Die Bestwerte und der Verlauf der Lernenden bleiben erhalten.</translation>
+        <translation>Die Datei der Liste wird im Listenordner beiseitegelegt, nicht gelöscht. Die Bestwerte und der Verlauf der Lernenden bleiben erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2607,7 +2620,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+44"/>
+        <location filename="../results/frmScore.cpp" line="+47"/>
         <source> Your Results</source>
         <translation> Deine Ergebnisse</translation>
     </message>
@@ -2624,7 +2637,7 @@ Open this file with a web browser:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Deine Genauigkeit: %1%</translation>
+        <translation>Deine Genauigkeit: %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2653,7 +2666,7 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>
@@ -2661,7 +2674,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Neuer Rekord</translation>
     </message>
@@ -2759,7 +2772,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
         <source> Who Is Learning?</source>
         <translation> Wer lernt?</translation>
     </message>
@@ -2784,7 +2797,17 @@ mit dem Betreff „%2“.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>%1 (last)</source>
+        <translation>%1 (zuletzt)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (now)</source>
+        <translation>%1 (jetzt)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The list of learners could not be read; the first learner learns meanwhile.</source>
         <translation>Die Liste der Lernenden konnte nicht gelesen werden; bis dahin lernt die erste Person der Liste.</translation>
     </message>

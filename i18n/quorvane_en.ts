@@ -10,23 +10,23 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+68"/>
-        <location filename="../quiz/Board.cpp" line="+109"/>
+        <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Learn</source>
         <translation>Learn</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Wrong</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stop</translation>
@@ -1456,13 +1456,26 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 Right out of %2 Tries</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n Right</numerusform>
+            <numerusform>%n Right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1 out of %n Tries</numerusform>
+            <numerusform>%1 out of %n Tries</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
@@ -1502,7 +1515,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>SlotAccessible</name>
     <message>
-        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <location filename="../quiz/SlotAccessible.cpp" line="+33"/>
         <source>empty slot %1</source>
         <translation>empty slot %1</translation>
     </message>
@@ -1836,7 +1849,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
@@ -1982,7 +1995,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Item %1: “%2” is too wide for its slot; shorten it.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Paste Lines</translation>
     </message>
@@ -2607,7 +2620,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+44"/>
+        <location filename="../results/frmScore.cpp" line="+47"/>
         <source> Your Results</source>
         <translation> Your Results</translation>
     </message>
@@ -2653,7 +2666,7 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -2661,7 +2674,7 @@ Open this file with a web browser:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>New High Score</translation>
     </message>
@@ -2759,7 +2772,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
         <source> Who Is Learning?</source>
         <translation> Who Is Learning?</translation>
     </message>
@@ -2784,7 +2797,17 @@ with the subject &quot;%2&quot;.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>%1 (last)</source>
+        <translation>%1 (last)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (now)</source>
+        <translation>%1 (now)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The list of learners could not be read; the first learner learns meanwhile.</source>
         <translation>The list of learners could not be read; the first learner learns meanwhile.</translation>
     </message>

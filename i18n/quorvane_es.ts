@@ -10,23 +10,23 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+68"/>
-        <location filename="../quiz/Board.cpp" line="+109"/>
+        <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Prueba</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Learn</source>
         <translation>Estudiar</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Right</source>
         <translation>Correcto</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Incorrecto</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -389,7 +389,7 @@
     <message>
         <location line="+3"/>
         <source>The text is not UTF-8. Save the file as UTF-8 in your editor.</source>
-        <translation>El texto no está en UTF-8. Guarde el archivo como UTF-8 en su editor.</translation>
+        <translation>El texto no está en UTF-8. Guarda el archivo como UTF-8 en tu editor.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -409,7 +409,7 @@
     <message>
         <location line="+4"/>
         <source>The third line must hold the instruction, as &quot;Instruction: Click the plagues in order.&quot; (the text may be left empty).</source>
-        <translation>La tercera línea debe contener la indicación, así: «Instruction: Haga clic en las plagas por orden.» (el texto puede quedar vacío).</translation>
+        <translation>La tercera línea debe contener la indicación, así: «Instruction: Haz clic en las plagas por orden.» (el texto puede quedar vacío).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1379,7 +1379,7 @@
     <message>
         <location line="+2"/>
         <source>%1% (%2 so far)</source>
-        <translation>%1 % (%2 hasta ahora)</translation>
+        <translation>%1&#xa0;% (%2 hasta ahora)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1456,13 +1456,26 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 aciertos, %2 intentos</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n acierto</numerusform>
+            <numerusform>%n aciertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n intento</numerusform>
+            <numerusform>%1, %n intentos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1502,7 +1515,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>SlotAccessible</name>
     <message>
-        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <location filename="../quiz/SlotAccessible.cpp" line="+33"/>
         <source>empty slot %1</source>
         <translation>casilla vacía %1</translation>
     </message>
@@ -1755,7 +1768,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+22"/>
         <source>Type the learner&apos;s name first.</source>
-        <translation>Escriba primero el nombre del alumno.</translation>
+        <translation>Escribe primero el nombre del alumno.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1805,7 +1818,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+6"/>
         <source>%1 is learning now. Change the learner first (File &gt; Change Learner...).</source>
-        <translation>%1 está aprendiendo ahora. Cambie antes de alumno (Archivo &gt; Cambiar de alumno...).</translation>
+        <translation>%1 está aprendiendo ahora. Cambia antes de alumno (Archivo &gt; Cambiar de alumno...).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1836,7 +1849,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
@@ -1979,10 +1992,10 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+18"/>
         <source>Item %1: “%2” is too wide for its slot; shorten it.</source>
-        <translation>Elemento %1: «%2» es demasiado ancho para su casilla; acórtelo.</translation>
+        <translation>Elemento %1: «%2» es demasiado ancho para su casilla; acórtalo.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Pegar líneas</translation>
     </message>
@@ -2361,7 +2374,7 @@ Abre este archivo con un navegador web:
     <message>
         <location line="+1"/>
         <source>None learned yet</source>
-        <translation>Ninguno aprendido aún</translation>
+        <translation>Ninguna aprendida aún</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -2607,7 +2620,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+44"/>
+        <location filename="../results/frmScore.cpp" line="+47"/>
         <source> Your Results</source>
         <translation> Tus resultados</translation>
     </message>
@@ -2624,7 +2637,7 @@ Abre este archivo con un navegador web:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Tu precisión fue del %1 %</translation>
+        <translation>Tu precisión fue del %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2653,7 +2666,7 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -2661,7 +2674,7 @@ Abre este archivo con un navegador web:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
     </message>
@@ -2759,7 +2772,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
         <source> Who Is Learning?</source>
         <translation> ¿Quién está aprendiendo?</translation>
     </message>
@@ -2784,7 +2797,17 @@ con el asunto «%2».</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>%1 (last)</source>
+        <translation>%1 (la última vez)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (now)</source>
+        <translation>%1 (ahora)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The list of learners could not be read; the first learner learns meanwhile.</source>
         <translation>No se pudo leer la lista de alumnos; mientras tanto aprende el primer alumno.</translation>
     </message>

@@ -10,23 +10,23 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+68"/>
-        <location filename="../quiz/Board.cpp" line="+109"/>
+        <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Learn</source>
         <translation>Étudier</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Right</source>
         <translation>Bonne réponse</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -77,17 +77,17 @@
     <message>
         <location line="+3"/>
         <source>Select the Books in their Correct Order</source>
-        <translation>Cliquez les livres dans le bon ordre</translation>
+        <translation>Cliquez sur les livres dans le bon ordre</translation>
     </message>
     <message>
         <location filename="../quiz/Catalogue.cpp" line="+161"/>
         <source>Select the Events in Chronological Order</source>
-        <translation>Cliquez les événements dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez sur les événements par ordre chronologique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the People in Chronological Order</source>
-        <translation>Cliquez les personnages dans l&apos;ordre chronologique</translation>
+        <translation>Cliquez sur les personnages par ordre chronologique</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1456,13 +1456,26 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 justes sur %2 essais</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1 sur %n essai</numerusform>
+            <numerusform>%1 sur %n essais</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -1502,7 +1515,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>SlotAccessible</name>
     <message>
-        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <location filename="../quiz/SlotAccessible.cpp" line="+33"/>
         <source>empty slot %1</source>
         <translation>case vide %1</translation>
     </message>
@@ -1836,7 +1849,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
@@ -1982,7 +1995,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Élément %1 : « %2 » est trop large pour sa case ; raccourcissez-le.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Coller des lignes</translation>
     </message>
@@ -2607,7 +2620,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+44"/>
+        <location filename="../results/frmScore.cpp" line="+47"/>
         <source> Your Results</source>
         <translation> Vos résultats</translation>
     </message>
@@ -2653,7 +2666,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -2661,7 +2674,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Nouveau record</translation>
     </message>
@@ -2759,7 +2772,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
         <source> Who Is Learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
@@ -2784,7 +2797,17 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>%1 (last)</source>
+        <translation>%1 (la dernière fois)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (now)</source>
+        <translation>%1 (en cours)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The list of learners could not be read; the first learner learns meanwhile.</source>
         <translation>La liste des élèves n&apos;a pas pu être lue ; en attendant, c&apos;est le premier élève qui apprend.</translation>
     </message>

@@ -10,23 +10,23 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+68"/>
-        <location filename="../quiz/Board.cpp" line="+109"/>
+        <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Testar</translation>
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+126"/>
+        <location line="+128"/>
         <source>Learn</source>
         <translation>Estudar</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-126"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Right</source>
         <translation>Certo</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Errado</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -1456,13 +1456,26 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 </context>
 <context>
     <name>Rules</name>
-    <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
-        <source>%1 Right out of %2 Tries</source>
-        <translation>%1 Certos, %2 Tentativas</translation>
+    <message numerus="yes">
+        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <source>%n Right</source>
+        <comment>the right clicks so far</comment>
+        <translation>
+            <numerusform>%n certo</numerusform>
+            <numerusform>%n certos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 out of %n Tries</source>
+        <comment>%1 is the right clicks so far</comment>
+        <translation>
+            <numerusform>%1, %n tentativa</numerusform>
+            <numerusform>%1, %n tentativas</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
@@ -1502,7 +1515,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>SlotAccessible</name>
     <message>
-        <location filename="../quiz/SlotAccessible.cpp" line="+30"/>
+        <location filename="../quiz/SlotAccessible.cpp" line="+33"/>
         <source>empty slot %1</source>
         <translation>espaço vazio %1</translation>
     </message>
@@ -1836,7 +1849,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
         <source> New List</source>
         <translation> Nova lista</translation>
     </message>
@@ -1982,7 +1995,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Item %1: “%2” é largo demais para a sua casa; encurte-o.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+101"/>
         <source> Paste Lines</source>
         <translation> Colar linhas</translation>
     </message>
@@ -2607,7 +2620,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+44"/>
+        <location filename="../results/frmScore.cpp" line="+47"/>
         <source> Your Results</source>
         <translation> Seus Resultados</translation>
     </message>
@@ -2624,7 +2637,7 @@ Abra este arquivo com um navegador da web:
     <message>
         <location line="+42"/>
         <source>Your Accuracy was %1%</source>
-        <translation>Sua Precisão foi de %1%</translation>
+        <translation>Sua precisão foi de %1%</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2653,7 +2666,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+18"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -2661,7 +2674,7 @@ Abra este arquivo com um navegador da web:
         </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>New High Score</source>
         <translation>Novo Recorde</translation>
     </message>
@@ -2759,7 +2772,7 @@ com o assunto &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
         <source> Who Is Learning?</source>
         <translation> Quem está aprendendo?</translation>
     </message>
@@ -2784,7 +2797,17 @@ com o assunto &quot;%2&quot;.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>%1 (last)</source>
+        <translation>%1 (da última vez)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 (now)</source>
+        <translation>%1 (agora)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>The list of learners could not be read; the first learner learns meanwhile.</source>
         <translation>Não foi possível ler a lista de alunos; enquanto isso, aprende o primeiro aluno.</translation>
     </message>

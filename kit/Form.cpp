@@ -5,6 +5,8 @@
 #include "kit/Units.h"
 #include "platform/X11Window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -69,10 +71,27 @@ int innerWidthForCaption(const QString &caption, bool withIcon)
     return outer - 2 * Border;
 }
 
+// What a screen reader is told a window is: a dialog for the windows shown over another, a
+// frame for the others. A plain QWidget would be a "filler", which readers pass over when they
+// name the window that became active.
+QAccessibleInterface *formInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("Form"))
+        return nullptr;
+    auto *form = static_cast<QWidget *>(object);
+    const bool dialog = (form->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+    return new QAccessibleWidget(form, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
 
 Form::Form(QWidget *owner, Kind kind) : QWidget(owner, flagsFor(kind))
 {
+    static const bool roles = [] {
+        QAccessible::installFactory(formInterface);
+        return true;
+    }();
+    Q_UNUSED(roles);
     m_surface = new Surface(this);
     m_surface->setAutoFillBackground(false);
 }

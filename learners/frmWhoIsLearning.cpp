@@ -7,6 +7,7 @@
 #include "learners/Learners.h"
 #include "settings/LearnerList.h"
 
+#include <QFont>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -48,17 +49,29 @@ void frmWhoIsLearning::Form_Load()
 {
     CentreOnScreen();
     const LearnerList::List list = LearnerList::read();
-    // At start the learner chosen last; later the learner of this run.
-    const QString preselected = m_atStart ? list.last : Learners::current();
+    // Marked, never chosen in advance: a child pressing Enter would otherwise play as the child
+    // before. At start the learner chosen last, later the learner of this run.
+    const QString marked = m_atStart ? list.last : Learners::current();
     for (const LearnerList::Entry &e : list.learners) {
         // A list item shows its text as it is: a name is never read as markup.
-        auto *item = new QListWidgetItem(e.name, lstLearners);
+        auto *item = new QListWidgetItem(lstLearners);
         item->setData(Qt::UserRole, e.id);
-        if (e.id == preselected)
-            lstLearners->setCurrentItem(item);
+        if (e.id == marked) {
+            item->setText(m_atStart ? tr("%1 (last)").arg(e.name) : tr("%1 (now)").arg(e.name));
+            QFont bold = lstLearners->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        } else {
+            item->setText(e.name);
+        }
     }
-    if (!lstLearners->currentItem())
-        lstLearners->setCurrentRow(0);
+    // No current row either: the list would make its first row current when it takes the focus,
+    // and the first arrow key would then pass over it.
+    lstLearners->setCurrentIndex(QModelIndex());
+    lstLearners->clearSelection();
+    connect(lstLearners, &QListWidget::itemSelectionChanged, this,
+            [this] { cmdOK->setEnabled(!selectedId().isEmpty()); });
+    cmdOK->setEnabled(false);
     if (!list.readable)
         lblStatus->setCaption(tr("The list of learners could not be read; the first learner "
                                  "learns meanwhile."));
@@ -70,8 +83,8 @@ void frmWhoIsLearning::Form_Load()
 
 QString frmWhoIsLearning::selectedId() const
 {
-    const QListWidgetItem *item = lstLearners->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : Learners::current();
+    const QList<QListWidgetItem *> selected = lstLearners->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(Qt::UserRole).toString();
 }
 
 void frmWhoIsLearning::cmdOK_Click()
@@ -79,10 +92,12 @@ void frmWhoIsLearning::cmdOK_Click()
     if (m_chosen || IsUnloading())
         return;
     const QString id = selectedId();
+    if (id.isEmpty())
+        return;
     m_chosen = true;
     Learners::use(id);
     // Remembered for the next start; a list that cannot be saved only means the question
-    // preselects another learner then.
+    // marks another learner as the last one then.
     LearnerList::remember(id);
     if (m_onChosen)
         m_onChosen(id);

@@ -8,7 +8,9 @@ class Label;
 class QListWidget;
 class QPushButton;
 
-// "Who is learning?": the learners of this computer account, the last one chosen preselected.
+// "Who is learning?": the learners of this computer account, asked each time: nothing is
+// chosen until the learner picks a name (the last one chosen is marked, not chosen), so a stray
+// Enter plays as nobody.
 // At start, with two or more learners, it stands between the splash and the main window, and
 // closing it without a choice ends the program; from File > Change Learner... it switches the
 // learner without a restart, and closing it keeps the learner as it was.
@@ -29,6 +31,7 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // The learner picked in the list, or empty while none is.
     QString selectedId() const;
 
 protected:

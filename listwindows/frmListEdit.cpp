@@ -7,11 +7,13 @@
 #include "lists/ListStore.h"
 #include "quiz/ListSlot.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -282,6 +284,18 @@ void frmListEdit::txtItem_Edited(const QString &text)
     tblItems->item(row, ItemColumn)->setText(item);
     picSlot->setText(QString(item).replace(u'&', QStringLiteral("&&")));
     refresh();
+}
+
+void frmListEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        QApplication::focusWidget() == txtItem) {
+        if (!event->isAutoRepeat())
+            cmdAdd_Click();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void frmListEdit::cmdAdd_Click()

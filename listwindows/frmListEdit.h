@@ -55,6 +55,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Enter in the Item box adds an item after it, as Add does, rather than pressing Save.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void insertItem(int row, const QString &text);

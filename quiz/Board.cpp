@@ -14,7 +14,6 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -93,7 +92,6 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
         connect(slot, &QPushButton::clicked, this, [this, k] { cb_Click(k); });
         cb.append(slot);
     }
-    new SlotNavigation(this, cb, layout.columns);
 
     lblTitle = topicLabel(area, *layout.designTitle ? tr(layout.designTitle) : QString(),
                           Fonts::font("Arial", 16.2, true), Units::Blue, layout.title);
@@ -111,6 +109,7 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
     connect(cmdLearn, &QPushButton::clicked, this, &Board::cmdLearn_Click);
     connect(cmdStart, &QPushButton::clicked, this, &Board::cmdStart_Click);
     connect(cmdDone, &QPushButton::clicked, this, &Board::cmdDone_Click);
+    new SlotNavigation(this, cb, layout.columns);
     // Keyboard play: Enter presses the focused slot or button, as Space does. No button is the
     // default, so Enter elsewhere does nothing; Esc presses Exit, and so closes only an idle
     // board, as Exit is off while a quiz runs or the answers show.
@@ -122,6 +121,7 @@ Board::Board(QWidget *owner, const BoardLayout &layout) : Form(owner, Kind::Dial
 
     lblSpoken = new QLabel(area);
     lblSpoken->setTextFormat(Qt::PlainText);
+    SlotAccessible::markSpokenLine(lblSpoken);
     // In the window, so that a reader finds it, but of no size, so that nothing is drawn.
     lblSpoken->setGeometry(0, 0, 0, 0);
 
@@ -306,13 +306,7 @@ void Board::sayAnswer(bool right, const QString &item)
 
 void Board::say(const QString &text)
 {
-    const bool again = text == lblSpoken->text();
-    lblSpoken->setText(text);
-    // The same words twice are still news: the label tells of a change of its text only.
-    if (again && !text.isEmpty()) {
-        QAccessibleEvent changed(lblSpoken, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    SlotAccessible::speak(lblSpoken, text);
 }
 
 void Board::cb_Click(int index)

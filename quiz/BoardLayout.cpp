@@ -64,18 +64,27 @@ QRect moved(const QRect &r, int dx, int dy)
 
 } // namespace
 
-BoardLayout BoardLayout::forItems(int count)
+int BoardLayout::columnsFor(int count)
+{
+    return qBound(1, count, MaxSlots) <= MaxNarrowList ? ListColumns : WideListColumns;
+}
+
+BoardLayout BoardLayout::forItems(int count, int slotWidth)
 {
     const BoardLayout &ot = OldTestament;
     const int n = qBound(1, count, MaxSlots);
-    const int columns = n <= MaxNarrowList ? ListColumns : WideListColumns;
+    const int columns = columnsFor(n);
     const int rows = (n + columns - 1) / columns;
     const int usedColumns = qMin(n, columns);
-    const auto gridWidth = [](int across) {
-        return (across - 1) * OldTestament.slotStep.width() + OldTestament.slotSize.width();
-    };
 
     BoardLayout layout = ot;
+    if (slotWidth > ot.slotSize.width()) {
+        layout.slotStep.rwidth() += slotWidth - ot.slotSize.width();
+        layout.slotSize.setWidth(slotWidth);
+    }
+    const auto gridWidth = [&layout](int across) {
+        return (across - 1) * layout.slotStep.width() + layout.slotSize.width();
+    };
     layout.slotCount = n;
     layout.columns = columns;
     layout.designTitle = "";

@@ -35,7 +35,10 @@ struct BoardLayout
     // The board of a list of `count` items (clamped to 1..MaxSlots): frmOT's slots, spacing
     // and controls, in five columns up to frmOT's 39 items and six beyond, as many rows as the
     // items fill, the grid and the controls centred in the window. Its title is the list's.
-    static BoardLayout forItems(int count);
+    // Its slots are `slotWidth` twips wide when given (a list's long items widen them), frmOT's
+    // otherwise, with frmOT's spacing between them.
+    static BoardLayout forItems(int count, int slotWidth = 0);
+    static int columnsFor(int count);
     static constexpr int ListColumns = 5;
     static constexpr int WideListColumns = 6;
     static constexpr int MaxNarrowList = 39;

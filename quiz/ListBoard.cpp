@@ -3,6 +3,7 @@
 #include "kit/Label.h"
 #include "kit/Units.h"
 #include "quiz/BoardLayout.h"
+#include "quiz/ListSlot.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +15,11 @@ constexpr int TitleMargin = 252;
 } // namespace
 
 frmList::frmList(QWidget *owner, const OwnList &list)
-    : Board(owner, BoardLayout::forItems(int(list.items.size()))), m_list(list)
+    : Board(owner,
+            BoardLayout::forItems(int(list.items.size()),
+                                  ListSlot::slotWidthFor(list.items, BoardLayout::columnsFor(
+                                                                         int(list.items.size()))))),
+      m_list(list)
 {}
 
 const Catalogue::Topic *frmList::chooseTopic() const

@@ -48,7 +48,14 @@ qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 se
 
 QString triesText(qint16 right, qint16 tries)
 {
-    return QCoreApplication::translate("Rules", "%1 Right out of %2 Tries").arg(right).arg(tries);
+    // Two counts, each with the word its number takes: a language puts "1 acierto" beside
+    // "2 intentos". English keeps "1 Right out of 1 Tries" as ever.
+    const QString rightText = withCount(
+        QCoreApplication::translate("Rules", "%n Right", "the right clicks so far", right), right);
+    return withCount(QCoreApplication::translate("Rules", "%1 out of %n Tries",
+                                                 "%1 is the right clicks so far", tries),
+                     tries)
+        .arg(rightText);
 }
 
 QString percentText(qint16 accuracy)

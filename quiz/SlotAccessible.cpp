@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace SlotAccessible {
@@ -10,6 +11,8 @@ namespace {
 
 // Marks a slot button with its number (from 1), for the factory below.
 constexpr char SlotNumberProperty[] = "quorvaneSlotNumber";
+// Marks a board's spoken line.
+constexpr char SpokenLineProperty[] = "quorvaneSpokenLine";
 
 // The name is read from the caption each time it is asked for: the captions change in many
 // places (Learn, Stop, the shuffle, a slot found), and the name follows all of them; the
@@ -70,6 +73,28 @@ private:
     int m_number;
 };
 
+// The spoken line reads as a notification whose name is what it says.
+class SpokenLineInterface : public QAccessibleWidget
+{
+public:
+    explicit SpokenLineInterface(QLabel *line) : QAccessibleWidget(line, QAccessible::Notification)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *spokenLineInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("QLabel") || !object->property(SpokenLineProperty).toBool())
+        return nullptr;
+    return new SpokenLineInterface(static_cast<QLabel *>(object));
+}
+
 QAccessibleInterface *slotInterface(const QString &className, QObject *object)
 {
     if (className != QLatin1String("QPushButton"))
@@ -90,6 +115,27 @@ void markSlot(QPushButton *slot, int number)
     }();
     Q_UNUSED(installed);
     slot->setProperty(SlotNumberProperty, number);
+}
+
+void markSpokenLine(QLabel *label)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(spokenLineInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    label->setProperty(SpokenLineProperty, true);
+}
+
+void speak(QLabel *line, const QString &text)
+{
+    line->setText(text);
+    if (text.isEmpty())
+        return;
+    // A notification is read when it shows; the line stays on the window, so it is shown
+    // anew for each thing it says.
+    QAccessibleEvent shown(line, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace SlotAccessible

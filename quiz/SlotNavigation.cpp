@@ -1,10 +1,14 @@
 #include "quiz/SlotNavigation.h"
 
 #include "platform/Services.h"
+#include "quiz/ListSlot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -37,8 +41,8 @@ bool mayType(const QKeyEvent &key)
 SlotNavigation::SlotNavigation(QWidget *board, const QVector<QPushButton *> &slots, int columns)
     : QObject(board), m_board(board), m_slots(slots), m_columns(columns)
 {
-    for (QPushButton *slot : m_slots)
-        slot->installEventFilter(this);
+    for (QAbstractButton *button : m_board->findChildren<QAbstractButton *>())
+        button->installEventFilter(this);
     // A letter that no control of the board takes reaches the window itself: typed on a slot,
     // on Quiz or Exit alike, it searches the slots.
     m_board->installEventFilter(this);
@@ -49,10 +53,77 @@ bool SlotNavigation::canTakeFocus(int slot) const
     return m_slots[slot]->isEnabled() && m_slots[slot]->isVisibleTo(m_board);
 }
 
+bool SlotNavigation::searching() const
+{
+    if (m_typed.isEmpty() || !m_lastTyped)
+        return false;
+    const double now = services().quizClock();
+    return now >= *m_lastTyped && now - *m_lastTyped <= TypeAheadPause;
+}
+
+void SlotNavigation::endSearch()
+{
+    m_typed.clear();
+    m_lastTyped.reset();
+}
+
+bool SlotNavigation::searchKeys(const QKeyEvent &key)
+{
+    if (!mayType(key))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The click itself is the window's or the button's; the next letter starts afresh
+        // however soon it comes.
+        endSearch();
+        return false;
+    case Qt::Key_Escape:
+        if (!searching())
+            return false;
+        endSearch();
+        return true;
+    case Qt::Key_Space:
+        if (!searching())
+            return false;
+        // A blank between words: the search goes on, its pause counted from now.
+        if (key.type() == QEvent::KeyPress)
+            m_lastTyped = services().quizClock();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SlotNavigation::paintWithMark(QPushButton *slot, QPaintEvent *event)
+{
+    // The slot draws itself as ever, but for a list's item too long for one line; the mark
+    // goes over its edge.
+    if (!ListSlot::paint(slot))
+        static_cast<QObject *>(slot)->event(event);
+    QStyleOptionButton option;
+    option.initFrom(slot);
+    if (!(option.state & QStyle::State_HasFocus) ||
+        !(option.state & QStyle::State_KeyboardFocusChange))
+        return;
+    QPainter painter(slot);
+    const int w = FocusMarkWidth;
+    const QRect r = slot->rect();
+    const QColor colour = focusMarkColour();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+    painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+}
+
 bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        searchKeys(*static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == m_board) {
-        if (event->type() == QEvent::KeyPress && typeAhead(*static_cast<QKeyEvent *>(event)))
+        if (type == QEvent::KeyPress && typeAhead(*static_cast<QKeyEvent *>(event)))
             return true;
         return QObject::eventFilter(watched, event);
     }
@@ -60,7 +131,10 @@ bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
     const int slot = int(m_slots.indexOf(button));
     if (slot < 0)
         return QObject::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
+    case QEvent::Paint:
+        paintWithMark(button, static_cast<QPaintEvent *>(event));
+        return true;
     case QEvent::FocusIn:
         m_focusedSlot = slot;
         break;
@@ -79,9 +153,8 @@ bool SlotNavigation::eventFilter(QObject *watched, QEvent *event)
             break;
         const int to = slotAfterArrow(slot, key->key(), int(m_slots.size()), m_columns,
                                       [this](int i) { return canTakeFocus(i); });
-        // Moved by the keyboard, so the style shows where the focus went.
         if (to >= 0)
-            m_slots[to]->setFocus(Qt::TabFocusReason);
+            moveFocusByKeyboard(to);
         // An arrow that leads nowhere keeps the focus in the grid rather than leaving it.
         return true;
     }
@@ -111,11 +184,19 @@ bool SlotNavigation::typeAhead(const QKeyEvent &key)
     const int from = int(m_slots.indexOf(qobject_cast<QPushButton *>(QApplication::focusWidget())));
     const int to =
         slotForTypedText(captions, from, m_typed, [this](int i) { return canTakeFocus(i); });
-    // Moved by the keyboard, so the style shows where the focus went. A search that fits
-    // nothing leaves the focus where it is.
+    // A search that fits nothing leaves the focus where it is.
     if (to >= 0 && to != from)
-        m_slots[to]->setFocus(Qt::TabFocusReason);
+        moveFocusByKeyboard(to);
     return true;
+}
+
+void SlotNavigation::moveFocusByKeyboard(int slot)
+{
+    // Moved by a key, so the focus is shown where it went, mark and all, even when the quiz
+    // was started with the mouse.
+    m_board->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_slots[slot]->setFocus(Qt::TabFocusReason);
+    m_slots[slot]->update();
 }
 
 void SlotNavigation::keepFocusAmongSlots(int blanked)

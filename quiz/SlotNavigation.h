@@ -8,23 +8,38 @@
 #include <functional>
 #include <optional>
 
+#include <QColor>
+
 class QKeyEvent;
+class QPaintEvent;
 class QPushButton;
 class QWidget;
 
 // Keyboard play on a board's grid: the arrow keys walk the slots, typing the first letters of
 // an item anywhere on the board moves the focus to the slot that shows it, and a found slot that
 // is switched off while it has the focus hands the focus to a slot still open rather than to the
-// buttons below the grid.
+// buttons below the grid. While a search is under way the keys serve it: Space is part of the
+// name being typed ("1 c", "song of") and clicks nothing, Enter clicks the slot found and ends
+// the search at once, Esc drops the search. The slot the keyboard moved to wears a mark thick
+// and dark enough to be seen from the back of a classroom.
 class SlotNavigation : public QObject
 {
     Q_OBJECT
 public:
+    // Every button already on `board` (the slots, Learn, Quiz, Exit) follows these keys.
     SlotNavigation(QWidget *board, const QVector<QPushButton *> &slots, int columns);
 
     // Letters typed closer together than this (in seconds of the quiz clock) make one search;
     // after a longer pause the next letter starts a new one.
     static constexpr double TypeAheadPause = 1.0;
+
+    // The mark of the slot with the keyboard focus: a frame this many pixels thick just inside
+    // the slot's edge, in this colour (dark blue, far from the grey of the slot and the board).
+    static constexpr int FocusMarkWidth = 3;
+    static QColor focusMarkColour() { return QColor(0x00, 0x00, 0x8b); }
+
+    // Whether letters typed now still add to the search begun before.
+    bool searching() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,7 +47,12 @@ protected:
 private:
     bool canTakeFocus(int slot) const;
     void keepFocusAmongSlots(int blanked);
+    void moveFocusByKeyboard(int slot);
     bool typeAhead(const QKeyEvent &key);
+    // Keys that mean something else while a search is under way; true when the key is used up.
+    bool searchKeys(const QKeyEvent &key);
+    void endSearch();
+    void paintWithMark(QPushButton *slot, QPaintEvent *event);
 
     QWidget *m_board;
     QVector<QPushButton *> m_slots;

@@ -8,12 +8,15 @@
 #include "kit/Label.h"
 #include "kit/Timer.h"
 #include "kit/Units.h"
+#include "lists/OwnList.h"
 #include "platform/Services.h"
 #include "settings/SettingsStore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 
@@ -137,8 +140,23 @@ QString frmScore::bestCaption() const
     const QString name =
         m_topicName ? *m_topicName
                     : QCoreApplication::translate("Catalogue", m_round.topic.toUtf8().constData());
-    return withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points)
-        .arg(name);
+    const QString caption =
+        withCount(tr(" %1 - High Score is %n points", nullptr, *m_best->points), *m_best->points);
+    return caption.arg(OwnLists::isListId(m_round.topic) ? titleToFit(caption, name) : name);
+}
+
+QString frmScore::titleToFit(const QString &caption, const QString &title) const
+{
+    // A title bar too narrow for the whole caption is cut by the window manager, in the
+    // middle; a list's title may be long, so the title is shortened here instead, and the
+    // score's words stay whole. Measured in the application's font made bold, as title bars
+    // draw, less the room the bar's icon and close box take.
+    constexpr int TitleBarControls = 48;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int room = width() - TitleBarControls - metrics.horizontalAdvance(caption.arg(QString()));
+    return metrics.elidedText(title, Qt::ElideRight, qMax(room, 0));
 }
 
 void frmScore::showBestScore()

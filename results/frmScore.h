@@ -44,6 +44,7 @@ private:
     void showBestScore();
     // The caption that names the kept best.
     QString bestCaption() const;
+    QString titleToFit(const QString &caption, const QString &title) const;
 
     FinishedRound m_round;
     std::optional<Best> m_best;

@@ -3,8 +3,9 @@
 // a new best, its burst as drawn where the screen cannot be read, Support, About, the Progress
 // window over a few dozen quizzes, and practice of what they confused (alone, with
 // QUORVANE_SHOTS_PRACTICE_ONLY set), boards of lists of 5 to 66 items beside the topic boards
-// (alone, with QUORVANE_SHOTS_LISTS_ONLY set), and a class of learners (alone, with
-// QUORVANE_SHOTS_LEARNERS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
+// (alone, with QUORVANE_SHOTS_LISTS_ONLY set), a class of learners (alone, with
+// QUORVANE_SHOTS_LEARNERS_ONLY set), and the board's keys and lists of long items (alone, with
+// QUORVANE_SHOTS_KEYS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
 // language. Not a test: run it under Xvfb, with a window manager to see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
@@ -22,6 +23,7 @@
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
 #include "lists/OwnList.h"
+#include "listwindows/frmListEdit.h"
 #include "play/Play.h"
 #include "progress/ScoreChart.h"
 #include "progress/frmClassProgress.h"
@@ -50,6 +52,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -68,9 +71,11 @@ QString folder;
 // The screen as it stands, without waiting for anything more to be drawn.
 void shootNow(const QString &name)
 {
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"),
-                       QDir(folder).filePath(name + QStringLiteral(".png"))});
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    // ImageMagick's import where it is installed, else the screen as Qt reads it.
+    if (QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), file}) < 0)
+        QGuiApplication::primaryScreen()->grabWindow(0).save(file);
 }
 
 void shoot(const QString &name)
@@ -171,6 +176,12 @@ void shootLearners(frmMain *main)
         auto *who = new frmWhoIsLearning(nullptr, true);
         who->Show();
         shoot(QStringLiteral("learners-who-is-learning"));
+        // Nobody is chosen in advance: Ben, marked as last time's, is picked.
+        for (int row = 0; row < who->lstLearners->count(); ++row) {
+            if (who->lstLearners->item(row)->data(Qt::UserRole).toString() == ben)
+                who->lstLearners->setCurrentRow(row);
+        }
+        shoot(QStringLiteral("learners-who-is-learning-picked"));
         who->cmdOK_Click();
     }
     main->showLearner();
@@ -249,6 +260,76 @@ void shootListBoards(frmMain *main, TestEnvironment &env)
     main->cmdOTBooks_Click();
 }
 
+// The keys and the long items: a board in a quiz with the focus mark on the slot a typed name
+// found, lists of long items on their boards, the editor with a long item, and the results
+// caption of a list with a long title; named keys-*, long-*.
+void shootKeysAndLongItems(frmMain *main, TestEnvironment &env)
+{
+    onModal<frmNT>([&](frmNT *board) {
+        const bool active = QTest::qWaitForWindowActive(board);
+        Q_UNUSED(active);
+        board->cmdStart_Click();
+        board->cb_Click(gItems(1).Slot - 1);
+        board->cmdStart->setFocus(Qt::TabFocusReason);
+        for (const char key : {'1', ' ', 'c'}) {
+            env.clock += 0.1;
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        shoot(QStringLiteral("keys-typed-1-c"));
+        board->cmdStart_Click();
+        board->cmdDone_Click();
+    });
+    main->cmdNTBooks_Click();
+    const QStringList apostles = {QStringLiteral("Simon called Peter"),
+                                  QStringLiteral("Andrew, brother of Simon Peter"),
+                                  QStringLiteral("James son of Zebedee"),
+                                  QStringLiteral("John, brother of James"),
+                                  QStringLiteral("Philip of Bethsaida"),
+                                  QStringLiteral("Bartholomew, also called Nathanael"),
+                                  QStringLiteral("Thomas called Didymus"),
+                                  QStringLiteral("Matthew the tax collector"),
+                                  QStringLiteral("James of Alphaeus"),
+                                  QStringLiteral("Thaddaeus, also called Judas son of James"),
+                                  QStringLiteral("Simon the Zealot"),
+                                  QStringLiteral("Judas Iscariot, who betrayed him")};
+    for (const int count : {12, 66}) {
+        OwnList list{OwnLists::newId(),
+                     QStringLiteral("My Twelve Apostles, as Matthew names them"),
+                     QStringLiteral("Select the apostles in their order"),
+                     10,
+                     {}};
+        for (int i = 0; i < count; ++i)
+            list.items << (i < apostles.size() ? apostles[i]
+                                               : QStringLiteral("Nebuchadnezzar dreams %1").arg(i));
+        onModal<frmList>([&](frmList *board) {
+            board->cmdLearn_Click();
+            board->cb[2]->setFocus(Qt::TabFocusReason);
+            shoot(QStringLiteral("long-list-%1-learn").arg(count));
+            board->cmdLearn_Click();
+            if (count == 12) {
+                onModal<frmScore>([](frmScore *results) {
+                    const bool slid =
+                        QTest::qWaitFor([&] { return !results->ScrollTimer->Enabled(); }, 20000);
+                    Q_UNUSED(slid);
+                    shoot(QStringLiteral("long-results"));
+                    results->cmdOK_Click();
+                });
+                board->cmdStart_Click();
+                for (int i = 1; i <= gItemCount; ++i)
+                    board->cb_Click(gItems(i).Slot - 1);
+            }
+            board->cmdDone_Click();
+        });
+        Play::list(main, list);
+    }
+    OwnList edited{QString(), QStringLiteral("My Twelve Apostles"), QString(), 10, apostles};
+    auto *editor = new frmListEdit(main, edited);
+    editor->Show();
+    editor->tblItems->setCurrentCell(9, 0);
+    shoot(QStringLiteral("long-editor"));
+    editor->Unload();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -266,6 +347,11 @@ int main(int argc, char *argv[])
     main->Show();
     if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_LISTS_ONLY")) {
         shootListBoards(main, env);
+        main->cmdQuit_Click();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_KEYS_ONLY")) {
+        shootKeysAndLongItems(main, env);
         main->cmdQuit_Click();
         return 0;
     }

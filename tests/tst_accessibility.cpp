@@ -4,6 +4,7 @@
 #include "app/frmSupport.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
+#include "learners/frmWhoIsLearning.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
 #include "quiz/SlotNavigation.h"
@@ -13,11 +14,14 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -120,6 +124,59 @@ void collectSpoken(QAccessibleInterface *a11y, QList<QPair<QObject *, QString>> 
     for (int i = 0; i < a11y->childCount(); ++i)
         collectSpoken(a11y->child(i), out, depth + 1);
 }
+
+// One of the program's windows, by the name the tables below give it, or a topic's board.
+std::unique_ptr<Form> windowNamed(const QString &window)
+{
+    if (window == QLatin1String("main"))
+        return std::make_unique<frmMain>();
+    if (window == QLatin1String("support"))
+        return std::make_unique<frmSupport>();
+    if (window == QLatin1String("about"))
+        return std::make_unique<frmAbout>();
+    if (window == QLatin1String("results"))
+        return std::make_unique<frmScore>(nullptr, Game::finishedRound(), std::nullopt);
+    if (window == QLatin1String("splash"))
+        return std::make_unique<frmSplash>();
+    if (window == QLatin1String("who is learning"))
+        return std::make_unique<frmWhoIsLearning>();
+    return loadedBoard(window);
+}
+
+// What the accessibility bridge is handed, as it was when handed over.
+struct Heard
+{
+    QAccessible::Event type;
+    QObject *object;
+    QAccessible::Role role;
+    QString name;
+};
+
+QList<Heard> &heard()
+{
+    static QList<Heard> list;
+    return list;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    QAccessibleInterface *a11y = event->accessibleInterface();
+    heard().append({event->type(), event->object(), a11y ? a11y->role() : QAccessible::NoRole,
+                    a11y ? a11y->text(QAccessible::Name) : QString()});
+}
+
+// Takes the bridge's place for as long as it lives, and gives it back after.
+class Listening
+{
+public:
+    Listening() : m_before(QAccessible::installUpdateHandler(hear)) { heard().clear(); }
+    ~Listening() { QAccessible::installUpdateHandler(m_before); }
+    Listening(const Listening &) = delete;
+    Listening &operator=(const Listening &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_before;
+};
 
 // Runs `then` when `window` paints its first frame: the first paint of the window or of
 // anything in it.
@@ -266,19 +323,7 @@ private Q_SLOTS:
     void everyControlHasAName()
     {
         QFETCH(QString, window);
-        std::unique_ptr<Form> form;
-        if (window == QLatin1String("main"))
-            form = std::make_unique<frmMain>();
-        else if (window == QLatin1String("support"))
-            form = std::make_unique<frmSupport>();
-        else if (window == QLatin1String("about"))
-            form = std::make_unique<frmAbout>();
-        else if (window == QLatin1String("results"))
-            form = std::make_unique<frmScore>(nullptr, Game::finishedRound(), std::nullopt);
-        else if (window == QLatin1String("splash"))
-            form = std::make_unique<frmSplash>();
-        else
-            form = loadedBoard(window);
+        std::unique_ptr<Form> form = windowNamed(window);
         form->grab(); // pictures decoded when first painted are then there
         // Buttons, pictures and anything that takes the focus: what a reader stops on. Labels
         // that show text speak it, and an empty status line has nothing to say.
@@ -569,6 +614,206 @@ private Q_SLOTS:
         board->cmdStart_Click();
     }
 
+    // Names with blanks typed as they are written: the blank belongs to the search and clicks
+    // nothing; Enter clicks the slot found and the next letter, however soon, starts afresh.
+    void typedNamesWithBlanks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QString>("afterEnter");
+        QTest::newRow("1 c") << "NT Books"
+                             << "1 c"
+                             << "1 Corinthians"
+                             << "m";
+        QTest::newRow("2 th") << "NT Books"
+                              << "2 th"
+                              << "2 Thessalonians"
+                              << "r";
+        QTest::newRow("song of") << "OT Books"
+                                 << "song of"
+                                 << "Song of Songs"
+                                 << "m";
+        QTest::newRow("1 k") << "OT Books"
+                             << "1 k"
+                             << "1 Kings"
+                             << "j";
+    }
+    void typedNamesWithBlanks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        QFETCH(QString, afterEnter);
+        auto board = loadedBoard(key);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cmdStart);
+        press(Qt::Key_Return);
+        QVERIFY(gQuizActive);
+        const auto caption = [&] { return board->cb[focusedSlot(*board)]->text(); };
+
+        // A tenth of a second between keys, as a quick typist types.
+        for (const QChar c : typed) {
+            env.clock += 0.1;
+            type(QString(c));
+        }
+        QVERIFY(focusedSlot(*board) >= 0);
+        QCOMPARE(caption(), found);
+        QCOMPARE(int(gTries), 0);
+        QVERIFY(gQuizActive);
+
+        env.clock += 0.1;
+        press(Qt::Key_Return);
+        QCOMPARE(int(gTries), 1);
+        env.clock += 0.1;
+        type(afterEnter);
+        QVERIFY(focusedSlot(*board) >= 0);
+        QVERIFY2(searchKey(caption()).startsWith(afterEnter), qPrintable(caption()));
+        QCOMPARE(int(gTries), 1);
+
+        // After the pause Space is a click again.
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        press(Qt::Key_Space);
+        QCOMPARE(int(gTries), 2);
+        board->cmdStart_Click();
+    }
+
+    // Every key the board answers to has its row in the help's table of keys, in every
+    // language.
+    void everyKeyOfTheBoardIsInTheHelp_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("en") << "Quorvane.hlp";
+        for (const char *language : {"de", "es", "fr", "pt_BR"})
+            QTest::newRow(language) << QStringLiteral("%1/Quorvane.hlp").arg(language);
+    }
+    void everyKeyOfTheBoardIsInTheHelp()
+    {
+        QFETCH(QString, file);
+        QFile help(QStringLiteral(QUORVANE_HELP_DIR "/") + file);
+        QVERIFY2(help.open(QIODevice::ReadOnly), qPrintable(help.fileName()));
+        const QString text = QString::fromUtf8(help.readAll());
+        const qsizetype start = text.indexOf(QLatin1String("<table class=\"keys\">"));
+        QVERIFY(start >= 0);
+        const QString table =
+            text.mid(start, text.indexOf(QLatin1String("</table>"), start) - start);
+        QSet<QString> keys;
+        static const QRegularExpression row(QStringLiteral("data-key=\"([a-z]+)\""));
+        for (auto it = row.globalMatch(table); it.hasNext();)
+            keys.insert(it.next().captured(1));
+        const QSet<QString> board{QStringLiteral("letters"), QStringLiteral("space"),
+                                  QStringLiteral("enter"),   QStringLiteral("escape"),
+                                  QStringLiteral("arrows"),  QStringLiteral("tab")};
+        QCOMPARE(keys, board);
+    }
+
+    void escDropsTheSearch()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cb[0]);
+        const auto caption = [&] { return board->cb[focusedSlot(*board)]->text(); };
+        // Learning: Esc drops the search, and the next letter starts a new one.
+        board->cmdLearn_Click();
+        type(QStringLiteral("ma"));
+        QVERIFY(caption().startsWith(QLatin1String("Ma")));
+        env.clock += 0.1;
+        press(Qt::Key_Escape);
+        env.clock += 0.1;
+        type(QStringLiteral("r"));
+        QCOMPARE(caption(), QStringLiteral("Romans"));
+        board->cmdLearn_Click();
+        // Idle, Esc during a search drops it and closes nothing; with no search it is Exit.
+        env.clock += SlotNavigation::TypeAheadPause * 1.5;
+        type(QStringLiteral("j"));
+        env.clock += 0.1;
+        press(Qt::Key_Escape);
+        QVERIFY(!board->IsUnloading());
+        press(Qt::Key_Escape);
+        QVERIFY(board->IsUnloading());
+    }
+
+    // The slot the keyboard reached wears a frame of at least 3 pixels, at least 3:1 against
+    // both the slot's face and the board around it; a slot without the focus wears none.
+    void theFocusedSlotIsMarkedForTheBackOfTheRoom_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("board of 39") << "OT Books";
+        QTest::newRow("board of 27") << "NT Books";
+    }
+    void theFocusedSlotIsMarkedForTheBackOfTheRoom()
+    {
+        QFETCH(QString, key);
+        auto board = loadedBoard(key);
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        tabTo(board->cb[0]);
+        press(Qt::Key_Right);
+        QPushButton *slot = board->cb[1];
+        QCOMPARE(QApplication::focusWidget(), slot);
+
+        const QImage marked = slot->grab().toImage();
+        const QImage plain = board->cb[2]->grab().toImage();
+        const QImage around = board->grab().toImage();
+        const QPoint beside = slot->mapTo(board.get(), QPoint(-2, slot->height() / 2));
+        const QColor face = plain.pixelColor(plain.width() / 2, plain.height() / 2);
+        const QColor window = around.pixelColor(around.devicePixelRatio() * beside);
+
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor &a, const QColor &b) {
+            const double la = luminance(a);
+            const double lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QColor mark = marked.pixelColor(marked.width() / 2, 0);
+        QVERIFY2(contrast(mark, face) >= 3.0, qPrintable(QString::number(contrast(mark, face))));
+        QVERIFY2(contrast(mark, window) >= 3.0,
+                 qPrintable(QString::number(contrast(mark, window))));
+
+        // Thick enough on every side, measured from the edge inwards at the side's middle.
+        const auto thickness = [&](QPoint from, QPoint step) {
+            int n = 0;
+            for (QPoint p = from; marked.rect().contains(p) && marked.pixelColor(p) == mark;
+                 p += step)
+                ++n;
+            return n;
+        };
+        const int w = marked.width();
+        const int h = marked.height();
+        const int dpr = int(marked.devicePixelRatio());
+        QVERIFY(thickness({w / 2, 0}, {0, 1}) >= 3 * dpr);
+        QVERIFY(thickness({w / 2, h - 1}, {0, -1}) >= 3 * dpr);
+        QVERIFY(thickness({0, h / 2}, {1, 0}) >= 3 * dpr);
+        QVERIFY(thickness({w - 1, h / 2}, {-1, 0}) >= 3 * dpr);
+        QVERIFY(plain.pixelColor(plain.width() / 2, 0) != mark);
+    }
+
+    // A quiz started with the mouse, then played by typing: the slot a name found is marked.
+    void theSlotATypedNameFoundIsMarked()
+    {
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        board->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+        QVERIFY(gQuizActive);
+        type(QStringLiteral("1 c"));
+        const int found = focusedSlot(*board);
+        QVERIFY(found >= 0);
+        QCOMPARE(board->cb[found]->text(), QStringLiteral("1 Corinthians"));
+        const QImage marked = board->cb[found]->grab().toImage();
+        QCOMPARE(marked.pixelColor(marked.width() / 2, 1), SlotNavigation::focusMarkColour());
+        board->cmdStart_Click();
+    }
+
     void escClosesOnlyAnIdleBoard()
     {
         auto board = loadedBoard(QStringLiteral("NT Books"));
@@ -677,6 +922,72 @@ private Q_SLOTS:
         board->cmdStart_Click();
     }
 
+    // Each click is told the moment it is made, as a notification shown: what Orca speaks
+    // whether or not the focus moved (a wrong click leaves it where it was). Run on a real
+    // accessibility bus by tst_accessibility_bus; without one Qt hands nothing over.
+    void everyClickReachesTheAccessibilityBus()
+    {
+        // The bridge joins the bus a moment after the program starts.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000));
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bus here; tst_accessibility_bus runs this on one");
+        auto board = loadedBoard(QStringLiteral("NT Books"));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+        board->cmdStart_Click();
+        Listening listening;
+        const auto told = [&] {
+            QStringList said;
+            for (const Heard &h : std::as_const(heard())) {
+                if (h.type == QAccessible::ObjectShow && h.object == board->lblSpoken &&
+                    h.role == QAccessible::Notification)
+                    said << h.name;
+            }
+            return said;
+        };
+        const int wrong = gItems(2).Slot - 1;
+        board->cb[wrong]->setFocus();
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(told(), QStringList{"Wrong: Mark is not next. 0 right out of 1 tries."});
+        // The same words again are news again.
+        QTest::mouseClick(board->cb[wrong], Qt::LeftButton);
+        QCOMPARE(told().size(), 2);
+        QCOMPARE(told().last(), QStringLiteral("Wrong: Mark is not next. 0 right out of 2 tries."));
+        QTest::keyClick(board->cb[slotOfNextItem()], Qt::Key_Space);
+        QCOMPARE(told().size(), 3);
+        QCOMPARE(told().last(), QStringLiteral("Right: Matthew. 1 of 27 found."));
+        // Stopping the quiz says nothing.
+        board->cmdStart_Click();
+        QCOMPARE(told().size(), 3);
+    }
+
+    // A reader names the window that became active by its role: a dialog for the windows over
+    // another, a frame for the main window and the splash, never a filler.
+    void windowsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::newRow("main") << "main" << int(QAccessible::Window);
+        QTest::newRow("splash") << "splash" << int(QAccessible::Window);
+        QTest::newRow("board of 39") << "OT Books" << int(QAccessible::Dialog);
+        QTest::newRow("board of 27") << "NT Events" << int(QAccessible::Dialog);
+        QTest::newRow("results") << "results" << int(QAccessible::Dialog);
+        QTest::newRow("about") << "about" << int(QAccessible::Dialog);
+        QTest::newRow("support") << "support" << int(QAccessible::Dialog);
+        QTest::newRow("who is learning") << "who is learning" << int(QAccessible::Dialog);
+    }
+    void windowsSayWhatTheyAre()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        std::unique_ptr<Form> form = windowNamed(window);
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(form.get());
+        QVERIFY(a11y);
+        QCOMPARE(int(a11y->role()), role);
+        QCOMPARE(a11y->text(QAccessible::Name), form->windowTitle());
+    }
+
     void theEndOfAQuizIsAnnounced()
     {
         auto board = loadedBoard(QStringLiteral("NT Books"));
@@ -731,7 +1042,8 @@ private Q_SLOTS:
         const QString score = scoreOn ? QStringLiteral(" Your Score was 523 points ")
                                       : QStringLiteral(" The Score option is turned off ");
 
-        QPointer<frmScore> results = new frmScore(nullptr, Game::finishedRound(), Game::KeepRoundBest());
+        QPointer<frmScore> results =
+            new frmScore(nullptr, Game::finishedRound(), Game::KeepRoundBest());
         const QList<Label *> lines{results->lblAccuracy, results->lblTime, results->lblScore};
         const QStringList texts{accuracy, time, score};
         std::optional<double> firstFrame;

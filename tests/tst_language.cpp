@@ -1,13 +1,13 @@
 #include "app/Language.h"
-#include "progress/ProgressTexts.h"
 #include "app/frmLanguage.h"
 #include "app/frmMain.h"
-#include "progress/frmPractice.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 #include "kit/Label.h"
 #include "platform/Services.h"
+#include "progress/ProgressTexts.h"
+#include "progress/frmPractice.h"
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
@@ -19,14 +19,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <map>
 
 using namespace Game;
 
@@ -102,6 +110,127 @@ int slotOfOrder(int order)
             return gItems(i).Slot - 1;
     }
     return -1;
+}
+
+} // namespace
+
+namespace {
+
+// A text with a count, as the catalogues list it.
+struct CountedText
+{
+    QByteArray context;
+    QByteArray source;
+    QByteArray comment;
+};
+
+// Every text with a count the program has: the plural entries of the English catalogue, which
+// lists every text the code gives.
+QList<CountedText> countedTexts()
+{
+    QFile file(QStringLiteral(QUORVANE_I18N_DIR "/quorvane_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<CountedText> texts;
+    QXmlStreamReader xml(&file);
+    QByteArray context;
+    bool counted = false;
+    CountedText text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText().toUtf8();
+            else if (xml.name() == QLatin1String("message")) {
+                counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                text = {context, {}, {}};
+            } else if (xml.name() == QLatin1String("source"))
+                text.source = xml.readElementText().toUtf8();
+            else if (xml.name() == QLatin1String("comment"))
+                text.comment = xml.readElementText().toUtf8();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && counted) {
+            texts.append(text);
+        }
+    }
+    return texts;
+}
+
+// The words that a count's noun takes in the singular and in the plural, by language.
+const std::map<QString, QList<QPair<QString, QString>>> &countedWords()
+{
+    static const std::map<QString, QList<QPair<QString, QString>>> words{
+        {"en",
+         {{"quiz", "quizzes"},
+          {"item", "items"},
+          {"line", "lines"},
+          {"pair", "pairs"},
+          {"stretch", "stretches"},
+          {"round", "rounds"}}},
+        {"de",
+         {{"Versuch", "Versuche"},
+          {"Sekunde", "Sekunden"},
+          {"Punkt", "Punkte"},
+          {"Eintrag", "Einträge"},
+          {"Eintrag", "Einträgen"},
+          {"Zeile", "Zeilen"},
+          {"Tag", "Tagen"},
+          {"Paar", "Paaren"},
+          {"Abschnitt", "Abschnitten"},
+          {"Runde", "Runden"},
+          {"wurde", "wurden"}}},
+        {"es",
+         {{"acierto", "aciertos"},
+          {"intento", "intentos"},
+          {"segundo", "segundos"},
+          {"punto", "puntos"},
+          {"elemento", "elementos"},
+          {"línea", "líneas"},
+          {"día", "días"},
+          {"prueba", "pruebas"},
+          {"pareja", "parejas"},
+          {"tramo", "tramos"},
+          {"ronda", "rondas"},
+          {"vez", "veces"},
+          {"aprendida", "aprendidas"}}},
+        {"fr",
+         {{"juste", "justes"},
+          {"essai", "essais"},
+          {"seconde", "secondes"},
+          {"point", "points"},
+          {"élément", "éléments"},
+          {"ligne", "lignes"},
+          {"jour", "jours"},
+          {"paire", "paires"},
+          {"passage", "passages"},
+          {"manche", "manches"},
+          {"apprise", "apprises"}}},
+        {"pt_BR",
+         {{"certo", "certos"},
+          {"tentativa", "tentativas"},
+          {"segundo", "segundos"},
+          {"ponto", "pontos"},
+          {"item", "itens"},
+          {"linha", "linhas"},
+          {"dia", "dias"},
+          {"teste", "testes"},
+          {"par", "pares"},
+          {"trecho", "trechos"},
+          {"rodada", "rodadas"},
+          {"vez", "vezes"},
+          {"aprendido", "aprendidos"}}},
+    };
+    return words;
+}
+
+bool hasWord(const QString &text, const QString &word)
+{
+    static QHash<QString, QRegularExpression> patterns;
+    auto it = patterns.find(word);
+    if (it == patterns.end())
+        it = patterns.insert(word, QRegularExpression(QStringLiteral("(?<!\\w)") +
+                                                      QRegularExpression::escape(word) +
+                                                      QStringLiteral("(?!\\w)")));
+    return it->match(text).hasMatch();
 }
 
 } // namespace
@@ -204,6 +333,118 @@ private Q_SLOTS:
         QCOMPARE(QLocale().language(), QLocale::German);
         Language::install(QStringLiteral("en"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
+    }
+
+    // Every text with a count, in every language, read with 0, 1, 2, 5 and 21: each form
+    // filled, the count in it, and its words in the number the count asks for (French and
+    // Brazilian Portuguese take the singular for 0 and 1). English keeps its windows' texts.
+    void everyCountReadsRightInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : Language::codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void everyCountReadsRightInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const QList<CountedText> texts = countedTexts();
+        QVERIFY(texts.size() >= 19);
+        Language::install(language);
+        const auto restore = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+        const bool zeroIsOne =
+            language == QLatin1String("fr") || language == QLatin1String("pt_BR");
+        const auto &words = countedWords().at(language);
+        for (const CountedText &text : texts) {
+            for (int n : {0, 1, 2, 5, 21}) {
+                const QString shown = QCoreApplication::translate(
+                    text.context.constData(), text.source.constData(),
+                    text.comment.isEmpty() ? nullptr : text.comment.constData(), n);
+                const QString where = language + u' ' + QString::fromUtf8(text.source) +
+                                      QStringLiteral(" (") + QString::number(n) +
+                                      QStringLiteral("): ") + shown;
+                QVERIFY2(!shown.trimmed().isEmpty(), qPrintable(where));
+                QVERIFY2(!shown.contains(QLatin1String("%n")), qPrintable(where));
+                QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("\\((s|es|zes)\\)"))),
+                         qPrintable(where));
+                QVERIFY2(hasWord(shown, QString::number(n)), qPrintable(where));
+                const bool singular = n == 1 || (zeroIsOne && n == 0);
+                // The noun after another number ("%1 items") is that number's, not the count's.
+                QString counted = shown;
+                counted.remove(QRegularExpression(QStringLiteral("%\\d\\s+\\S+")));
+                for (const auto &[one, many] : words) {
+                    QVERIFY2(!hasWord(counted, singular ? many : one), qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // Two counts in one line, each with its own word; English as its windows always read.
+    void rightAndTriesTakeTheirOwnNumber_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown"); // (1, 1), (0, 1), (2, 5), (21, 21)
+        QTest::newRow("en") << "en"
+                            << QStringList{"1 Right out of 1 Tries", "0 Right out of 1 Tries",
+                                           "2 Right out of 5 Tries", "21 Right out of 21 Tries"};
+        QTest::newRow("de") << "de"
+                            << QStringList{"1 richtig, 1 Versuch", "0 richtig, 1 Versuch",
+                                           "2 richtig, 5 Versuche", "21 richtig, 21 Versuche"};
+        QTest::newRow("es") << "es"
+                            << QStringList{"1 acierto, 1 intento", "0 aciertos, 1 intento",
+                                           "2 aciertos, 5 intentos", "21 aciertos, 21 intentos"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"1 juste sur 1 essai", "0 juste sur 1 essai",
+                                           "2 justes sur 5 essais", "21 justes sur 21 essais"};
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << QStringList{"1 certo, 1 tentativa", "0 certo, 1 tentativa",
+                                              "2 certos, 5 tentativas", "21 certos, 21 tentativas"};
+    }
+    void rightAndTriesTakeTheirOwnNumber()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        Language::install(language);
+        const auto restore = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+        QCOMPARE(Rules::triesText(1, 1), shown[0]);
+        QCOMPARE(Rules::triesText(0, 1), shown[1]);
+        QCOMPARE(Rules::triesText(2, 5), shown[2]);
+        QCOMPARE(Rules::triesText(21, 21), shown[3]);
+    }
+
+    // One percent style a language: the board's status line and the results window alike.
+    void onePercentStyleInEveryWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << "en"
+                            << "93%";
+        QTest::newRow("de") << "de"
+                            << "93\u00a0%";
+        QTest::newRow("es") << "es"
+                            << "93\u00a0%";
+        QTest::newRow("fr") << "fr"
+                            << "93\u00a0%";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "93%";
+    }
+    void onePercentStyleInEveryWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        Language::install(language);
+        const auto restore = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+        QCOMPARE(QString(shown).remove(QRegularExpression(QStringLiteral("[0-9\\s\u00a0]"))),
+                 QLocale().percent());
+        QCOMPARE(Rules::percentText(93), shown);
+        QVERIFY2(QCoreApplication::translate("frmScore", "Your Accuracy was %1%")
+                     .arg(93)
+                     .endsWith(shown),
+                 qPrintable(QCoreApplication::translate("frmScore", "Your Accuracy was %1%")));
+        QCOMPARE(QCoreApplication::translate("ProgressTexts", "%1%").arg(93), shown);
+        QVERIFY(QCoreApplication::translate("ProgressTexts", "%1% (%2 so far)")
+                    .arg(93)
+                    .arg(2)
+                    .startsWith(shown));
     }
 
     // English keeps the texts of the windows exactly; its plurals come from its catalogue.

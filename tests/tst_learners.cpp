@@ -737,19 +737,44 @@ private Q_SLOTS:
             who.Load();
             who.show();
             QCOMPARE(who.windowTitle(), QStringLiteral(" Who Is Learning?"));
-            // The last learner preselected, and the list has the focus for the arrow keys.
-            QCOMPARE(who.selectedId(), ben);
-            QCOMPARE(who.lstLearners->currentItem()->text(), QStringLiteral("Ben"));
+            // Nobody chosen in advance: the last learner is marked, and a stray Enter chooses
+            // nobody. The list has the focus for the arrow keys.
+            QVERIFY(QTest::qWaitForWindowActive(&who));
+            QCOMPARE(QApplication::focusWidget(), who.lstLearners);
+            QCOMPARE(who.selectedId(), QString());
+            QVERIFY(!who.cmdOK->isEnabled());
+            QCOMPARE(who.lstLearners->count(), 3);
+            QCOMPARE(who.lstLearners->item(1)->text(), QStringLiteral("Ana"));
+            QCOMPARE(who.lstLearners->item(2)->text(), QStringLiteral("Ben (last)"));
+            QVERIFY(who.lstLearners->item(2)->font().bold());
+            QVERIFY(!who.lstLearners->item(1)->font().bold());
+            QTest::keyClick(who.lstLearners, Qt::Key_Return);
+            QTest::keyClick(who.lstLearners, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(!who.IsUnloading());
+            QVERIFY(chosen.isEmpty());
             QCOMPARE(who.lstLearners->accessibleName().isEmpty() ? who.lblPrompt->buddy()
                                                                  : who.lstLearners,
                      who.lstLearners);
-            QTest::keyClick(who.lstLearners, Qt::Key_Up);
+            // The first arrow key picks the first learner, the next the one below.
+            QTest::keyClick(who.lstLearners, Qt::Key_Down);
+            QCOMPARE(who.selectedId(), QLatin1String(Learner::First));
+            QTest::keyClick(who.lstLearners, Qt::Key_Down);
             QCOMPARE(who.selectedId(), ana);
-            who.cmdOK_Click();
+            QVERIFY(who.cmdOK->isEnabled());
+            QTest::keyClick(who.lstLearners, Qt::Key_Return);
+            QVERIFY(who.IsUnloading());
         }
         QCOMPARE(chosen, ana);
         QCOMPARE(Learners::current(), ana);
         QCOMPARE(LearnerList::read().last, ana);
+        // Asked again later from the File menu: the learner of this run is marked, not chosen.
+        {
+            frmWhoIsLearning who;
+            who.Load();
+            QCOMPARE(who.lstLearners->item(1)->text(), QStringLiteral("Ana (now)"));
+            QCOMPARE(who.selectedId(), QString());
+            QVERIFY(!who.cmdOK->isEnabled());
+        }
 
         frmMain main;
         main.Load();

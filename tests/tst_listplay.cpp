@@ -12,6 +12,7 @@
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
 #include "quiz/ListBoard.h"
+#include "quiz/ListSlot.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTestHooks.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
@@ -39,6 +42,20 @@ OwnList listOf(int count, const QString &title, int points = 10)
     for (int i = 1; i <= count; ++i)
         list.items << QStringLiteral("%1 – item <%2>").arg(title).arg(i);
     return list;
+}
+
+// Whether `caption` is the results caption of a list titled `title` with the best `points`:
+// the score's words whole, the title whole or cut short with an ellipsis where the title bar
+// is too narrow for it.
+bool isBestCaption(const QString &caption, const QString &title, const QString &points)
+{
+    const QString words = QStringLiteral(" - High Score is %1 points").arg(points);
+    if (!caption.startsWith(u' ') || !caption.endsWith(words))
+        return false;
+    const QString shown = caption.mid(1, caption.size() - 1 - words.size());
+    if (shown == title)
+        return true;
+    return shown.endsWith(QChar(0x2026)) && shown.size() > 1 && title.startsWith(shown.chopped(1));
 }
 
 // The six topics' bests as a learner has them, kept before any list is played: the file's
@@ -133,8 +150,8 @@ private Q_SLOTS:
         const int accuracy = qRound(100.0 * (count - 1) / count);
         const int score = (count - 1) * 25 + accuracy * 5 - seconds * 2 + 100;
         QCOMPARE(scoreIn(seen.score), QString::number(score));
-        QCOMPARE(seen.caption,
-                 QStringLiteral(" Kings of <b>Judah</b> - High Score is %1 points").arg(score));
+        QVERIFY2(isBestCaption(seen.caption, list.title, QString::number(score)),
+                 qPrintable(seen.caption));
         QCOMPARE(seen.headline, QStringLiteral("New High Score"));
         QCOMPARE(ReadSetting(list.id, "Points", "?"), QString::number(score));
         QCOMPARE(ReadSetting(list.id, "Name", "?"), QString());
@@ -158,6 +175,106 @@ private Q_SLOTS:
                  QList<History::WrongClick>({{list.items[0], seen.wrongItem}}));
     }
 
+    // A long title is cut short in the results caption, never the score's words; a short one
+    // is shown whole.
+    void theResultsCaptionShortensTheTitleOnly_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "Plagues" << 656 << true;
+        QTest::newRow("the apostles") << "My Twelve Apostles" << 656 << false;
+        QTest::newRow("60 characters")
+            << "The Kings of Judah and of Israel from Rehoboam to Zedekiah.." << -1234 << false;
+    }
+    void theResultsCaptionShortensTheTitleOnly()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, points);
+        QFETCH(bool, whole);
+        const OwnList list = listOf(5, title);
+        gTopic = list.id;
+        QVERIFY(WriteSetting(list.id, "Points", QString::number(points)));
+        std::optional<Best> best = Best{};
+        best->points = points;
+        best->outcome = Outcome::notNeeded();
+        frmScore results(nullptr, Game::finishedRound(), best, title);
+        results.Load();
+        results.ScrollTimer_Timer();
+        const QString caption = results.windowTitle();
+        QVERIFY2(isBestCaption(caption, title, QString::number(points)), qPrintable(caption));
+        QCOMPARE(caption == QStringLiteral(" %1 - High Score is %2 points").arg(title).arg(points),
+                 whole);
+        QFont font = QApplication::font();
+        font.setBold(true);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(caption) <= results.width());
+    }
+
+    // Any item of up to 40 characters is drawn whole on its slot, written in any of the
+    // program's languages or in the widest letters there are, on a board of 3, 39 or 66 such
+    // items; the board still fits a 1024 × 768 screen.
+    void longItemsAreShownWhole_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("count");
+        const QStringList items{
+            "James son of Zebedee",
+            "James of Alphaeus",
+            "Nebuchadnezzar dreams of a great statue.",
+            "NEBUCHADNEZZAR DREAMS OF A GREAT STATUE.",
+            QString::fromUtf8("Bartholomäus, vielleicht Nathanael, Kana"),
+            QString::fromUtf8("Jakobus, Sohn des Zebedäus, Johannes Br."),
+            "Santiago, hijo de Zebedeo, hermano Juan.",
+            QString::fromUtf8("Jacques, fils de Zébédée, frère de Jean."),
+            QString::fromUtf8("Barthélemy, peut-être Nathanaël de Cana."),
+            "Mateus, cobrador de impostos, Cafarnaum.",
+            QString::fromUtf8("Tiago, filho de Zebedeu e irmão de João."),
+            QString(40, u'W'),
+            QString(40, u'@'),
+            QString(40, u'M'),
+        };
+        for (const QString &item : items) {
+            for (int count : {3, 39, 66})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(item.left(24)).arg(count)))
+                    << item << count;
+        }
+    }
+    void longItemsAreShownWhole()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, count);
+        QVERIFY(item.size() <= 40);
+        OwnList list = listOf(count, QStringLiteral("Long items"));
+        for (QString &each : list.items)
+            each = item;
+        frmList board(nullptr, list);
+        board.Load();
+        board.cmdLearn_Click();
+        for (QPushButton *slot : std::as_const(board.cb)) {
+            QCOMPARE(slot->text(), item);
+            const ListSlot::Caption shown =
+                ListSlot::caption(item, slot->font(), ListSlot::roomOf(slot));
+            QVERIFY2(shown.whole, qPrintable(shown.lines.join(u'|')));
+            QVERIFY(shown.font.pointSizeF() >= ListSlot::FloorPoints);
+            QVERIFY(shown.lines.size() <= 2);
+            const QFontMetricsF metrics(shown.font);
+            for (const QString &line : shown.lines)
+                QVERIFY(metrics.horizontalAdvance(line) <= ListSlot::roomOf(slot).width());
+            QVERIFY(shown.lines.size() * metrics.height() <= ListSlot::roomOf(slot).height() + 0.5);
+            QCOMPARE(shown.lines.join(QString()).remove(u' '), QString(item).remove(u' '));
+        }
+        board.show();
+        QVERIFY(board.outerGeometry().width() <= 1024);
+        QVERIFY(board.outerGeometry().height() <= 768);
+        // Drawn as measured: a two-line caption is painted in the slot, not clipped to one.
+        QVERIFY(!board.grab().isNull());
+        // An item that fits on one line keeps the topic boards' slot.
+        if (QFontMetricsF(board.cb[0]->font()).horizontalAdvance(item) <=
+            ListSlot::roomOf(board.cb[0]).width())
+            QCOMPARE(board.cb[0]->width(), 97);
+        board.cmdLearn_Click();
+    }
+
     // A list's best is its own: two lists of one title keep two bests, a lower score keeps
     // the best and names it, and the caption shows the title however it is written.
     void twoListsOfOneTitleKeepSeparateBests()
@@ -170,8 +287,7 @@ private Q_SLOTS:
         const QString kept = ReadSetting(first.id, "Points", "?");
         QCOMPARE(scoreIn(one.score), kept);
         // The window's title bar shows what the title says, "[*]" and all.
-        QCOMPARE(one.shownCaption,
-                 QStringLiteral(" Apostles [*] & Co - High Score is %1 points").arg(kept));
+        QVERIFY2(isBestCaption(one.shownCaption, first.title, kept), qPrintable(one.shownCaption));
 
         const Seen two = playList(second);
         QCOMPARE(two.headline, QStringLiteral("Congratulations"));

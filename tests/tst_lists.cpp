@@ -28,6 +28,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <ctime>
@@ -1015,6 +1016,31 @@ private Q_SLOTS:
         frmMain::setStartArguments({});
     }
 
+    // Enter in the Item box adds the next item, as Add does; it never presses Save.
+    void enterInTheItemBoxAddsAnItem()
+    {
+        frmListEdit editor(nullptr, OwnList{});
+        editor.Load();
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::keyClicks(editor.txtTitle, "Plagues");
+        // A list Save would keep at every Enter below, so that a Save would show.
+        editor.pasteLines(QStringLiteral("Blood\nFrogs\nGnats"));
+        editor.tblItems->setCurrentCell(2, 0);
+        editor.txtItem->setFocus();
+        QTest::keyClick(editor.txtItem, Qt::Key_Return);
+        QCOMPARE(editor.tblItems->rowCount(), 4);
+        QCOMPARE(editor.tblItems->currentRow(), 3);
+        QCOMPARE(QApplication::focusWidget(), editor.txtItem);
+        QTest::keyClicks(editor.txtItem, "Flies");
+        QTest::keyClick(editor.txtItem, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClicks(editor.txtItem, "Lice");
+        QCOMPARE(editor.list().items, (QStringList{"Blood", "Frogs", "Gnats", "Flies", "Lice"}));
+        QVERIFY(!editor.saved());
+        QVERIFY(!editor.IsUnloading());
+        QVERIFY(ListStore::own().isEmpty());
+    }
+
     void editorKeepsItemsInOrder()
     {
         frmListEdit editor(nullptr, OwnList{});
@@ -1051,10 +1077,19 @@ private Q_SLOTS:
                  qPrintable(said));
         QVERIFY(ListStore::own().isEmpty());
 
+        // A long item is shown on two lines of its slot: pasted apostles are not refused.
+        for (const char *apostle :
+             {"A name far too wide for one line", "James son of Zebedee", "James of Alphaeus"}) {
+            editor.txtItem->selectAll();
+            QTest::keyClicks(editor.txtItem, apostle);
+            QCOMPARE(editor.tblItems->item(3, 1)->text(), QString());
+            QVERIFY(editor.refusal().isEmpty());
+        }
+        // 41 characters are more than a list holds.
         editor.txtItem->selectAll();
-        QTest::keyClicks(editor.txtItem, "A name far too wide for any slot");
-        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("too wide for its slot"));
-        QVERIFY(editor.refusal().contains(QStringLiteral("too wide")));
+        QTest::keyClicks(editor.txtItem, "James, the son of Zebedee, brother of John");
+        QCOMPARE(editor.tblItems->item(3, 1)->text(), QStringLiteral("longer than 40 characters"));
+        QVERIFY(!editor.refusal().isEmpty());
         editor.txtItem->selectAll();
         QTest::keyClicks(editor.txtItem, "Flies");
         QVERIFY(editor.refusal().isEmpty());

@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   xvfb xauth x11-utils
   openbox libxtst-dev
+  at-spi2-core dbus-daemon dbus-bin
   "$@"
 )
 

@@ -4,7 +4,9 @@
 Fails when a catalogue has an entry that is unfinished, empty, obsolete or vanished, or a
 translation whose placeholders differ from its source: %1..%9 and %n, the number of &
 accelerators, the leading blank of a caption. Fails too when two items of one menu or one
-window share an accelerator in any language (the English source included).
+window share an accelerator in any language (the English source included). Fails when a
+language's texts (catalogue, help and sample lists) address the learner in a way other than
+the one i18n/NOTES.md gives it, or write a percentage in another style than the notes' one.
 
 The English catalogue gives the plural forms of the source language their English words; its
 other entries must be finished as their source, word for word.
@@ -159,6 +161,66 @@ def check_catalogue(path):
     return problems, unfinished
 
 
+# The words of a form of address a language does not use, by the address its notes give it.
+OTHER_ADDRESS = {
+    "you": None,
+    # Sie, Ihr... after a word: the polite "you" ("Klicken Sie", "die Sie"), not "it" or "they"
+    # opening a sentence; Ihnen anywhere.
+    "du": re.compile(r"(?<=[a-zäöüß,] )(Sie|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\b|\bIhnen\b"),
+    "tú": re.compile(r"\b(usted|ustedes|Guarde|Haga|Escriba|Cambie|Elija|Pulse|Seleccione|"
+                     r"acórtelo|Acórtelo)\b"),
+    "vous": re.compile(r"\b(tu|toi|ton|ta|tes)\b"),
+    "você": re.compile(r"\b(tu|teu|tua|teus|tuas)\b"),
+}
+PERCENT = re.compile(r"%L?[1-9]((?:\s|&#xa0;)?)%")
+# A number written out with its percent sign, in the help and the samples ("87&nbsp;%"); not a
+# %XX escape of an address.
+WRITTEN_PERCENT = re.compile(r"\d((?: |&nbsp;|&#xa0;|\u00a0)?)%(?![0-9A-Fa-f]{2})")
+
+
+def notes(folder):
+    """The table of i18n/NOTES.md: language -> (address, percent style)."""
+    table = {}
+    path = folder / "NOTES.md"
+    for line in path.read_text(encoding="utf-8").splitlines():
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if len(cells) == 3 and cells[2].startswith("`"):
+            table[cells[0]] = (cells[1], cells[2].strip("`"))
+    return table
+
+
+def check_style(folder, path, language, address, percent):
+    """The catalogue, help and samples of `language` against its notes."""
+    problems = []
+    other = OTHER_ADDRESS.get(address)
+    if address not in OTHER_ADDRESS:
+        problems.append(f"{path.name}: no check for the address {address!r} of the notes")
+    spaced = " " in percent
+    root = ET.parse(path).getroot()
+    texts = []
+    for message in root.iter("message"):
+        forms, kind = translations_of(message)
+        if kind in ("obsolete", "vanished"):
+            continue
+        texts += [(f"{path.name}: {message.findtext('source')!r}", t) for t in forms]
+    assets = folder.parent / "assets"
+    help_file = assets / "help" / ("" if language == "en" else language) / "Quorvane.html"
+    for extra in [help_file, *sorted((assets / "lists" / language).glob("*.qvlist"))]:
+        if extra.exists():
+            for number, line in enumerate(extra.read_text(encoding="utf-8").splitlines(), 1):
+                texts.append((f"{extra.relative_to(folder.parent)}:{number}", line))
+    for where, text in texts:
+        written = not where.startswith(path.name)
+        for m in (WRITTEN_PERCENT if written else PERCENT).finditer(text):
+            gap = m.group(1)
+            if spaced != bool(gap) or (gap and gap == " "):
+                problems.append(f"{where}: a percentage not written {percent!r}: {text!r}")
+        if other and other.search(text):
+            problems.append(f"{where}: addresses the learner otherwise than {address!r}: "
+                            f"{other.search(text).group(0)!r} in {text!r}")
+    return problems
+
+
 def main():
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else \
         pathlib.Path(__file__).resolve().parents[2] / "i18n"
@@ -167,8 +229,14 @@ def main():
         print(f"no catalogues in {folder}")
         return 1
     failed = False
+    styles = notes(folder)
     for path in catalogues:
         problems, unfinished = check_catalogue(path)
+        language = path.stem.split("_", 1)[1]
+        if language not in styles:
+            problems.append(f"{path.name}: no row in {folder / 'NOTES.md'}")
+        else:
+            problems += check_style(folder, path, language, *styles[language])
         for problem in problems:
             print(problem)
         if unfinished:
