@@ -77,9 +77,7 @@ Result record(const QuizRecord &quiz)
 Result progress(const QStringList &topics, QList<TopicProgress> &out)
 {
     if (auto refusal = folderRefusal(learner(), false)) {
-        out.clear();
-        for (const QString &key : topics)
-            out.append(noProgress(key));
+        out = noProgress(topics);
         return *refusal;
     }
     return Database::progress(filePath(), wait(), topics,
@@ -95,9 +93,7 @@ Result progressOf(const QString &learner, const QStringList &topics, QList<Topic
 {
     if (auto refusal = Learner::isId(learner) ? folderRefusal(learner, false)
                                               : std::optional(refused(Refusal::NotAFile))) {
-        out.clear();
-        for (const QString &key : topics)
-            out.append(noProgress(key));
+        out = noProgress(topics);
         return *refusal;
     }
     return Database::peekProgress(fileIn(Learner::dataFolder(learner)), wait(), topics,

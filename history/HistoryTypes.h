@@ -110,4 +110,14 @@ inline TopicProgress noProgress(const QString &topic)
     return p;
 }
 
+// Every topic of `topics` with nothing kept: what a read that fails shows rather than a part.
+inline QList<TopicProgress> noProgress(const QStringList &topics)
+{
+    QList<TopicProgress> none;
+    none.reserve(topics.size());
+    for (const QString &key : topics)
+        none.append(noProgress(key));
+    return none;
+}
+
 } // namespace History

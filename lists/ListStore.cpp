@@ -450,14 +450,18 @@ Result remove(const QString &id)
     return result;
 }
 
+Result importList(OwnList list)
+{
+    list.id = OwnLists::newId();
+    return keep(list);
+}
+
 Result importFile(const QString &path)
 {
     auto read = ListFile::readFile(path);
     if (const auto *problem = std::get_if<ListFile::Problem>(&read))
         return refusedBy(*problem);
-    OwnList list = std::get<OwnList>(read);
-    list.id = OwnLists::newId();
-    return keep(list);
+    return importList(std::get<OwnList>(std::move(read)));
 }
 
 Result exportFile(const OwnList &list, const QString &path)

@@ -60,6 +60,9 @@ Result remove(const QString &id);
 // A file read as a new list of this account, with a fresh identifier. A file refused, or one
 // more than MaxLists, leaves the lists as they were.
 Result importFile(const QString &path);
+// Keeps a list read from a file, under a new identifier: the list as the user saw it, without
+// reading its file again.
+Result importList(OwnList list);
 
 // Writes `list` to `path` (replacing a file there) so that importFile reads it back equal.
 Result exportFile(const OwnList &list, const QString &path);

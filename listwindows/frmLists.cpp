@@ -1,12 +1,12 @@
 #include "listwindows/frmLists.h"
 
-#include "play/Play.h"
-#include "listwindows/frmListEdit.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
+#include "listwindows/frmListEdit.h"
+#include "play/Play.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -246,7 +246,7 @@ bool frmLists::importAfterConfirming(QWidget *owner, const QString &path)
                 .arg(QDir::toNativeSeparators(path)),
             tr("&Import")))
         return false;
-    const ListStore::Result result = ListStore::importFile(path);
+    const ListStore::Result result = ListStore::importList(list);
     if (!result.ok()) {
         Dialogs::tell(owner, caption, ListStore::describe(result));
         return false;

@@ -159,11 +159,7 @@ Result record(const QString &path, std::chrono::milliseconds wait, const QuizRec
 Result progress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
                 QDate today, QList<TopicProgress> &out)
 {
-    const auto empty = [&] {
-        out.clear();
-        for (const QString &key : topics)
-            out.append(noProgress(key));
-    };
+    const auto empty = [&] { out = noProgress(topics); };
     empty();
     Result result = withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &f) {
         empty();
@@ -208,11 +204,7 @@ Result topics(const QString &path, std::chrono::milliseconds wait, int limit, QS
 Result peekProgress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
                     QDate today, QList<TopicProgress> &out)
 {
-    const auto empty = [&] {
-        out.clear();
-        for (const QString &key : topics)
-            out.append(noProgress(key));
-    };
+    const auto empty = [&] { out = noProgress(topics); };
     empty();
     Result result = peekFile(path, wait, [&](const QSqlDatabase &db, const Found &f) {
         for (TopicProgress &topic : out) {
