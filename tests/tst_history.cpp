@@ -30,6 +30,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The bound the README promises on a text read from the history, stated here as the number
+// promised so that a changed constant fails.
+constexpr int HistoryTextBound = 64;
+
 QDateTime at(int day, int hour = 12, int minute = 0)
 {
     return QDateTime(QDate(2024, 6, day), QTime(hour, minute), Qt::UTC);
@@ -254,9 +258,9 @@ private Q_SLOTS:
             Look look(env.historyFile());
             QCOMPARE(look.value("SELECT max(length(expected) + length(clicked)) FROM wrong_clicks")
                          .toInt(),
-                     2 * Database::TextLimit);
+                     2 * HistoryTextBound);
             QCOMPARE(look.value("SELECT max(length(expected)) FROM practice_pairs").toInt(),
-                     Database::TextLimit);
+                     HistoryTextBound);
             for (int position : {2, 3}) {
                 QVERIFY(look.run(
                     QStringLiteral("INSERT INTO wrong_clicks (quiz, position, expected, clicked) "
@@ -268,8 +272,8 @@ private Q_SLOTS:
         const TopicProgress read = progressOf("NT Books");
         QCOMPARE(read.confusions.size(), 2);
         for (const Confusion &c : read.confusions) {
-            QVERIFY(c.expected.size() <= Database::TextLimit);
-            QVERIFY(c.clicked.size() <= Database::TextLimit);
+            QVERIFY(c.expected.size() <= HistoryTextBound);
+            QVERIFY(c.clicked.size() <= HistoryTextBound);
         }
         // The two differ only past the bound: one confusion, twice.
         QVERIFY(read.confusions.first().expected.startsWith("Jude0000"));
@@ -305,13 +309,13 @@ private Q_SLOTS:
         QList<QuizRecord> all;
         QVERIFY(everything(all).ok());
         QCOMPARE(all.size(), 2);
-        QCOMPARE(all[0].topic, wide.left(Database::TextLimit));
+        QCOMPARE(all[0].topic, wide.left(HistoryTextBound));
         QCOMPARE(all[0].ended, at(7, 9, 30));
         QVERIFY(!all[0].soundOn.has_value());
         QCOMPARE(all[0].timerOn, std::optional(true));
         QCOMPARE(all[0].scoreOn, std::optional(false));
         QCOMPARE(all[0].wrongClicks, (QList<WrongClick>{{"John", "Romans"}}));
-        QCOMPARE(all[1].topic.size(), Database::TextLimit);
+        QCOMPARE(all[1].topic.size(), HistoryTextBound);
         QVERIFY(all[1].topic.startsWith("OT Books0000"));
         QCOMPARE(all[1].ended, at(8, 9, 30));
         QCOMPARE(all[1].score, -5);

@@ -53,6 +53,9 @@ using LearnerList::NameProblem;
 
 namespace {
 
+// The most learners the README promises, as the number promised.
+constexpr int MostLearners = 100;
+
 History::QuizRecord quiz(const QString &topic, int score)
 {
     History::QuizRecord q;
@@ -392,7 +395,7 @@ private Q_SLOTS:
                         .arg(i)
                         .toLatin1();
         QStringList hundred{first};
-        for (int i = 0; i < LearnerList::MaxLearners - 1; ++i)
+        for (int i = 0; i < MostLearners - 1; ++i)
             hundred << QStringLiteral("L%1").arg(i);
         QTest::newRow("too many") << many << hundred;
     }
@@ -411,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(list.learners.first().id, QString::fromLatin1(Learner::First));
         // A save keeps what it could not read: in the file, or whole in a copy beside it.
         const LearnerList::Change added = LearnerList::add(QStringLiteral("Zoë"));
-        if (names.size() >= LearnerList::MaxLearners) {
+        if (names.size() >= MostLearners) {
             QCOMPARE(added.problem, NameProblem::TooMany);
             QCOMPARE(readFile(LearnerList::filePath()), text);
             return;

@@ -342,8 +342,7 @@ private Q_SLOTS:
             QList<OwnList> lists;
             const int howMany = 1 + int(random.bounded(4));
             for (int i = 0; i < howMany; ++i)
-                lists << listOf(OwnLists::MinItems + int(random.bounded(64)),
-                                QStringLiteral("Same title"));
+                lists << listOf(3 + int(random.bounded(64)), QStringLiteral("Same title"));
             std::map<QString, qint32> model;
             for (int quiz = 0; quiz < 15; ++quiz) {
                 const OwnList &list = lists[int(random.bounded(int(lists.size())))];

@@ -44,6 +44,12 @@ Q_DECLARE_METATYPE(ListFile::Fault)
 
 namespace {
 
+// What the README promises of a list file, as the numbers promised: a changed constant fails.
+constexpr int LargestListFile = 64 * 1024;
+constexpr int LongestInstruction = 120;
+constexpr int FewestItems = 3;
+constexpr int MostItems = 66;
+
 #ifndef QUORVANE_GENERATED_CASES
 #define QUORVANE_GENERATED_CASES 300
 #endif
@@ -129,7 +135,7 @@ OwnList randomList(QRandomGenerator &rng, const QString &start = QString())
     list.title = randomText(rng, 20);
     list.instruction = rng.bounded(4) ? randomText(rng, 40) : QString();
     list.pointsPerItem = 1 + int(rng.bounded(100));
-    const int count = OwnLists::MinItems + int(rng.bounded(OwnLists::MaxItems - 2));
+    const int count = FewestItems + int(rng.bounded(MostItems - 2));
     for (int i = 0; i < count; ++i) {
         // After a shared start a tab would be inside the item, where it is refused.
         QString own = randomText(rng, start.isEmpty() ? 12 : 6);
@@ -339,7 +345,7 @@ private Q_SLOTS:
         QTest::newRow("surrogate") << Head + "A\xED\xA0\x80\nB\nC\n" << Fault::NotUtf8 << 6;
         QTest::newRow("UTF-16") << QByteArray("\xFF\xFEQ\0u\0", 6) << Fault::NotUtf8 << 1;
         QTest::newRow("over the cap")
-            << Head + QByteArray(ListFile::MaxBytes, 'x') << Fault::TooLarge << 0;
+            << Head + QByteArray(LargestListFile, 'x') << Fault::TooLarge << 0;
     }
     void refusesAFile()
     {
@@ -630,14 +636,14 @@ private Q_SLOTS:
         }
         // Whole random bytes and one enormous line.
         for (int n = 0; n < 50; ++n) {
-            QByteArray noise(int(rng.bounded(ListFile::MaxBytes + 2)), Qt::Uninitialized);
+            QByteArray noise(int(rng.bounded(LargestListFile + 2)), Qt::Uninitialized);
             for (char &c : noise)
                 c = char(rng.bounded(256));
             (void)ListFile::parse(noise);
         }
-        QCOMPARE(problemOf(Head + QByteArray(ListFile::MaxBytes - Head.size(), 'x')).fault,
+        QCOMPARE(problemOf(Head + QByteArray(LargestListFile - Head.size(), 'x')).fault,
                  Fault::LongItem);
-        QCOMPARE(problemOf(QByteArray(ListFile::MaxBytes, '\n')).fault, Fault::NotAList);
+        QCOMPARE(problemOf(QByteArray(LargestListFile, '\n')).fault, Fault::NotAList);
         QCOMPARE(problemOf(QByteArray(8 << 20, 'x')).fault, Fault::TooLarge);
         QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
     }
@@ -686,7 +692,7 @@ private Q_SLOTS:
         QCOMPARE(std::get<ListFile::Problem>(missing).fault, Fault::Unreadable);
 
         const QString large = folder + QStringLiteral("/large.qvlist");
-        QVERIFY(writeFile(large, Head + QByteArray(ListFile::MaxBytes, '#')));
+        QVERIFY(writeFile(large, Head + QByteArray(LargestListFile, '#')));
         QCOMPARE(std::get<ListFile::Problem>(ListFile::readFile(large)).fault, Fault::TooLarge);
     }
 
@@ -1135,7 +1141,7 @@ private Q_SLOTS:
             for (const QString &item : sample.items)
                 if (!ListSlot::fits(item))
                     wide << item;
-            QVERIFY2(ListFile::length(sample.instruction) <= ListFile::MaxInstructionLength,
+            QVERIFY2(ListFile::length(sample.instruction) <= LongestInstruction,
                      qPrintable(sample.instruction));
         }
         QVERIFY2(wide.isEmpty(), qPrintable(wide.join(QStringLiteral(", "))));
