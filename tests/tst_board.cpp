@@ -127,249 +127,250 @@ private Q_SLOTS:
     // the controls centred, and the whole window on a 1024 x 768 screen.
     void aListBoardOfEverySizeIsLaidOutInRows()
     {
-        for (int n = 3; n <= 66; ++n) // every count a list may have {
+        // Every count a list may have: 3 to 66 items.
+        for (int n = 3; n <= 66; ++n) {
             const auto board = loadedListBoard(listOf(n));
-        const BoardLayout layout = BoardLayout::forItems(n);
-        const QString at = QStringLiteral("%1 items").arg(n);
-        QVERIFY2(board->cb.size() == n, qPrintable(at));
-        QCOMPARE(int(gItemCount), n);
-        const QRect area(QPoint(0, 0), board->client()->size());
-        QCOMPARE(area.size(), Units::toPixels(layout.client));
-        const int columns = n <= 39 ? 5 : 6;
-        QVERIFY2(layout.columns == columns, qPrintable(at));
+            const BoardLayout layout = BoardLayout::forItems(n);
+            const QString at = QStringLiteral("%1 items").arg(n);
+            QVERIFY2(board->cb.size() == n, qPrintable(at));
+            QCOMPARE(int(gItemCount), n);
+            const QRect area(QPoint(0, 0), board->client()->size());
+            QCOMPARE(area.size(), Units::toPixels(layout.client));
+            const int columns = n <= 39 ? 5 : 6;
+            QVERIFY2(layout.columns == columns, qPrintable(at));
 
-        QRect grid;
-        for (int k = 0; k < n; ++k) {
-            const QRect slot = board->cb[k]->geometry();
-            QVERIFY2(area.contains(slot), qPrintable(at));
-            QCOMPARE(slot.size(), Units::toPixels(QSize(1452, 372)));
-            grid |= slot;
-            for (int j = 0; j < k; ++j)
-                QVERIFY2(!board->cb[j]->geometry().intersects(slot), qPrintable(at));
-            for (QWidget *control : controlsOf(*board))
-                QVERIFY2(!control->geometry().intersects(slot), qPrintable(at));
-            if (k > 0) {
-                const QRect before = board->cb[k - 1]->geometry();
-                const bool sameRow = slot.top() == before.top() && slot.left() > before.left();
-                const bool nextRow = k % columns == 0 && slot.top() > before.bottom() &&
-                                     slot.left() == board->cb[0]->geometry().left();
-                QVERIFY2(sameRow != nextRow, qPrintable(at));
-                QCOMPARE(sameRow, k % columns != 0);
+            QRect grid;
+            for (int k = 0; k < n; ++k) {
+                const QRect slot = board->cb[k]->geometry();
+                QVERIFY2(area.contains(slot), qPrintable(at));
+                QCOMPARE(slot.size(), Units::toPixels(QSize(1452, 372)));
+                grid |= slot;
+                for (int j = 0; j < k; ++j)
+                    QVERIFY2(!board->cb[j]->geometry().intersects(slot), qPrintable(at));
+                for (QWidget *control : controlsOf(*board))
+                    QVERIFY2(!control->geometry().intersects(slot), qPrintable(at));
+                if (k > 0) {
+                    const QRect before = board->cb[k - 1]->geometry();
+                    const bool sameRow = slot.top() == before.top() && slot.left() > before.left();
+                    const bool nextRow = k % columns == 0 && slot.top() > before.bottom() &&
+                                         slot.left() == board->cb[0]->geometry().left();
+                    QVERIFY2(sameRow != nextRow, qPrintable(at));
+                    QCOMPARE(sameRow, k % columns != 0);
+                }
             }
+            QCOMPARE(grid.height(),
+                     board->cb[n - 1]->geometry().bottom() - board->cb[0]->geometry().top() + 1);
+            // Centred to the pixel, as twips round to pixels.
+            QVERIFY2(qAbs(grid.left() - (area.width() - 1 - grid.right())) <= 2, qPrintable(at));
+            for (QWidget *control : controlsOf(*board)) {
+                QVERIFY2(area.contains(control->geometry()), qPrintable(at));
+                if (control != board->picRight)
+                    QVERIFY2(!control->geometry().intersects(board->picRight->geometry()),
+                             qPrintable(at));
+                // Nothing of the board lies above the slots' foot but its title, instruction
+                // and the faces, which take the room the last row leaves.
+                if (control != board->lblTitle && control != board->lblInstruct &&
+                    control != board->picRight)
+                    QVERIFY2(control->geometry().top() > grid.bottom(), qPrintable(at));
+            }
+            const QRect buttons = board->cmdLearn->geometry() | board->cmdStart->geometry() |
+                                  board->cmdDone->geometry();
+            QVERIFY2(qAbs(buttons.center().x() - area.center().x()) <= Units::toPixels(120),
+                     qPrintable(at));
+            // At 96 DPI, with room for a title bar and borders.
+            QVERIFY2(layout.client.width() / 15 + 16 <= 1024 &&
+                         layout.client.height() / 15 + 48 <= 768,
+                     qPrintable(at));
         }
-        QCOMPARE(grid.height(),
-                 board->cb[n - 1]->geometry().bottom() - board->cb[0]->geometry().top() + 1);
-        // Centred to the pixel, as twips round to pixels.
-        QVERIFY2(qAbs(grid.left() - (area.width() - 1 - grid.right())) <= 2, qPrintable(at));
-        for (QWidget *control : controlsOf(*board)) {
-            QVERIFY2(area.contains(control->geometry()), qPrintable(at));
-            if (control != board->picRight)
-                QVERIFY2(!control->geometry().intersects(board->picRight->geometry()),
-                         qPrintable(at));
-            // Nothing of the board lies above the slots' foot but its title, instruction
-            // and the faces, which take the room the last row leaves.
-            if (control != board->lblTitle && control != board->lblInstruct &&
-                control != board->picRight)
-                QVERIFY2(control->geometry().top() > grid.bottom(), qPrintable(at));
-        }
-        const QRect buttons =
-            board->cmdLearn->geometry() | board->cmdStart->geometry() | board->cmdDone->geometry();
-        QVERIFY2(qAbs(buttons.center().x() - area.center().x()) <= Units::toPixels(120),
-                 qPrintable(at));
-        // At 96 DPI, with room for a title bar and borders.
-        QVERIFY2(layout.client.width() / 15 + 16 <= 1024 && layout.client.height() / 15 + 48 <= 768,
-                 qPrintable(at));
     }
-}
 
     // The widest lists take six columns, the others five, as the Old Testament books do; a
     // list too short to fill a row is one row, centred.
     void aListBoardsColumnsAndRows_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<int>("rows");
-    QTest::newRow("3") << 3 << 5 << 1;
-    QTest::newRow("5") << 5 << 5 << 1;
-    QTest::newRow("12") << 12 << 5 << 3;
-    QTest::newRow("39, as the OT books") << 39 << 5 << 8;
-    QTest::newRow("40") << 40 << 6 << 7;
-    QTest::newRow("46, the Catholic OT") << 46 << 6 << 8;
-    QTest::newRow("66") << 66 << 6 << 11;
-}
-void aListBoardsColumnsAndRows()
-{
-    QFETCH(int, count);
-    QFETCH(int, columns);
-    QFETCH(int, rows);
-    const BoardLayout layout = BoardLayout::forItems(count);
-    QCOMPARE(layout.columns, columns);
-    QCOMPARE(layout.slot(count - 1).top(), 972 + (rows - 1) * 480);
-    QCOMPARE(layout.slotStep, QSize(1560, 480));
-    QCOMPARE(layout.slotSize, QSize(1452, 372));
-}
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("3") << 3 << 5 << 1;
+        QTest::newRow("5") << 5 << 5 << 1;
+        QTest::newRow("12") << 12 << 5 << 3;
+        QTest::newRow("39, as the OT books") << 39 << 5 << 8;
+        QTest::newRow("40") << 40 << 6 << 7;
+        QTest::newRow("46, the Catholic OT") << 46 << 6 << 8;
+        QTest::newRow("66") << 66 << 6 << 11;
+    }
+    void aListBoardsColumnsAndRows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        const BoardLayout layout = BoardLayout::forItems(count);
+        QCOMPARE(layout.columns, columns);
+        QCOMPARE(layout.slot(count - 1).top(), 972 + (rows - 1) * 480);
+        QCOMPARE(layout.slotStep, QSize(1560, 480));
+        QCOMPARE(layout.slotSize, QSize(1452, 372));
+    }
 
-// Reading order is the order of Tab and of the arrow keys: Tab from a slot goes to the
-// next in reading order, Down to the one below in the same column.
-void aListBoardsKeysWalkItsRows()
-{
-    const auto board = loadedListBoard(listOf(46));
-    board->show();
-    QVERIFY(QTest::qWaitForWindowActive(board.get()));
-    board->cb[4]->setFocus();
-    QTest::keyClick(board->cb[4], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), board->cb[5]);
-    QTest::keyClick(board->cb[5], Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), board->cb[11]);
-    QTest::keyClick(board->cb[11], Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), board->cb[12]);
-    board->cb[45]->setFocus();
-    QTest::keyClick(board->cb[45], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), board->cmdLearn);
-    // Typing finds a slot by the item it shows, as written.
-    board->cmdLearn_Click();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("item41"));
-    QCOMPARE(QApplication::focusWidget(), board->cb[40]);
-}
-
-// A list's texts are shown as written: never translated, never markup, a title too long
-// for the window cut short inside it and heard whole.
-void aListBoardShowsItsTextsAsWritten()
-{
-    OwnList list = listOf(12, QStringLiteral("<b>Kings</b> & Judges"));
-    list.items[0] = QStringLiteral("<i>Genesis</i>");
-    list.items[1] = QStringLiteral("Exodus"); // a topic's item, never translated
-    list.instruction = QStringLiteral("<a href='x'>order</a>");
-    auto board = loadedListBoard(list);
-    QCOMPARE(board->lblTitle->Caption(), list.title);
-    QCOMPARE(board->lblTitle->textFormat(), Qt::PlainText);
-    QCOMPARE(board->lblInstruct->Caption(), list.instruction);
-    board->cmdLearn_Click();
-    QCOMPARE(board->cb[0]->text(), list.items[0]);
-    QCOMPARE(board->cb[1]->text(), list.items[1]);
-    QCOMPARE(board->lblInstruct->Caption(),
-             QStringLiteral("Order is Left to Right, Top to Bottom"));
-    board->cmdLearn_Click();
-    QCOMPARE(board->lblInstruct->Caption(), list.instruction);
-
-    const OwnList longTitle = listOf(5, QString(200, QLatin1Char('W')));
-    board = loadedListBoard(longTitle);
-    const QRect area(QPoint(0, 0), board->client()->size());
-    QVERIFY(area.contains(board->lblTitle->geometry()));
-    QVERIFY(board->lblTitle->Caption().endsWith(QChar(0x2026)));
-    QCOMPARE(board->lblTitle->accessibleName(), longTitle.title);
-}
-
-void aFreshBoardIsIdle()
-{
-    auto board = makeBoard("OT People");
-    verifyIdle(*board);
-}
-
-void learnShowsTheAnswersAndStopClearsThem_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("restored");
-    QTest::newRow("OT Books") << "OT Books"
-                              << "Select the Books in their Correct Order";
-    QTest::newRow("NT Books") << "NT Books"
-                              << "Select the Books in their Correct Order";
-    QTest::newRow("NT Events") << "NT Events"
-                               << "Select the Events in Chronological Order";
-    QTest::newRow("Christ Life") << "Christ Life"
-                                 << "Select the Events in Chronological Order";
-    QTest::newRow("OT People") << "OT People"
-                               << "Select the People in Chronological Order";
-    QTest::newRow("OT Events") << "OT Events"
-                               << "Select the Events in Chronological Order";
-}
-void learnShowsTheAnswersAndStopClearsThem()
-{
-    QFETCH(QString, key);
-    QFETCH(QString, restored);
-    auto board = makeBoard(key);
-    QVERIFY(!gLearning.has_value()); // unset at program start counts as false
-    QTest::mouseClick(board->cmdLearn, Qt::LeftButton);
-    QVERIFY(learning());
-    for (int i = 1; i <= gItemCount; ++i)
-        QCOMPARE(board->cb[i - 1]->text(), gItems(i).Name);
-    QVERIFY(!board->cmdStart->isEnabled());
-    QVERIFY(!board->cmdDone->isEnabled());
-    QCOMPARE(board->cmdLearn->text(), QStringLiteral("Stop"));
-    QCOMPARE(board->lblInstruct->Caption(),
-             QStringLiteral("Order is Left to Right, Top to Bottom"));
-    QVERIFY(board->cb[0]->isEnabled());
-
-    QTest::mouseClick(board->cmdLearn, Qt::LeftButton);
-    QVERIFY(!learning());
-    QCOMPARE(board->lblInstruct->Caption(), restored);
-    verifyIdle(*board);
-}
-
-void learnReadsLeftToRightTopToBottom()
-{
-    auto board = makeBoard("OT Books");
-    board->cmdLearn_Click();
-    QCOMPARE(board->cb[0]->text(), QStringLiteral("Genesis"));
-    QCOMPARE(board->cb[5]->text(), QStringLiteral("Joshua"));
-    QCOMPARE(board->cb[38]->text(), QStringLiteral("Malachi"));
-}
-
-void slotClicksDuringLearnChangeNothing()
-{
-    auto board = makeBoard("NT Books");
-    board->cmdLearn_Click();
-    QTest::mouseClick(board->cb[3], Qt::LeftButton);
-    QCOMPARE(int(gTries), 0);
-    QCOMPARE(board->cb[3]->text(), QStringLiteral("John"));
-    QVERIFY(board->picWrong->isHidden());
-}
-
-void closingDuringLearnGivesAnIdleBoardNextTime()
-{
-    QWidget owner;
-    owner.show();
-    gTopic = QStringLiteral("OT People");
-    onModal<frmNT>([](frmNT *board) {
+    // Reading order is the order of Tab and of the arrow keys: Tab from a slot goes to the
+    // next in reading order, Down to the one below in the same column.
+    void aListBoardsKeysWalkItsRows()
+    {
+        const auto board = loadedListBoard(listOf(46));
+        board->show();
+        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        board->cb[4]->setFocus();
+        QTest::keyClick(board->cb[4], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), board->cb[5]);
+        QTest::keyClick(board->cb[5], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), board->cb[11]);
+        QTest::keyClick(board->cb[11], Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), board->cb[12]);
+        board->cb[45]->setFocus();
+        QTest::keyClick(board->cb[45], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), board->cmdLearn);
+        // Typing finds a slot by the item it shows, as written.
         board->cmdLearn_Click();
-        board->close(); // the close box
-    });
-    Form::showModalWindow<frmNT>(&owner);
-    QVERIFY(!learning());
-    QVERIFY(!gQuizActive);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("item41"));
+        QCOMPARE(QApplication::focusWidget(), board->cb[40]);
+    }
 
-    bool idle = false;
-    QString firstAfterLearn;
-    onModal<frmNT>([&](frmNT *board) {
+    // A list's texts are shown as written: never translated, never markup, a title too long
+    // for the window cut short inside it and heard whole.
+    void aListBoardShowsItsTextsAsWritten()
+    {
+        OwnList list = listOf(12, QStringLiteral("<b>Kings</b> & Judges"));
+        list.items[0] = QStringLiteral("<i>Genesis</i>");
+        list.items[1] = QStringLiteral("Exodus"); // a topic's item, never translated
+        list.instruction = QStringLiteral("<a href='x'>order</a>");
+        auto board = loadedListBoard(list);
+        QCOMPARE(board->lblTitle->Caption(), list.title);
+        QCOMPARE(board->lblTitle->textFormat(), Qt::PlainText);
+        QCOMPARE(board->lblInstruct->Caption(), list.instruction);
+        board->cmdLearn_Click();
+        QCOMPARE(board->cb[0]->text(), list.items[0]);
+        QCOMPARE(board->cb[1]->text(), list.items[1]);
+        QCOMPARE(board->lblInstruct->Caption(),
+                 QStringLiteral("Order is Left to Right, Top to Bottom"));
+        board->cmdLearn_Click();
+        QCOMPARE(board->lblInstruct->Caption(), list.instruction);
+
+        const OwnList longTitle = listOf(5, QString(200, QLatin1Char('W')));
+        board = loadedListBoard(longTitle);
+        const QRect area(QPoint(0, 0), board->client()->size());
+        QVERIFY(area.contains(board->lblTitle->geometry()));
+        QVERIFY(board->lblTitle->Caption().endsWith(QChar(0x2026)));
+        QCOMPARE(board->lblTitle->accessibleName(), longTitle.title);
+    }
+
+    void aFreshBoardIsIdle()
+    {
+        auto board = makeBoard("OT People");
         verifyIdle(*board);
-        idle = !QTest::currentTestFailed();
-        board->cmdLearn_Click();
-        firstAfterLearn = board->cb[0]->text();
-        board->close();
-    });
-    Form::showModalWindow<frmNT>(&owner);
-    QVERIFY(idle);
-    QCOMPARE(firstAfterLearn, QStringLiteral("Adam"));
-}
+    }
 
-void exitUnloadsTheBoard()
-{
-    QWidget owner;
-    owner.show();
-    gTopic = QStringLiteral("NT Events");
-    bool modalOverOwner = false;
-    onModal<frmNT>([&](frmNT *board) {
-        modalOverOwner =
-            board->parentWidget() == &owner && board->windowModality() == Qt::ApplicationModal;
-        QTest::mouseClick(board->cmdDone, Qt::LeftButton);
-    });
-    Form::showModalWindow<frmNT>(&owner);
-    QVERIFY(modalOverOwner);
-    QVERIFY(!gQuizActive);
-    QVERIFY(gLearning.has_value() && !*gLearning);
-}
-}
-;
+    void learnShowsTheAnswersAndStopClearsThem_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("restored");
+        QTest::newRow("OT Books") << "OT Books"
+                                  << "Select the Books in their Correct Order";
+        QTest::newRow("NT Books") << "NT Books"
+                                  << "Select the Books in their Correct Order";
+        QTest::newRow("NT Events") << "NT Events"
+                                   << "Select the Events in Chronological Order";
+        QTest::newRow("Christ Life") << "Christ Life"
+                                     << "Select the Events in Chronological Order";
+        QTest::newRow("OT People") << "OT People"
+                                   << "Select the People in Chronological Order";
+        QTest::newRow("OT Events") << "OT Events"
+                                   << "Select the Events in Chronological Order";
+    }
+    void learnShowsTheAnswersAndStopClearsThem()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, restored);
+        auto board = makeBoard(key);
+        QVERIFY(!gLearning.has_value()); // unset at program start counts as false
+        QTest::mouseClick(board->cmdLearn, Qt::LeftButton);
+        QVERIFY(learning());
+        for (int i = 1; i <= gItemCount; ++i)
+            QCOMPARE(board->cb[i - 1]->text(), gItems(i).Name);
+        QVERIFY(!board->cmdStart->isEnabled());
+        QVERIFY(!board->cmdDone->isEnabled());
+        QCOMPARE(board->cmdLearn->text(), QStringLiteral("Stop"));
+        QCOMPARE(board->lblInstruct->Caption(),
+                 QStringLiteral("Order is Left to Right, Top to Bottom"));
+        QVERIFY(board->cb[0]->isEnabled());
+
+        QTest::mouseClick(board->cmdLearn, Qt::LeftButton);
+        QVERIFY(!learning());
+        QCOMPARE(board->lblInstruct->Caption(), restored);
+        verifyIdle(*board);
+    }
+
+    void learnReadsLeftToRightTopToBottom()
+    {
+        auto board = makeBoard("OT Books");
+        board->cmdLearn_Click();
+        QCOMPARE(board->cb[0]->text(), QStringLiteral("Genesis"));
+        QCOMPARE(board->cb[5]->text(), QStringLiteral("Joshua"));
+        QCOMPARE(board->cb[38]->text(), QStringLiteral("Malachi"));
+    }
+
+    void slotClicksDuringLearnChangeNothing()
+    {
+        auto board = makeBoard("NT Books");
+        board->cmdLearn_Click();
+        QTest::mouseClick(board->cb[3], Qt::LeftButton);
+        QCOMPARE(int(gTries), 0);
+        QCOMPARE(board->cb[3]->text(), QStringLiteral("John"));
+        QVERIFY(board->picWrong->isHidden());
+    }
+
+    void closingDuringLearnGivesAnIdleBoardNextTime()
+    {
+        QWidget owner;
+        owner.show();
+        gTopic = QStringLiteral("OT People");
+        onModal<frmNT>([](frmNT *board) {
+            board->cmdLearn_Click();
+            board->close(); // the close box
+        });
+        Form::showModalWindow<frmNT>(&owner);
+        QVERIFY(!learning());
+        QVERIFY(!gQuizActive);
+
+        bool idle = false;
+        QString firstAfterLearn;
+        onModal<frmNT>([&](frmNT *board) {
+            verifyIdle(*board);
+            idle = !QTest::currentTestFailed();
+            board->cmdLearn_Click();
+            firstAfterLearn = board->cb[0]->text();
+            board->close();
+        });
+        Form::showModalWindow<frmNT>(&owner);
+        QVERIFY(idle);
+        QCOMPARE(firstAfterLearn, QStringLiteral("Adam"));
+    }
+
+    void exitUnloadsTheBoard()
+    {
+        QWidget owner;
+        owner.show();
+        gTopic = QStringLiteral("NT Events");
+        bool modalOverOwner = false;
+        onModal<frmNT>([&](frmNT *board) {
+            modalOverOwner =
+                board->parentWidget() == &owner && board->windowModality() == Qt::ApplicationModal;
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        Form::showModalWindow<frmNT>(&owner);
+        QVERIFY(modalOverOwner);
+        QVERIFY(!gQuizActive);
+        QVERIFY(gLearning.has_value() && !*gLearning);
+    }
+};
 
 QTEST_MAIN(TestBoard)
 #include "tst_board.moc"
