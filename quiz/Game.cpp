@@ -47,6 +47,9 @@ QString nameOf(qint16 order)
 // its best score do not depend on it.
 void recordQuiz()
 {
+    // Untimed rounds are scored by another rule: they are not quizzes as the history counts them.
+    if (gUntimed)
+        return;
     History::QuizRecord quiz;
     quiz.topic = gTopic;
     quiz.ended = services().wallClock();
@@ -131,6 +134,8 @@ void CheckAnswer(Board &board, int index)
     gAccuracy = Rules::accuracyPercent(gRight, gTries);
     board.lblNum->setCaption(Rules::triesText(gRight, gTries));
     board.lblPcent->setCaption(Rules::percentText(gAccuracy));
+    if (gUntimed)
+        board.showUntimedScore();
     board.sayAnswer(right, clicked);
     if (right && gRight == gItemCount)
         EndRound(board);
@@ -138,7 +143,8 @@ void CheckAnswer(Board &board, int index)
 
 std::optional<Best> KeepRoundBest()
 {
-    if (!gScoreOn)
+    // An untimed score, counted without the clock, is never set against the timed bests.
+    if (!gScoreOn || gUntimed)
         return std::nullopt;
     return KeepBest(gTopic, gScore);
 }

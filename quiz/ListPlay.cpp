@@ -1,6 +1,6 @@
 #include "quiz/ListPlay.h"
 
-#include "kit/Form.h"
+#include "quiz/BoardStage.h"
 #include "quiz/GameState.h"
 #include "quiz/ListBoard.h"
 
@@ -18,7 +18,7 @@ void play(QWidget *owner, const OwnList &list)
     Game::gTopic = list.id;
     Game::gPointsPerRight =
         qint16(qBound(0, list.pointsPerItem, int(std::numeric_limits<qint16>::max())));
-    Form::showModalWindow<frmList>(owner, list);
+    BoardStage::open<frmList>(owner, list);
 }
 
 } // namespace ListPlay

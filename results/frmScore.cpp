@@ -114,18 +114,32 @@ void frmScore::ScrollTimer_Timer()
     };
     slide(lblAccuracy, tr("Your Accuracy was %1%").arg(gAccuracy), Units::Black, 924, 1);
     slide(lblTime,
-          gTimerOn ? withCount(tr("Your Time was %n seconds", nullptr, gSeconds), gSeconds)
-                   : tr("The Time option is turned off"),
+          gUntimed   ? tr("Untimed play: no clock ran")
+          : gTimerOn ? withCount(tr("Your Time was %n seconds", nullptr, gSeconds), gSeconds)
+                     : tr("The Time option is turned off"),
           Units::Black, 1362, 2);
+    // Read from afar, the red takes the darker shade that stands out from the grey as much.
     slide(lblScore,
           gScoreOn ? withCount(tr("Your Score was %n points", nullptr, gScore), gScore)
                    : tr("The Score option is turned off"),
-          Units::Red, 1800, 4);
+          strongColours() ? Units::StrongRed : Units::Red, 1800, 4);
+    if (self && gUntimed)
+        showUntimedRule();
     if (!self)
         return;
     if (gScoreOn && m_best)
         showBestScore();
     ScrollTimer->setEnabled(false);
+}
+
+void frmScore::showUntimedRule()
+{
+    // Said where a refused save would be: an untimed round keeps no best to refuse.
+    lblNotSaved->setCaption(withCount(tr("Untimed: a right click scores %n points, a wrong one "
+                                         "takes %n away. No best score is kept.",
+                                         nullptr, gPointsPerRight),
+                                      gPointsPerRight));
+    lblNotSaved->show();
 }
 
 QString frmScore::bestCaption() const

@@ -41,6 +41,7 @@ protected:
 
 private:
     void showBestScore();
+    void showUntimedRule();
     // The caption that names the kept best.
     QString bestCaption() const;
 
