@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+101"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -38,6 +38,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Ohne Zeit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Richtig: %1. Quiz beendet, alle %2 in %3 Versuchen gefunden.</translation>
     </message>
@@ -322,6 +327,24 @@
         <location line="+1"/>
         <source>Ascension</source>
         <translation>Himmelfahrt</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Ein Quiz läuft. Beenden und den Klassenzimmer-Bildschirm verlassen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1350,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1427,7 +1450,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Rules</name>
     <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <location filename="../quiz/Rules.cpp" line="+57"/>
         <source>%1 Right out of %2 Tries</source>
         <translation>%1 richtig, %2 Versuche</translation>
     </message>
@@ -1456,7 +1479,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Punktzahl im Zeitverlauf</translation>
     </message>
@@ -1480,7 +1503,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
     </message>
@@ -1536,7 +1559,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
@@ -1577,12 +1600,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1597,7 +1620,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
@@ -1668,7 +1691,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1801,7 +1824,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
@@ -1891,7 +1914,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
@@ -1973,7 +1996,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
@@ -2014,12 +2037,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2044,7 +2067,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2059,7 +2082,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2144,7 +2167,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2259,6 +2282,22 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Klassenzimmer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>Klassenzimmer-&amp;Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>&amp;Ohne Zeitmessung spielen</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Wähle ein Thema: Lernen oder Quiz</translation>
@@ -2269,7 +2308,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2322,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Klicke diese in ihrer Reihenfolge an</translation>
     </message>
@@ -2409,7 +2448,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2499,7 +2538,7 @@ Open this file with a web browser:
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Den Rekord von %1, %2, vergessen?</translation>
     </message>
@@ -2586,8 +2625,13 @@ Open this file with a web browser:
         <source>Your Accuracy was %1%</source>
         <translation>Deine Genauigkeit: %1%</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Ohne Zeitmessung: keine Uhr lief</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Deine Zeit: %n Sekunde</numerusform>
@@ -2600,7 +2644,7 @@ Open this file with a web browser:
         <translation>Die Zeitmessung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Deine Punktzahl: %n</numerusform>
@@ -2613,7 +2657,15 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Ohne Zeit: Ein richtiger Klick bringt %n Punkt, ein falscher zieht %n ab. Kein Bestwert wird gespeichert.</numerusform>
+            <numerusform>Ohne Zeit: Ein richtiger Klick bringt %n Punkte, ein falscher zieht %n ab. Kein Bestwert wird gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>
@@ -2719,7 +2771,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Wer lernt?</translation>
     </message>
@@ -2757,7 +2809,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Arbeitsblatt drucken</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+101"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -38,6 +38,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Untimed</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Right: %1. Quiz finished, all %2 found in %3 tries.</translation>
     </message>
@@ -322,6 +327,24 @@
         <location line="+1"/>
         <source>Ascension</source>
         <translation>Ascension</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>A quiz is running. Stop it and leave the classroom screen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1350,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1427,7 +1450,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Rules</name>
     <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <location filename="../quiz/Rules.cpp" line="+57"/>
         <source>%1 Right out of %2 Tries</source>
         <translation>%1 Right out of %2 Tries</translation>
     </message>
@@ -1456,7 +1479,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score over time</translation>
     </message>
@@ -1480,7 +1503,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1536,7 +1559,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1577,12 +1600,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1597,7 +1620,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
@@ -1668,7 +1691,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1801,7 +1824,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
@@ -1891,7 +1914,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>empty</translation>
     </message>
@@ -1973,7 +1996,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
@@ -2014,12 +2037,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2044,7 +2067,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2059,7 +2082,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2144,7 +2167,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2259,6 +2282,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;About...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classroom</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>Classroom &amp;Screen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>&amp;Untimed Play</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Select a Topic to Learn or Quiz</translation>
@@ -2269,7 +2308,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2322,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Click these in their order</translation>
     </message>
@@ -2409,7 +2448,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2499,7 +2538,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>
@@ -2586,8 +2625,13 @@ Open this file with a web browser:
         <source>Your Accuracy was %1%</source>
         <translation>Your Accuracy was %1%</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Untimed play: no clock ran</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Your Time was %n seconds</numerusform>
@@ -2600,7 +2644,7 @@ Open this file with a web browser:
         <translation>The Time option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Your Score was %n points</numerusform>
@@ -2613,7 +2657,15 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Untimed: a right click scores %n point, a wrong one takes %n away. No best score is kept.</numerusform>
+            <numerusform>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>
@@ -2719,7 +2771,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Who Is Learning?</translation>
     </message>
@@ -2757,7 +2809,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Print Worksheet</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+101"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Prueba</translation>
@@ -38,6 +38,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sin reloj</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Correcto: %1. Prueba terminada, los %2 encontrados en %3 intentos.</translation>
     </message>
@@ -322,6 +327,24 @@
         <location line="+1"/>
         <source>Ascension</source>
         <translation>Ascensión</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Hay una prueba en curso. ¿Detenerla y salir de la pantalla de clase?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1350,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1427,7 +1450,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Rules</name>
     <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <location filename="../quiz/Rules.cpp" line="+57"/>
         <source>%1 Right out of %2 Tries</source>
         <translation>%1 aciertos, %2 intentos</translation>
     </message>
@@ -1456,7 +1479,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Puntuación a lo largo del tiempo</translation>
     </message>
@@ -1480,7 +1503,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
     </message>
@@ -1536,7 +1559,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
@@ -1577,12 +1600,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1597,7 +1620,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
@@ -1668,7 +1691,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1801,7 +1824,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
@@ -1891,7 +1914,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
@@ -1973,7 +1996,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
@@ -2014,12 +2037,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2044,7 +2067,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2059,7 +2082,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2144,7 +2167,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2259,6 +2282,22 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Clase</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Pantalla de clase</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Juego &amp;sin reloj</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Elige un tema: Estudiar o Prueba</translation>
@@ -2269,7 +2308,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2322,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Haz clic en ellos por orden</translation>
     </message>
@@ -2409,7 +2448,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2499,7 +2538,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>
@@ -2586,8 +2625,13 @@ Abre este archivo con un navegador web:
         <source>Your Accuracy was %1%</source>
         <translation>Tu precisión fue del %1 %</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sin reloj: no se tomó el tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Tu tiempo fue de %n segundo</numerusform>
@@ -2600,7 +2644,7 @@ Abre este archivo con un navegador web:
         <translation>El cronómetro está desactivado</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Tu puntuación fue de %n punto</numerusform>
@@ -2613,7 +2657,15 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sin reloj: un clic correcto suma %n punto, uno equivocado resta %n. No se guarda la mejor puntuación.</numerusform>
+            <numerusform>Sin reloj: un clic correcto suma %n puntos, uno equivocado resta %n. No se guarda la mejor puntuación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>
@@ -2719,7 +2771,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> ¿Quién está aprendiendo?</translation>
     </message>
@@ -2757,7 +2809,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimir hoja de trabajo</translation>
     </message>

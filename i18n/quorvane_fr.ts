@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+101"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -38,6 +38,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sans chrono</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Juste&#xa0;: %1. Quiz terminé, les %2 trouvés en %3 essais.</translation>
     </message>
@@ -322,6 +327,24 @@
         <location line="+1"/>
         <source>Ascension</source>
         <translation>Ascension</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Un quiz est en cours. L’arrêter et quitter l’écran de classe&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1350,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1427,7 +1450,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Rules</name>
     <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <location filename="../quiz/Rules.cpp" line="+57"/>
         <source>%1 Right out of %2 Tries</source>
         <translation>%1 justes sur %2 essais</translation>
     </message>
@@ -1456,7 +1479,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
     </message>
@@ -1480,7 +1503,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1536,7 +1559,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1577,12 +1600,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1597,7 +1620,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
@@ -1668,7 +1691,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1801,7 +1824,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
@@ -1891,7 +1914,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -1973,7 +1996,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2014,12 +2037,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2044,7 +2067,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2059,7 +2082,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2144,7 +2167,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2259,6 +2282,22 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>À &amp;propos...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Écran de classe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Jeu &amp;sans chronomètre</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Choisissez un thème à étudier</translation>
@@ -2269,7 +2308,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2322,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -2409,7 +2448,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2499,7 +2538,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -2586,8 +2625,13 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <source>Your Accuracy was %1%</source>
         <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sans chronomètre&#xa0;: aucun temps pris</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Votre temps&#xa0;: %n seconde</numerusform>
@@ -2600,7 +2644,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le chronomètre est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Votre score&#xa0;: %n point</numerusform>
@@ -2613,7 +2657,15 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sans chrono&#xa0;: un bon clic rapporte %n point, un mauvais en retire %n. Aucun meilleur score n’est gardé.</numerusform>
+            <numerusform>Sans chrono&#xa0;: un bon clic rapporte %n points, un mauvais en retire %n. Aucun meilleur score n’est gardé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>
@@ -2719,7 +2771,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
@@ -2757,7 +2809,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimer une fiche d&apos;exercices</translation>
     </message>

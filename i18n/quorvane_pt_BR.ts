@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+101"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Testar</translation>
@@ -38,6 +38,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sem cronômetro</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Certo: %1. Teste concluído, todos os %2 encontrados em %3 tentativas.</translation>
     </message>
@@ -322,6 +327,24 @@
         <location line="+1"/>
         <source>Ascension</source>
         <translation>Ascensão</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Há um teste em andamento. Pará-lo e sair da tela de sala de aula?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1350,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1427,7 +1450,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Rules</name>
     <message>
-        <location filename="../quiz/Rules.cpp" line="+51"/>
+        <location filename="../quiz/Rules.cpp" line="+57"/>
         <source>%1 Right out of %2 Tries</source>
         <translation>%1 Certos, %2 Tentativas</translation>
     </message>
@@ -1456,7 +1479,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Pontuação ao longo do tempo</translation>
     </message>
@@ -1480,7 +1503,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
     </message>
@@ -1536,7 +1559,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
     </message>
@@ -1577,12 +1600,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-138"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Salvar como CSV...</translation>
     </message>
@@ -1597,7 +1620,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+89"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>
@@ -1668,7 +1691,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+19"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1801,7 +1824,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nova lista</translation>
     </message>
@@ -1891,7 +1914,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vazio</translation>
     </message>
@@ -1973,7 +1996,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
     </message>
@@ -2014,12 +2037,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -2044,7 +2067,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -2059,7 +2082,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Editar uma &amp;cópia...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copiar para minhas listas</translation>
     </message>
@@ -2144,7 +2167,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2259,6 +2282,22 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Sala de aula</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Tela de sala de aula</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Jogar &amp;sem cronômetro</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Escolha o que Estudar ou Testar</translation>
@@ -2269,7 +2308,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+295"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2322,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
     </message>
@@ -2409,7 +2448,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2499,7 +2538,7 @@ Abra este arquivo com um navegador da web:
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Esquecer a melhor pontuação de %1, %2?</translation>
     </message>
@@ -2586,8 +2625,13 @@ Abra este arquivo com um navegador da web:
         <source>Your Accuracy was %1%</source>
         <translation>Sua Precisão foi de %1%</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sem cronômetro: tempo não medido</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Seu tempo foi %n segundo</numerusform>
@@ -2600,7 +2644,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Cronômetro está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Sua pontuação foi %n ponto</numerusform>
@@ -2613,7 +2657,15 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+17"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sem cronômetro: um clique certo vale %n ponto, um errado tira %n. Nenhum recorde é guardado.</numerusform>
+            <numerusform>Sem cronômetro: um clique certo vale %n pontos, um errado tira %n. Nenhum recorde é guardado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>
@@ -2719,7 +2771,7 @@ com o assunto &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Quem está aprendendo?</translation>
     </message>
@@ -2757,7 +2809,7 @@ com o assunto &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimir folha de exercícios</translation>
     </message>

@@ -1,0 +1,130 @@
+// Drives the classroom screen on an X server and takes screenshots of the whole screen at the
+// moments worth looking at: a board in Learn, the same in a quiz, the question Esc asks in a
+// quiz, the results window over it, an untimed round's results, and a list's board of 46
+// items. Not a test: run it under Xvfb at the size to look at, e.g.
+//   xvfb-run -s "-screen 0 1920x1080x24" build/tests/quorvane_classroom_shots /tmp/shots
+// QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that language.
+#include "app/Language.h"
+#include "app/frmMain.h"
+#include "kit/Label.h"
+#include "kit/Timer.h"
+#include "lists/ListStore.h"
+#include "quiz/Board.h"
+#include "quiz/Game.h"
+#include "quiz/ListBoard.h"
+#include "quiz/ListPlay.h"
+#include "results/frmScore.h"
+#include "tests/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+using namespace Game;
+
+namespace {
+
+QString folder;
+
+void shoot(const QString &name)
+{
+    QTest::qWait(600);
+    QProcess::execute(QStringLiteral("import"),
+                      {QStringLiteral("-window"), QStringLiteral("root"),
+                       QDir(folder).filePath(name + QStringLiteral(".png"))});
+}
+
+// Plays the open board's quiz to its end, the results window shot once its lines are in.
+void finish(Board *board, TestEnvironment &env, const QString &results)
+{
+    onModal<frmScore>([results](frmScore *window) {
+        QTRY_VERIFY_WITH_TIMEOUT(!window->ScrollTimer->Enabled(), 30000);
+        shoot(results);
+        window->cmdOK_Click();
+    });
+    while (gQuizActive) {
+        env.clock += 1.0;
+        board->Timer1_Timer();
+        QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    TestEnvironment env;
+    env.reset();
+    services().sleep = [](int milliseconds) { QThread::msleep(ulong(milliseconds)); };
+    const QString language = qEnvironmentVariable("QUORVANE_LANGUAGE");
+    if (!language.isEmpty())
+        Language::install(language);
+    gSoundOn = false;
+    gTimerOn = gScoreOn = true;
+
+    auto *main = new frmMain;
+    main->Show();
+    QTest::qWait(300);
+    main->mnuClassroomScreen->trigger();
+
+    onModal<frmOT>([&](frmOT *board) {
+        board->cmdLearn_Click();
+        shoot(QStringLiteral("classroom-learn"));
+        board->cmdLearn_Click();
+        board->cmdStart_Click();
+        for (int i = 0; i < 5; ++i) {
+            env.clock += 2.0;
+            board->Timer1_Timer();
+            QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+        }
+        QTest::mouseClick(board->cb[gItems(gRight + 2).Slot - 1], Qt::LeftButton);
+        env.clock += 2.0;
+        board->Timer1_Timer();
+        shoot(QStringLiteral("classroom-quiz"));
+        onModal<QMessageBox>([](QMessageBox *box) {
+            shoot(QStringLiteral("classroom-question"));
+            for (QAbstractButton *b : box->buttons()) {
+                if (box->buttonRole(b) == QMessageBox::NoRole)
+                    b->click();
+            }
+        });
+        QTest::keyClick(board, Qt::Key_Escape);
+        finish(board, env, QStringLiteral("classroom-results"));
+        QTest::keyClick(board, Qt::Key_Escape);
+    });
+    QTest::mouseClick(main->cmdOTBooks, Qt::LeftButton);
+
+    main->mnuUntimed->trigger();
+    onModal<frmNT>([&](frmNT *board) {
+        board->cmdStart_Click();
+        QTest::mouseClick(board->cb[gItems(2).Slot - 1], Qt::LeftButton);
+        QTest::mouseClick(board->cb[gItems(1).Slot - 1], Qt::LeftButton);
+        shoot(QStringLiteral("classroom-untimed"));
+        finish(board, env, QStringLiteral("classroom-untimed-results"));
+        QTest::keyClick(board, Qt::Key_Escape);
+    });
+    QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+    main->mnuUntimed->trigger();
+
+    // The largest sample list, 46 books, in Learn.
+    QList<OwnList> samples = ListStore::samples();
+    std::sort(samples.begin(), samples.end(),
+              [](const OwnList &a, const OwnList &b) { return a.items.size() > b.items.size(); });
+    onModal<frmList>([&](frmList *board) {
+        board->cmdLearn_Click();
+        shoot(QStringLiteral("classroom-list"));
+        board->cmdLearn_Click();
+        QTest::keyClick(board, Qt::Key_F11);
+    });
+    ListPlay::play(main, samples.first());
+
+    main->cmdQuit_Click();
+    return 0;
+}
