@@ -136,7 +136,8 @@ void Form::scaleControls()
     controls.removeIf([this](const QWidget *w) { return w->window() != this; });
     controls.prepend(this);
     for (QWidget *w : std::as_const(controls)) {
-        if (!w->testAttribute(Qt::WA_SetFont))
+        // The window's own font counts as set: the controls that take it are enlarged with it.
+        if (!w->testAttribute(Qt::WA_SetFont) && w != this)
             continue;
         QVariant base = w->property(BaseFontProperty);
         if (!base.isValid()) {

@@ -18,9 +18,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 
@@ -33,9 +36,11 @@ QString folder;
 void shoot(const QString &name)
 {
     QTest::qWait(600);
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"),
-                       QDir(folder).filePath(name + QStringLiteral(".png"))});
+    // The whole screen, as `import -window root` takes it, where ImageMagick is at hand.
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), file}) != 0)
+        QGuiApplication::primaryScreen()->grabWindow(0).save(file);
 }
 
 // Plays the open board's quiz to its end, the results window shot once its lines are in.
@@ -49,8 +54,15 @@ void finish(Board *board, TestEnvironment &env, const QString &results)
     while (gQuizActive) {
         env.clock += 1.0;
         board->Timer1_Timer();
-        QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+        board->cb_Click(gItems(gRight + 1).Slot - 1);
     }
+}
+
+// Esc on the classroom screen.
+void leave(QWidget *board)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(board, &press);
 }
 
 } // namespace
@@ -82,9 +94,9 @@ int main(int argc, char **argv)
         for (int i = 0; i < 5; ++i) {
             env.clock += 2.0;
             board->Timer1_Timer();
-            QTest::mouseClick(board->cb[gItems(gRight + 1).Slot - 1], Qt::LeftButton);
+            board->cb_Click(gItems(gRight + 1).Slot - 1);
         }
-        QTest::mouseClick(board->cb[gItems(gRight + 2).Slot - 1], Qt::LeftButton);
+        board->cb_Click(gItems(gRight + 2).Slot - 1);
         env.clock += 2.0;
         board->Timer1_Timer();
         shoot(QStringLiteral("classroom-quiz"));
@@ -95,22 +107,22 @@ int main(int argc, char **argv)
                     b->click();
             }
         });
-        QTest::keyClick(board, Qt::Key_Escape);
+        leave(board);
         finish(board, env, QStringLiteral("classroom-results"));
-        QTest::keyClick(board, Qt::Key_Escape);
+        leave(board);
     });
-    QTest::mouseClick(main->cmdOTBooks, Qt::LeftButton);
+    main->cmdOTBooks_Click();
 
     main->mnuUntimed->trigger();
     onModal<frmNT>([&](frmNT *board) {
         board->cmdStart_Click();
-        QTest::mouseClick(board->cb[gItems(2).Slot - 1], Qt::LeftButton);
-        QTest::mouseClick(board->cb[gItems(1).Slot - 1], Qt::LeftButton);
+        board->cb_Click(gItems(2).Slot - 1);
+        board->cb_Click(gItems(1).Slot - 1);
         shoot(QStringLiteral("classroom-untimed"));
         finish(board, env, QStringLiteral("classroom-untimed-results"));
-        QTest::keyClick(board, Qt::Key_Escape);
+        leave(board);
     });
-    QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+    main->cmdNTBooks_Click();
     main->mnuUntimed->trigger();
 
     // The largest sample list, 46 books, in Learn.
@@ -121,7 +133,7 @@ int main(int argc, char **argv)
         board->cmdLearn_Click();
         shoot(QStringLiteral("classroom-list"));
         board->cmdLearn_Click();
-        QTest::keyClick(board, Qt::Key_F11);
+        leave(board);
     });
     ListPlay::play(main, samples.first());
 
