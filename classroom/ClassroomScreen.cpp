@@ -55,9 +55,18 @@ ClassroomScreen::ClassroomScreen(Board &board) : QObject(&board), m_board(board)
     // keys are looked at before any control of the board takes them.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *gone) {
-        if (gone == m_screen)
-            m_screen = nullptr;
-        // Once the toolkit has moved the window off the screen that went.
+        if (gone != m_screen)
+            return;
+        // The board goes to a screen that remains, once the toolkit is done with the one that
+        // went; whatever runs on it goes on.
+        QScreen *remaining = nullptr;
+        for (QScreen *screen : QGuiApplication::screens()) {
+            if (screen != gone) {
+                remaining = screen;
+                break;
+            }
+        }
+        follow(remaining);
         QTimer::singleShot(0, this, [this] { fitToScreen(); });
     });
 }

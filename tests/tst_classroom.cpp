@@ -426,6 +426,58 @@ private Q_SLOTS:
         QCOMPARE(board->outerGeometry(), second);
     }
 
+    // With a projector beside the computer's screen (tst_classroom_two_screens gives the suite
+    // two), the board fills the screen the main window is on; when that screen goes away in the
+    // middle of a quiz, the board moves to the one that remains and the quiz goes on.
+    void aSecondScreenIsFilledAndLeftWhenItGoes()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("one screen only: run as tst_classroom_two_screens");
+        QScreen *first = screens[0];
+        QScreen *projector = screens[1];
+        QPointer<frmMain> main = new frmMain;
+        main->Show();
+        // The teacher drags the main window onto the projector.
+        main->move(projector->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(main->screen(), projector);
+        main->mnuClassroomScreen->trigger();
+        bool followed = false;
+        onModal<frmNT>([&](frmNT *board) {
+            QCOMPARE(board->outerGeometry(), projector->geometry());
+            QVERIFY(std::abs(board->scale() - ClassroomLayout::place(board->clientSizeTwips(),
+                                                                     projector->size(),
+                                                                     Units::twipsPerPixel())
+                                                  .scale) < 1e-9);
+            QTest::mouseClick(board->cmdStart, Qt::LeftButton);
+            QTest::mouseClick(board->cb[gItems(1).Slot - 1], Qt::LeftButton);
+            QStringList shuffled;
+            for (const QPushButton *slot : std::as_const(board->cb))
+                shuffled << slot->text();
+            // The projector is unplugged.
+            Q_EMIT qApp->screenRemoved(projector);
+            QTRY_COMPARE(board->outerGeometry(), first->geometry());
+            QVERIFY(std::abs(board->scale() - ClassroomLayout::place(board->clientSizeTwips(),
+                                                                     first->size(),
+                                                                     Units::twipsPerPixel())
+                                                  .scale) < 1e-9);
+            QVERIFY(gQuizActive);
+            QStringList now;
+            for (const QPushButton *slot : std::as_const(board->cb))
+                now << slot->text();
+            QCOMPARE(now, shuffled);
+            QTest::mouseClick(board->cb[gItems(2).Slot - 1], Qt::LeftButton);
+            QCOMPARE(gRight, qint16(2));
+            followed = true;
+            board->cmdStart_Click();
+            QTest::mouseClick(board->cmdDone, Qt::LeftButton);
+        });
+        QTest::mouseClick(main->cmdNTBooks, Qt::LeftButton);
+        QVERIFY(followed);
+        main->cmdQuit_Click();
+        QTRY_VERIFY(main.isNull());
+    }
+
     // Esc and F11 leave the classroom screen. An idle board or Learn closes at once; a quiz asks
     // first, and No keeps it exactly where it was, Yes ends it without results.
     void leavingTakesAKey_data()
