@@ -2,7 +2,7 @@
 
 #include "base/Product.h"
 #include "classroom/ClassroomLayout.h"
-#include "kit/Fonts.h"
+#include "kit/Dialogs.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
 #include "quiz/Board.h"
@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -150,24 +149,17 @@ bool ClassroomScreen::eventFilter(QObject *watched, QEvent *event)
 
 bool ClassroomScreen::leave()
 {
-    if (m_question)
+    if (m_asking)
         return false;
     if (Game::gQuizActive) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral(" ") + QLatin1String(Product::Name),
-                        tr("A quiz is running. Stop it and leave the classroom screen?"),
-                        QMessageBox::NoButton, &m_board);
-        box.setTextFormat(Qt::PlainText);
-        QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(tr("&No"), QMessageBox::NoRole);
-        // Enter alone, Esc or the close box keep the quiz.
-        box.setDefaultButton(no);
-        box.setEscapeButton(no);
-        QFont font = Fonts::font("MS Sans Serif", 8);
-        font.setPointSizeF(font.pointSizeF() * m_board.scale());
-        box.setFont(font);
-        m_question = &box;
-        box.exec();
-        if (box.clickedButton() != yes)
+        // Only one question at a time, however often the keys are pressed.
+        m_asking = true;
+        const bool yes =
+            Dialogs::ask(&m_board, QLatin1String(Product::Name),
+                         tr("A quiz is running. Stop it and leave the classroom screen?"),
+                         tr("&Yes"), tr("&No"));
+        m_asking = false;
+        if (!yes)
             return false;
         // The quiz may have ended while the question waited.
         if (Game::gQuizActive)

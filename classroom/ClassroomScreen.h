@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -32,9 +31,6 @@ public:
     // runs, whose No keeps the quiz. True when it closed.
     bool leave();
 
-    // The question; shown over the board while it waits for an answer.
-    QMessageBox *question() const { return m_question; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -44,6 +40,6 @@ private:
 
     Board &m_board;
     QPointer<QScreen> m_screen;
-    QPointer<QMessageBox> m_question;
+    bool m_asking = false;
     QMetaObject::Connection m_resized;
 };

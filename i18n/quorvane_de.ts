@@ -332,17 +332,17 @@
 <context>
     <name>ClassroomScreen</name>
     <message>
-        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
         <source>A quiz is running. Stop it and leave the classroom screen?</source>
         <translation>Ein Quiz läuft. Beenden und den Klassenzimmer-Bildschirm verlassen?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;No</source>
         <translation>&amp;Nein</translation>
     </message>
@@ -2283,7 +2283,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+4"/>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Classroom</source>
         <translation>&amp;Klassenzimmer</translation>
     </message>

@@ -332,17 +332,17 @@
 <context>
     <name>ClassroomScreen</name>
     <message>
-        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
         <source>A quiz is running. Stop it and leave the classroom screen?</source>
         <translation>A quiz is running. Stop it and leave the classroom screen?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
@@ -2283,7 +2283,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+4"/>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Classroom</source>
         <translation>&amp;Classroom</translation>
     </message>

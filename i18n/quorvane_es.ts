@@ -332,17 +332,17 @@
 <context>
     <name>ClassroomScreen</name>
     <message>
-        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
         <source>A quiz is running. Stop it and leave the classroom screen?</source>
         <translation>Hay una prueba en curso. ¿Detenerla y salir de la pantalla de clase?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
@@ -2283,7 +2283,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+4"/>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Classroom</source>
         <translation>&amp;Clase</translation>
     </message>

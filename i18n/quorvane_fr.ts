@@ -332,17 +332,17 @@
 <context>
     <name>ClassroomScreen</name>
     <message>
-        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
         <source>A quiz is running. Stop it and leave the classroom screen?</source>
         <translation>Un quiz est en cours. L’arrêter et quitter l’écran de classe&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;No</source>
         <translation>&amp;Non</translation>
     </message>
@@ -2283,7 +2283,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+4"/>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Classroom</source>
         <translation>&amp;Classe</translation>
     </message>

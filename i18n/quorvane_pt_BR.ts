@@ -332,17 +332,17 @@
 <context>
     <name>ClassroomScreen</name>
     <message>
-        <location filename="../classroom/ClassroomScreen.cpp" line="+117"/>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
         <source>A quiz is running. Stop it and leave the classroom screen?</source>
         <translation>Há um teste em andamento. Pará-lo e sair da tela de sala de aula?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Yes</source>
         <translation>&amp;Sim</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>&amp;No</source>
         <translation>&amp;Não</translation>
     </message>
@@ -2283,7 +2283,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+4"/>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>&amp;Classroom</source>
         <translation>&amp;Sala de aula</translation>
     </message>

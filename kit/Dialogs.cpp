@@ -1,6 +1,7 @@
 #include "kit/Dialogs.h"
 
 #include "kit/Fonts.h"
+#include "kit/Units.h"
 #include "platform/X11Window.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
+
 namespace Dialogs {
 
 namespace {
@@ -17,12 +20,29 @@ namespace {
 // The program's own look, which the toolkit's stock dialogs would not have: the windows' font,
 // and plain buttons, without the desktop's stock icons, as large as the other windows' and
 // wider where their text needs it.
+// Over an enlarged window (the classroom screen's) a dialog is enlarged as much.
+double scaleOver(const QWidget *dialog)
+{
+    return dialog->parentWidget() ? Units::scaleOf(dialog->parentWidget()) : 1.0;
+}
+
+void lookPlain(QPushButton *button, double scale)
+{
+    button->setIcon(QIcon());
+    button->setMinimumWidth(int(std::lround(ButtonSize.width() * scale)));
+    button->setFixedHeight(int(std::lround(ButtonSize.height() * scale)));
+}
+
 void lookOurs(QWidget *dialog)
 {
-    dialog->setFont(Fonts::font("MS Sans Serif", 8));
+    const double scale = scaleOver(dialog);
+    QFont font = Fonts::font("MS Sans Serif", 8);
+    if (scale != 1.0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    dialog->setFont(font);
     const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
     for (QPushButton *button : buttons)
-        lookPlain(button);
+        lookPlain(button, scale);
 }
 
 // Every caption of the program stands one blank from the title bar's edge.
@@ -118,6 +138,22 @@ bool confirm(QWidget *owner, const QString &caption, const QString &question, co
     return box.clickedButton() == yes;
 }
 
+bool ask(QWidget *owner, const QString &caption, const QString &question, const QString &yesText,
+         const QString &noText)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(captionOf(caption));
+    box.setText(question);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    showAsPlainText(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void tell(QWidget *owner, const QString &caption, const QString &text)
 {
     Owned<QMessageBox> box(ownerOf(owner));
@@ -179,9 +215,7 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
 
 void lookPlain(QPushButton *button)
 {
-    button->setIcon(QIcon());
-    button->setMinimumWidth(ButtonSize.width());
-    button->setFixedHeight(ButtonSize.height());
+    lookPlain(button, 1.0);
 }
 
 } // namespace Dialogs

@@ -521,6 +521,9 @@ private Q_SLOTS:
                     shuffled << slot->text();
                 onModal<QMessageBox>([&](QMessageBox *box) {
                     wasAsked = true;
+                    // Enlarged with the board it stands over, to be read from afar too.
+                    QVERIFY(std::abs(box->font().pointSizeF() - 8 * board->scale()) < 0.01);
+                    QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
                     const QList<QAbstractButton *> buttons = box->buttons();
                     for (QAbstractButton *b : buttons) {
                         const bool yes = box->buttonRole(b) == QMessageBox::YesRole;
