@@ -90,7 +90,13 @@ private:
         if (!screen)
             return;
         const QRect room = screen->availableGeometry();
-        const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : room;
+        QRect over = owner && owner->isVisible() ? owner->frameGeometry() : room;
+        // A frame is never smaller than what it frames: a window manager that has not yet
+        // said where the owner's frame is (openbox, for a window filling the screen) leaves a
+        // frame of a pixel.
+        if (owner && owner->isVisible() &&
+            (over.width() < owner->width() || over.height() < owner->height()))
+            over = owner->geometry();
         const QSize outer = this->geometry().marginsAdded(m_frame).size();
         QPoint at(over.x() + (over.width() - outer.width()) / 2,
                   over.y() + (over.height() - outer.height()) / 2);
