@@ -1,7 +1,7 @@
 // Drives the classroom screen on an X server and takes screenshots of the whole screen at the
-// moments worth looking at: a board in Learn, the same in a quiz, the question Esc asks in a
-// quiz, the results window over it, an untimed round's results, and a list's board of 46
-// items. Not a test: run it under Xvfb at the size to look at, e.g.
+// moments worth looking at: the Classroom menu, a board in Learn, the same in a quiz, the question
+// Esc asks in a quiz, the results window over it, an untimed round's results, and a list's board of
+// 46 items. Not a test: run it under Xvfb at the size to look at, e.g.
 //   xvfb-run -s "-screen 0 1920x1080x24" build/tests/quorvane_classroom_shots /tmp/shots
 // QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that language.
 #include "app/Language.h"
@@ -20,12 +20,15 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace Game;
 
@@ -84,6 +87,12 @@ int main(int argc, char **argv)
     auto *main = new frmMain;
     main->Show();
     QTest::qWait(300);
+    // The Classroom menu open at the end of the main window's menu bar.
+    QTimer::singleShot(300, main, [main] {
+        shoot(QStringLiteral("classroom-menu"));
+        main->mnuClassroom->close();
+    });
+    main->cmdClassroomMenu->showMenu();
     main->mnuClassroomScreen->trigger();
 
     onModal<frmOT>([&](frmOT *board) {
