@@ -5,6 +5,7 @@
 #include "app/frmLanguage.h"
 #include "app/frmSupport.h"
 #include "base/Product.h"
+#include "classroom/ClassroomScreen.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -19,6 +20,8 @@
 #include "play/Play.h"
 #include "progress/frmClassProgress.h"
 #include "progress/frmProgress.h"
+#include "quiz/Board.h"
+#include "quiz/BoardStage.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -35,6 +38,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <array>
@@ -123,6 +127,24 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     mnuLanguage = mnuHelp->addAction(tr("Switch Application &Language..."));
     mnuDash = mnuHelp->addSeparator();
     mnu_About = mnuHelp->addAction(tr("&About..."));
+    // The program's own additions stand after the Parts' menus, at the end of the bar, which
+    // keeps the Parts' three menus as its own.
+    cmdClassroomMenu = new QToolButton(menuBar);
+    cmdClassroomMenu->setText(tr("&Classroom"));
+    cmdClassroomMenu->setAutoRaise(true);
+    // A menu's title, not a stop on the way through the topic buttons.
+    cmdClassroomMenu->setFocusPolicy(Qt::NoFocus);
+    cmdClassroomMenu->setPopupMode(QToolButton::InstantPopup);
+    cmdClassroomMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    mnuClassroom = new QMenu(tr("&Classroom"), cmdClassroomMenu);
+    cmdClassroomMenu->setMenu(mnuClassroom);
+    menuBar->setCornerWidget(cmdClassroomMenu, Qt::TopRightCorner);
+    mnuClassroomScreen = checkItem(mnuClassroom, tr("Classroom &Screen"));
+    // F11, as desktops fill the screen with it; on the classroom screen it leaves again. The
+    // window holds the item too, so that its key works while the menu is closed.
+    mnuClassroomScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    addAction(mnuClassroomScreen);
+    mnuUntimed = checkItem(mnuClassroom, tr("&Untimed Play"));
     setMenuBar(menuBar);
     setClientSize(5748, 4116);
 
@@ -169,6 +191,17 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     connect(mnuSupport, &QAction::triggered, this, &frmMain::mnuSupport_Click);
     connect(mnuLanguage, &QAction::triggered, this, &frmMain::mnuLanguage_Click);
     connect(mnu_About, &QAction::triggered, this, &frmMain::mnu_About_Click);
+    connect(mnuUntimed, &QAction::triggered, this, &frmMain::mnuUntimed_Click);
+    // Every board opened from here, a topic's or a list's, goes where the Classroom menu says.
+    // Both choices are the room's of the moment: they hold until taken back, and are not kept
+    // when the program ends.
+    QPointer<frmMain> self(this);
+    BoardStage::set([self](Board &board) {
+        if (self && self->mnuClassroomScreen->isChecked())
+            ClassroomScreen::show(board);
+        else
+            board.ShowModal();
+    });
     // Enter and keypad Enter press the focused button, as Space does and as in every other window
     // of the program; no button is the default, so Enter does nothing elsewhere.
     setEnterPressesFocusedButton(true);
@@ -198,6 +231,7 @@ void frmMain::Form_Load()
     }
     GetRegSettings();
     showChecks();
+    mnuUntimed->setChecked(gUntimed);
     showLearner();
     // A list file the program was started with is offered once the window is up, so that the
     // question stands over the window it belongs to.
@@ -441,4 +475,9 @@ void frmMain::mnuLanguage_Click()
 void frmMain::mnu_About_Click()
 {
     showModalWindow<frmAbout>(this);
+}
+
+void frmMain::mnuUntimed_Click()
+{
+    gUntimed = mnuUntimed->isChecked();
 }

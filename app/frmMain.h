@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 
 // The main window: the six topic buttons, Exit, and the File, Options and Help menus. It is
 // the program's last window; closing it in any way saves the options and ends the program.
@@ -62,6 +63,12 @@ public:
     QAction *mnuLanguage = nullptr;
     QAction *mnuDash = nullptr;
     QAction *mnu_About = nullptr;
+    // The program's own additions, after the menus above: the classroom screen (F11) and
+    // untimed play, under a title at the end of the bar.
+    QToolButton *cmdClassroomMenu = nullptr;
+    QMenu *mnuClassroom = nullptr;
+    QAction *mnuClassroomScreen = nullptr;
+    QAction *mnuUntimed = nullptr;
 
     void GetRegSettings();
     // The caption and the Change Learner item, as the learners now stand.
@@ -91,6 +98,7 @@ public:
     void mnuSupport_Click();
     void mnuLanguage_Click();
     void mnu_About_Click();
+    void mnuUntimed_Click();
 
 protected:
     void Form_Load() override;

@@ -29,6 +29,10 @@ struct FinishedRound
     bool soundOn = true;
     bool timerOn = true;
     bool scoreOn = true;
+    // Played without a clock, scored by right and wrong clicks alone: never set against the
+    // timed bests, and no quiz as the history counts them.
+    bool untimed = false;
+    int pointsPerRight = 0;
     QList<Miss> wrongClicks; // in the order they were made
 
     // The item at `place` (1 for the first), or nothing for a place the round does not have.

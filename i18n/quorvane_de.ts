@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+60"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Dieses Quiz wurde nicht gespeichert, auch nicht seine Punktzahl: Dieser Lernende wurde auf diesem Computer entfernt, während das Quiz lief.</translation>
     </message>
@@ -43,6 +43,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Ohne Zeit</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Richtig: %1. Quiz beendet, alle %2 in %3 Versuchen gefunden.</translation>
     </message>
@@ -330,9 +335,27 @@
     </message>
 </context>
 <context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Ein Quiz läuft. Beenden und den Klassenzimmer-Bildschirm verlassen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+222"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -500,7 +523,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <location filename="../lists/ListStore.cpp" line="+493"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entferne eine Liste, die du nicht mehr brauchst, um Platz zu schaffen.</translation>
     </message>
@@ -1457,7 +1480,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Rules</name>
     <message numerus="yes">
-        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <location filename="../quiz/Rules.cpp" line="+60"/>
         <source>%n Right</source>
         <comment>the right clicks so far</comment>
         <translation>
@@ -2197,7 +2220,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+103"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2312,6 +2335,22 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Klassenzimmer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>Klassenzimmer-&amp;Bildschirm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>&amp;Ohne Zeitmessung spielen</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Wähle ein Thema: Lernen oder Quiz</translation>
@@ -2322,7 +2361,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+286"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2639,8 +2678,13 @@ Open this file with a web browser:
         <source>Your Accuracy was %1%</source>
         <translation>Deine Genauigkeit: %1&#xa0;%</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Ohne Zeitmessung: keine Uhr lief</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Deine Zeit: %n Sekunde</numerusform>
@@ -2653,7 +2697,7 @@ Open this file with a web browser:
         <translation>Die Zeitmessung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Deine Punktzahl: %n</numerusform>
@@ -2666,7 +2710,15 @@ Open this file with a web browser:
         <translation>Die Punktzählung ist aus</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Ohne Zeit: Ein richtiger Klick bringt %n Punkt, ein falscher zieht %n ab. Kein Bestwert wird gespeichert.</numerusform>
+            <numerusform>Ohne Zeit: Ein richtiger Klick bringt %n Punkte, ein falscher zieht %n ab. Kein Bestwert wird gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Rekord: %n Punkt</numerusform>

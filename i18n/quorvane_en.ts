@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+60"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</translation>
     </message>
@@ -43,6 +43,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Untimed</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Right: %1. Quiz finished, all %2 found in %3 tries.</translation>
     </message>
@@ -330,9 +335,27 @@
     </message>
 </context>
 <context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>A quiz is running. Stop it and leave the classroom screen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+222"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -500,7 +523,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <location filename="../lists/ListStore.cpp" line="+493"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</translation>
     </message>
@@ -1457,7 +1480,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Rules</name>
     <message numerus="yes">
-        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <location filename="../quiz/Rules.cpp" line="+60"/>
         <source>%n Right</source>
         <comment>the right clicks so far</comment>
         <translation>
@@ -2197,7 +2220,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+103"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2312,6 +2335,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;About...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classroom</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>Classroom &amp;Screen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>&amp;Untimed Play</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Select a Topic to Learn or Quiz</translation>
@@ -2322,7 +2361,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+286"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2639,8 +2678,13 @@ Open this file with a web browser:
         <source>Your Accuracy was %1%</source>
         <translation>Your Accuracy was %1%</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Untimed play: no clock ran</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Your Time was %n seconds</numerusform>
@@ -2653,7 +2697,7 @@ Open this file with a web browser:
         <translation>The Time option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Your Score was %n points</numerusform>
@@ -2666,7 +2710,15 @@ Open this file with a web browser:
         <translation>The Score option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Untimed: a right click scores %n point, a wrong one takes %n away. No best score is kept.</numerusform>
+            <numerusform>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - High Score is %n points</numerusform>

@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+60"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>No se guardó esta prueba ni su puntuación: este alumno se quitó en este ordenador mientras se jugaba la prueba.</translation>
     </message>
@@ -43,6 +43,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sin reloj</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Correcto: %1. Prueba terminada, los %2 encontrados en %3 intentos.</translation>
     </message>
@@ -330,9 +335,27 @@
     </message>
 </context>
 <context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Hay una prueba en curso. ¿Detenerla y salir de la pantalla de clase?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+222"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -500,7 +523,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <location filename="../lists/ListStore.cpp" line="+493"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane guarda como máximo %1 listas propias, y ya hay %1 guardadas. Quite una lista que ya no necesite para hacer sitio.</translation>
     </message>
@@ -1457,7 +1480,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Rules</name>
     <message numerus="yes">
-        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <location filename="../quiz/Rules.cpp" line="+60"/>
         <source>%n Right</source>
         <comment>the right clicks so far</comment>
         <translation>
@@ -2197,7 +2220,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+103"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2312,6 +2335,22 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Clase</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Pantalla de clase</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Juego &amp;sin reloj</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Elige un tema: Estudiar o Prueba</translation>
@@ -2322,7 +2361,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+286"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2639,8 +2678,13 @@ Abre este archivo con un navegador web:
         <source>Your Accuracy was %1%</source>
         <translation>Tu precisión fue del %1&#xa0;%</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sin reloj: no se tomó el tiempo</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Tu tiempo fue de %n segundo</numerusform>
@@ -2653,7 +2697,7 @@ Abre este archivo con un navegador web:
         <translation>El cronómetro está desactivado</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Tu puntuación fue de %n punto</numerusform>
@@ -2666,7 +2710,15 @@ Abre este archivo con un navegador web:
         <translation>La puntuación está desactivada</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sin reloj: un clic correcto suma %n punto, uno equivocado resta %n. No se guarda la mejor puntuación.</numerusform>
+            <numerusform>Sin reloj: un clic correcto suma %n puntos, uno equivocado resta %n. No se guarda la mejor puntuación.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Récord: %n punto</numerusform>

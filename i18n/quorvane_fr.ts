@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+60"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Ce quiz n&apos;a pas été enregistré, ni son score&#xa0;: cet élève a été retiré sur cet ordinateur pendant le quiz.</translation>
     </message>
@@ -43,6 +43,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sans chrono</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Juste&#xa0;: %1. Quiz terminé, les %2 trouvés en %3 essais.</translation>
     </message>
@@ -330,9 +335,27 @@
     </message>
 </context>
 <context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Un quiz est en cours. L’arrêter et quitter l’écran de classe&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+222"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -500,7 +523,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <location filename="../lists/ListStore.cpp" line="+493"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane garde au plus %1 listes personnelles, et %1 sont déjà gardées. Retirez une liste dont vous n&apos;avez plus besoin pour faire de la place.</translation>
     </message>
@@ -1457,7 +1480,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Rules</name>
     <message numerus="yes">
-        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <location filename="../quiz/Rules.cpp" line="+60"/>
         <source>%n Right</source>
         <comment>the right clicks so far</comment>
         <translation>
@@ -2197,7 +2220,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+103"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2312,6 +2335,22 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>À &amp;propos...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Classe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Écran de classe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Jeu &amp;sans chronomètre</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Choisissez un thème à étudier</translation>
@@ -2322,7 +2361,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+286"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2639,8 +2678,13 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <source>Your Accuracy was %1%</source>
         <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sans chronomètre&#xa0;: aucun temps pris</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Votre temps&#xa0;: %n seconde</numerusform>
@@ -2653,7 +2697,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le chronomètre est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Votre score&#xa0;: %n point</numerusform>
@@ -2666,7 +2710,15 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le score est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sans chrono&#xa0;: un bon clic rapporte %n point, un mauvais en retire %n. Aucun meilleur score n’est gardé.</numerusform>
+            <numerusform>Sans chrono&#xa0;: un bon clic rapporte %n points, un mauvais en retire %n. Aucun meilleur score n’est gardé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Record&#xa0;: %n point</numerusform>

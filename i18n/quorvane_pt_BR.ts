@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+60"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Este teste não foi salvo, nem a sua pontuação: este aluno foi removido neste computador enquanto o teste era jogado.</translation>
     </message>
@@ -43,6 +43,11 @@
     </message>
     <message>
         <location line="+36"/>
+        <source>Untimed</source>
+        <translation>Sem cronômetro</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Right: %1. Quiz finished, all %2 found in %3 tries.</source>
         <translation>Certo: %1. Teste concluído, todos os %2 encontrados em %3 tentativas.</translation>
     </message>
@@ -330,9 +335,27 @@
     </message>
 </context>
 <context>
+    <name>ClassroomScreen</name>
+    <message>
+        <location filename="../classroom/ClassroomScreen.cpp" line="+159"/>
+        <source>A quiz is running. Stop it and leave the classroom screen?</source>
+        <translation>Há um teste em andamento. Pará-lo e sair da tela de sala de aula?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+222"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -500,7 +523,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+489"/>
+        <location filename="../lists/ListStore.cpp" line="+493"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>O Quorvane guarda no máximo %1 listas próprias, e já há %1 guardadas. Remova uma lista de que não precisa mais para abrir espaço.</translation>
     </message>
@@ -1457,7 +1480,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Rules</name>
     <message numerus="yes">
-        <location filename="../quiz/Rules.cpp" line="+54"/>
+        <location filename="../quiz/Rules.cpp" line="+60"/>
         <source>%n Right</source>
         <comment>the right clicks so far</comment>
         <translation>
@@ -2197,7 +2220,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+103"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2312,6 +2335,22 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <source>&amp;Classroom</source>
+        <translation>&amp;Sala de aula</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Classroom &amp;Screen</source>
+        <translation>&amp;Tela de sala de aula</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Untimed Play</source>
+        <translation>Jogar &amp;sem cronômetro</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Select a Topic to Learn or Quiz</source>
         <translation>Escolha o que Estudar ou Testar</translation>
@@ -2322,7 +2361,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+286"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2639,8 +2678,13 @@ Abra este arquivo com um navegador da web:
         <source>Your Accuracy was %1%</source>
         <translation>Sua precisão foi de %1%</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>Untimed play: no clock ran</source>
+        <translation>Sem cronômetro: tempo não medido</translation>
+    </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Seu tempo foi %n segundo</numerusform>
@@ -2653,7 +2697,7 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Cronômetro está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Sua pontuação foi %n ponto</numerusform>
@@ -2666,7 +2710,15 @@ Abra este arquivo com um navegador da web:
         <translation>A opção Pontuação está desligada</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+14"/>
+        <source>Untimed: a right click scores %n points, a wrong one takes %n away. No best score is kept.</source>
+        <translation>
+            <numerusform>Sem cronômetro: cada acerto vale %n ponto, cada erro tira %n. Nenhum recorde é guardado.</numerusform>
+            <numerusform>Sem cronômetro: cada acerto vale %n pontos, cada erro tira %n. Nenhum recorde é guardado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
         <source> %1 - High Score is %n points</source>
         <translation>
             <numerusform> %1 - Recorde: %n ponto</numerusform>

@@ -2,6 +2,7 @@
 
 #include "base/Product.h"
 #include "kit/Fonts.h"
+#include "kit/Units.h"
 #include "platform/Services.h"
 #include "platform/X11Window.h"
 
@@ -14,6 +15,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <cmath>
+
 namespace Dialogs {
 
 namespace {
@@ -21,12 +24,29 @@ namespace {
 // The program's own look, which the toolkit's stock dialogs would not have: the windows' font,
 // and plain buttons, without the desktop's stock icons, as large as the other windows' and
 // wider where their text needs it.
+// Over an enlarged window (the classroom screen's) a dialog is enlarged as much.
+double scaleOver(const QWidget *dialog)
+{
+    return dialog->parentWidget() ? Units::scaleOf(dialog->parentWidget()) : 1.0;
+}
+
+void lookPlain(QPushButton *button, double scale)
+{
+    button->setIcon(QIcon());
+    button->setMinimumWidth(int(std::lround(ButtonSize.width() * scale)));
+    button->setFixedHeight(int(std::lround(ButtonSize.height() * scale)));
+}
+
 void lookOurs(QWidget *dialog)
 {
-    dialog->setFont(Fonts::font("MS Sans Serif", 8));
+    const double scale = scaleOver(dialog);
+    QFont font = Fonts::font("MS Sans Serif", 8);
+    if (scale != 1.0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    dialog->setFont(font);
     const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
     for (QPushButton *button : buttons)
-        lookPlain(button);
+        lookPlain(button, scale);
 }
 
 // Every caption of the program stands one blank from the title bar's edge.
@@ -74,7 +94,13 @@ private:
         if (!screen)
             return;
         const QRect room = screen->availableGeometry();
-        const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : room;
+        QRect over = owner && owner->isVisible() ? owner->frameGeometry() : room;
+        // A frame is never smaller than what it frames: a window manager that has not yet
+        // said where the owner's frame is (openbox, for a window filling the screen) leaves a
+        // frame of a pixel.
+        if (owner && owner->isVisible() &&
+            (over.width() < owner->width() || over.height() < owner->height()))
+            over = owner->geometry();
         const QSize outer = this->geometry().marginsAdded(m_frame).size();
         QPoint at(over.x() + (over.width() - outer.width()) / 2,
                   over.y() + (over.height() - outer.height()) / 2);
@@ -115,6 +141,22 @@ bool confirm(QWidget *owner, const QString &caption, const QString &question, co
     box.setInformativeText(detail);
     QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
     QPushButton *no = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    showAsPlainText(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+bool ask(QWidget *owner, const QString &caption, const QString &question, const QString &yesText,
+         const QString &noText)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(captionOf(caption));
+    box.setText(question);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     showAsPlainText(box);
@@ -183,9 +225,7 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
 
 void lookPlain(QPushButton *button)
 {
-    button->setIcon(QIcon());
-    button->setMinimumWidth(ButtonSize.width());
-    button->setFixedHeight(ButtonSize.height());
+    lookPlain(button, 1.0);
 }
 
 void openWithDesktop(QWidget *owner, const QUrl &url, const QString &byHand)

@@ -28,6 +28,11 @@ void lookPlain(QPushButton *button);
 bool confirm(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
              const QString &yesText);
 
+// Asks a Yes/No question and waits for the answer: true for Yes. No is the default and what Esc
+// and the close box answer. Over an enlarged window the question is enlarged alike.
+bool ask(QWidget *owner, const QString &caption, const QString &question, const QString &yesText,
+         const QString &noText);
+
 // Says what went wrong and waits until it has been read.
 void tell(QWidget *owner, const QString &caption, const QString &text);
 

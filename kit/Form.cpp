@@ -1,6 +1,7 @@
 #include "kit/Form.h"
 
 #include "kit/Fonts.h"
+#include "kit/Label.h"
 #include "kit/Surface.h"
 #include "kit/Units.h"
 #include "platform/X11Window.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +96,83 @@ Form::Form(QWidget *owner, Kind kind) : QWidget(owner, flagsFor(kind))
     Q_UNUSED(roles);
     m_surface = new Surface(this);
     m_surface->setAutoFillBackground(false);
+    // Over an enlarged window, enlarged alike: its controls take the scale as they are placed,
+    // and their fonts when the window loads.
+    if (const auto *below = qobject_cast<const Form *>(owner ? owner->window() : nullptr)) {
+        m_strongColours = below->m_strongColours;
+        if (below->m_scale != 1.0) {
+            m_scale = below->m_scale;
+            Units::setScaleOf(this, m_scale);
+        }
+    }
+}
+
+void Form::setScale(double scale)
+{
+    if (!(scale > 0.0))
+        return;
+    m_scale = scale;
+    Units::setScaleOf(this, scale);
+    scaleControls();
+    fitToClient();
+}
+
+void Form::setCoveredArea(std::optional<QRect> area)
+{
+    m_coveredArea = area;
+    fitToClient();
+    if (area)
+        moveOuterTo(area->topLeft());
+}
+
+namespace {
+
+constexpr const char *BaseFontProperty = "quorvaneBaseFont";
+
+// Text drawn small is fitted to the pixel grid and comes out a little narrower than the same
+// text drawn large, so a text that just fits its control as laid out would not quite fit it
+// enlarged: enlarged fonts keep 3 % back for that.
+constexpr double EnlargedFontShare = 0.97;
+
+QFont scaledFont(QFont font, double scale)
+{
+    if (scale != 1.0)
+        scale *= EnlargedFontShare;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    return font;
+}
+
+} // namespace
+
+void Form::scaleControls()
+{
+    // Every control of this window, not of the windows shown over it. Each font set on a control
+    // is scaled from the one it was given, kept aside the first time.
+    QList<QWidget *> controls = findChildren<QWidget *>();
+    controls.removeIf([this](const QWidget *w) { return w->window() != this; });
+    controls.prepend(this);
+    for (QWidget *w : std::as_const(controls)) {
+        // The window's own font counts as set: the controls that take it are enlarged with it.
+        if (!w->testAttribute(Qt::WA_SetFont) && w != this)
+            continue;
+        QVariant base = w->property(BaseFontProperty);
+        if (!base.isValid()) {
+            base = w->font();
+            w->setProperty(BaseFontProperty, base);
+        }
+        w->setFont(scaledFont(base.value<QFont>(), m_scale));
+    }
+    for (QWidget *w : std::as_const(controls)) {
+        if (const std::optional<QRect> twips = Units::placedTwips(w))
+            w->setGeometry(Units::toPixels(*twips, m_scale));
+        if (auto *label = qobject_cast<Label *>(w))
+            label->relayout();
+        else if (auto *picture = qobject_cast<QLabel *>(w); picture && !picture->pixmap().isNull())
+            picture->setScaledContents(m_scale != 1.0);
+    }
 }
 
 Form::~Form()
@@ -139,7 +218,18 @@ int Form::widthForCaptions() const
 
 void Form::fitToClient()
 {
-    const QSize inner = Units::toPixels(m_clientTwips);
+    const QSize inner(Units::toPixels(m_clientTwips.width(), m_scale),
+                      Units::toPixels(m_clientTwips.height(), m_scale));
+    if (m_coveredArea) {
+        // The layout in the middle of the area, which the window's own background fills.
+        const QSize area = m_coveredArea->size();
+        if (m_menuBar)
+            m_menuBar->hide();
+        m_surface->setGeometry((area.width() - inner.width()) / 2,
+                               (area.height() - inner.height()) / 2, inner.width(), inner.height());
+        setFixedSize(area);
+        return;
+    }
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     // Wider than its layout only for a caption, the layout in the middle.
     const int width = std::max(inner.width(), widthForCaptions());
@@ -154,7 +244,8 @@ QRect Form::outerGeometry() const
     // Until the window is on the screen Qt knows nothing of the frame it will get; the window
     // manager has said what it will be.
     const QRect frame = frameGeometry();
-    if (frame != geometry() || m_frameExtents.isNull())
+    if (frame != geometry() || m_frameExtents.isNull() ||
+        windowFlags().testFlag(Qt::FramelessWindowHint))
         return frame;
     return geometry().marginsAdded(m_frameExtents);
 }
@@ -162,40 +253,43 @@ QRect Form::outerGeometry() const
 void Form::moveOuterTo(QPoint topLeft)
 {
     // Qt places the frame where it knows it, and the inner area where it does not yet.
-    const bool frameKnown = frameGeometry() != geometry();
+    const bool frameKnown =
+        frameGeometry() != geometry() || windowFlags().testFlag(Qt::FramelessWindowHint);
     move(frameKnown ? topLeft : topLeft + QPoint(m_frameExtents.left(), m_frameExtents.top()));
     if (!isVisible())
         m_placedBeforeShown = geometry().topLeft();
 }
 
+// On an enlarged window a twip is as many times larger: what slides across it or is placed on
+// it keeps the layout's numbers.
 int Form::Width() const
 {
-    return Units::toTwips(outerGeometry().width());
+    return Units::toTwips(outerGeometry().width() / m_scale);
 }
 
 int Form::Height() const
 {
-    return Units::toTwips(outerGeometry().height());
+    return Units::toTwips(outerGeometry().height() / m_scale);
 }
 
 int Form::Left() const
 {
-    return Units::toTwips(outerGeometry().x());
+    return Units::toTwips(outerGeometry().x() / m_scale);
 }
 
 int Form::Top() const
 {
-    return Units::toTwips(outerGeometry().y());
+    return Units::toTwips(outerGeometry().y() / m_scale);
 }
 
 void Form::setLeft(int twips)
 {
-    moveOuterTo({Units::toPixels(twips), outerGeometry().y()});
+    moveOuterTo({Units::toPixels(twips, m_scale), outerGeometry().y()});
 }
 
 void Form::setTop(int twips)
 {
-    moveOuterTo({outerGeometry().x(), Units::toPixels(twips)});
+    moveOuterTo({outerGeometry().x(), Units::toPixels(twips, m_scale)});
 }
 
 void Form::setHeight(int twips)
@@ -208,7 +302,19 @@ void Form::setHeight(int twips)
 
 void Form::CentreOnScreen()
 {
+    if (m_coveredArea) {
+        moveOuterTo(m_coveredArea->topLeft());
+        return;
+    }
     const QScreen *screen = this->screen();
+    if (m_scale != 1.0 && screen) {
+        // An enlarged window is centred in pixels on the screen it is on, whatever its size.
+        const QRect room = screen->geometry();
+        const QSize outer = outerGeometry().size();
+        moveOuterTo(room.topLeft() + QPoint((room.width() - outer.width()) / 2,
+                                            (room.height() - outer.height()) / 2));
+        return;
+    }
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
     const QPoint at = Units::centredPosition(Units::screenSizeTwips(), QSize(Width(), Height()));
     moveOuterTo(origin + QPoint(Units::toPixels(at.x()), Units::toPixels(at.y())));
@@ -311,6 +417,10 @@ void Form::prepareNativeWindow()
     // on that, and before it is placed, since it is placed by its outer size.
     if (!(windowFlags() & Qt::FramelessWindowHint))
         m_frameExtents = X11Window::frameExtents(this);
+    // An enlarged window opens on the screen of the window it is shown over.
+    const QWidget *below = parentWidget() ? parentWidget()->window() : nullptr;
+    if (m_scale != 1.0 && below && below->screen() && windowHandle())
+        windowHandle()->setScreen(below->screen());
 }
 
 void Form::Load()
@@ -319,6 +429,8 @@ void Form::Load()
         return;
     m_loaded = true;
     prepareNativeWindow();
+    if (m_scale != 1.0)
+        scaleControls();
     Form_Load();
 }
 

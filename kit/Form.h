@@ -63,6 +63,20 @@ public:
     // Puts the window in the middle of the screen by the program's centring rule.
     void CentreOnScreen();
 
+    // How many times its layout the window is drawn: its controls, their fonts and its client
+    // area, all together; twips read and set on it and its controls stay the layout's. 1 leaves
+    // the window exactly as laid out. A window shown over an enlarged one is enlarged alike.
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    // Colours chosen for a picture read from afar (a projector's): texts of the strongest
+    // contrast. Taken over by the windows shown over this one, as the scale is.
+    bool strongColours() const { return m_strongColours; }
+    void setStrongColours(bool on) { m_strongColours = on; }
+    // The window covers `area` (screen pixels), its layout in the middle of it; centring puts
+    // it there. Nothing: the window is as large as its layout.
+    void setCoveredArea(std::optional<QRect> area);
+    std::optional<QRect> coveredArea() const { return m_coveredArea; }
+
     QWidget *client() const;
     Surface *surface() const { return m_surface; }
     void setMenuBar(QMenuBar *menuBar);
@@ -129,6 +143,7 @@ private:
     int widthForCaptions() const;
     void moveOuterTo(QPoint topLeft);
     void keepPlacement();
+    void scaleControls();
 
     Surface *m_surface = nullptr;
     QMenuBar *m_menuBar = nullptr;
@@ -148,4 +163,7 @@ private:
     quint32 m_foreColor = 0x80000008;
     int m_scaleMode = Twips;
     QFont m_printFont;
+    double m_scale = 1.0;
+    bool m_strongColours = false;
+    std::optional<QRect> m_coveredArea;
 };

@@ -56,9 +56,15 @@ void Label::setBounds(int left, int top, int width, int height)
     applyGeometry();
 }
 
+void Label::relayout()
+{
+    fitText();
+    applyGeometry();
+}
+
 void Label::applyGeometry()
 {
-    setGeometry(Units::toPixels(m_twips));
+    setGeometry(Units::toPixels(m_twips, Units::scaleOf(this)));
 }
 
 void Label::fitText()
@@ -76,7 +82,9 @@ void Label::fitText()
         width = qMax(width, qCeil(exact.horizontalAdvance(text())) + 2);
         height = qMax(height, qCeil(exact.height()));
     }
-    m_twips.setWidth(Units::toTwips(width));
-    m_twips.setHeight(Units::toTwips(height));
+    // In the window's layout twips: on an enlarged window the text is as many times larger.
+    const double scale = Units::scaleOf(this);
+    m_twips.setWidth(Units::toTwips(width / scale));
+    m_twips.setHeight(Units::toTwips(height / scale));
     applyGeometry();
 }

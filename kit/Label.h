@@ -30,6 +30,10 @@ public:
     void setTop(int twips);
     void setBounds(int left, int top, int width, int height);
 
+    // Places the label again, and sizes it to its text, after its window's scale or its font
+    // changed.
+    void relayout();
+
 private:
     void applyGeometry();
     void fitText();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace Units {
@@ -55,9 +56,55 @@ QSize screenSizeTwips()
     return {toTwips(g.width()), toTwips(g.height())};
 }
 
+namespace {
+
+constexpr const char *PlacedProperty = "quorvanePlacedTwips";
+constexpr const char *ScaleProperty = "quorvaneScale";
+
+} // namespace
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(toPixels(QRect(left, top, width, height)));
+    const QRect twips(left, top, width, height);
+    widget->setProperty(PlacedProperty, twips);
+    widget->setGeometry(toPixels(twips, scaleOf(widget)));
+}
+
+std::optional<QRect> placedTwips(const QWidget *widget)
+{
+    const QVariant placed = widget->property(PlacedProperty);
+    if (!placed.isValid())
+        return std::nullopt;
+    return placed.toRect();
+}
+
+double scaleOf(const QWidget *widget)
+{
+    const QWidget *window = widget ? widget->window() : nullptr;
+    const QVariant scale = window ? window->property(ScaleProperty) : QVariant();
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+void setScaleOf(QWidget *window, double scale)
+{
+    window->setProperty(ScaleProperty, scale);
+}
+
+int toPixels(double twips, double scale)
+{
+    // As laid out, exactly as toPixels(twips): the windowed program is not touched by scaling.
+    return scale == 1.0 ? toPixels(twips) : int(roundHalfEven(twips * scale / twipsPerPixel()));
+}
+
+QRect toPixels(const QRect &twips, double scale)
+{
+    if (scale == 1.0)
+        return toPixels(twips);
+    // Edges scaled, not sizes, so that controls that meet at scale 1 still meet.
+    const int left = toPixels(twips.x(), scale);
+    const int top = toPixels(twips.y(), scale);
+    return {left, top, toPixels(twips.x() + twips.width(), scale) - left,
+            toPixels(twips.y() + twips.height(), scale) - top};
 }
 
 QColor fromVbColor(quint32 value)

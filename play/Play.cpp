@@ -3,6 +3,7 @@
 #include "history/History.h"
 #include "kit/Dialogs.h"
 #include "quiz/Board.h"
+#include "quiz/BoardStage.h"
 #include "quiz/Game.h"
 #include "quiz/GameState.h"
 #include "quiz/ListBoard.h"
@@ -21,7 +22,7 @@ template <class B, class... Arguments> void showBoard(QWidget *owner, Arguments 
 {
     QPointer<B> board = new B(owner, std::forward<Arguments>(arguments)...);
     attach(*board);
-    board->ShowModal();
+    BoardStage::show(*board);
     delete board.data();
 }
 
@@ -30,6 +31,9 @@ template <class B, class... Arguments> void showBoard(QWidget *owner, Arguments 
 // it.
 History::Result record(const FinishedRound &round)
 {
+    // Untimed rounds are scored by another rule: they are not quizzes as the history counts them.
+    if (round.untimed)
+        return {};
     History::QuizRecord quiz;
     quiz.topic = round.topic;
     quiz.ended = round.ended;

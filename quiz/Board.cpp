@@ -261,7 +261,13 @@ void Board::cmdStart_Click()
     if (gSoundOn)
         services().beep();
     gStartTime = float(services().quizClock());
-    Timer1->setEnabled(true);
+    // Untimed play runs no clock at all: the score follows the clicks instead.
+    if (gUntimed) {
+        gSeconds = 0;
+        showUntimedScore();
+    } else {
+        Timer1->setEnabled(true);
+    }
     LabelRandom();
 }
 
@@ -281,6 +287,14 @@ void Board::LabelRandom()
                 cb[p - 1]->setText(shownItem(gItems(j).Name));
         }
     }
+}
+
+void Board::showUntimedScore()
+{
+    lblTime->setCaption(tr("Untimed"));
+    gScore = Rules::untimedScore(gRight, gTries, gPointsPerRight);
+    if (gScoreOn)
+        lblScore->setCaption(Rules::pointsText(gScore));
 }
 
 QString Board::shownItem(const QString &item) const

@@ -51,6 +51,9 @@ public:
     void Timer1_Timer();
     void LabelRandom();
 
+    // Untimed play: the time line says so, and the score of the clicks so far is shown.
+    void showUntimedScore();
+
     // An item of the loaded topic (its English text, as gItems keeps it) as its slot shows it.
     QString shownItem(const QString &item) const;
 

@@ -101,6 +101,8 @@ void CheckAnswer(Board &board, int index)
     gAccuracy = Rules::accuracyPercent(gRight, gTries);
     board.lblNum->setCaption(Rules::triesText(gRight, gTries));
     board.lblPcent->setCaption(Rules::percentText(gAccuracy));
+    if (gUntimed)
+        board.showUntimedScore();
     board.sayAnswer(right, clicked);
     if (right && gRight == gItemCount)
         EndRound(board);
@@ -121,6 +123,8 @@ FinishedRound finishedRound()
     round.soundOn = gSoundOn;
     round.timerOn = gTimerOn;
     round.scoreOn = gScoreOn;
+    round.untimed = gUntimed;
+    round.pointsPerRight = gPointsPerRight;
     round.wrongClicks.reserve(gWrongClicks.size());
     for (const MissedOrder &click : std::as_const(gWrongClicks))
         round.wrongClicks.append({click.expected, click.clicked});
@@ -129,7 +133,8 @@ FinishedRound finishedRound()
 
 std::optional<Best> KeepRoundBest(const FinishedRound &round)
 {
-    if (!round.scoreOn)
+    // An untimed score, counted without the clock, is never set against the timed bests.
+    if (!round.scoreOn || round.untimed)
         return std::nullopt;
     return KeepBest(round.topic, round.score);
 }

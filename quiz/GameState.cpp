@@ -16,6 +16,7 @@ bool gSoundOn = false;
 bool gTimerOn = false;
 bool gScoreOn = false;
 qint16 gPointsPerRight = 0;
+bool gUntimed = false;
 ItemTable gItems;
 QList<MissedOrder> gWrongClicks;
 
@@ -47,6 +48,7 @@ void resetState()
     gTimerOn = false;
     gScoreOn = false;
     gPointsPerRight = 0;
+    gUntimed = false;
     gItems = ItemTable();
     gWrongClicks.clear();
 }

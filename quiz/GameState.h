@@ -46,6 +46,9 @@ extern bool gSoundOn;
 extern bool gTimerOn;
 extern bool gScoreOn;
 extern qint16 gPointsPerRight;
+// Play with no clock: no time is taken, and the score counts right and wrong clicks alone
+// (Rules::untimedScore). Off at program start; the Parts' timed quiz when off.
+extern bool gUntimed;
 extern ItemTable gItems;
 
 // A wrong click of the running quiz by the items' orders: the order of the item that came next

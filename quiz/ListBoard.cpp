@@ -46,8 +46,8 @@ void frmList::showInstruction(const QString &text)
 void frmList::fitCentred(Label *label, const QString &text)
 {
     const int room = clientSizeTwips().width() - 2 * TitleMargin;
-    const QString shown =
-        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, Units::toPixels(room));
+    const QString shown = QFontMetrics(label->font())
+                              .elidedText(text, Qt::ElideRight, Units::toPixels(room, scale()));
     label->setCaption(shown);
     label->setAccessibleName(text);
     label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));

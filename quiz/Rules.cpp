@@ -46,6 +46,12 @@ qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 se
     return clampTo32(qint64(earned) - qint64(seconds) * 2 + 100);
 }
 
+qint32 untimedScore(qint16 right, qint16 tries, qint16 pointsPerRight)
+{
+    const qint32 wrong = qint32(tries) - right;
+    return (qint32(right) - wrong) * pointsPerRight;
+}
+
 QString triesText(qint16 right, qint16 tries)
 {
     // Two counts, each with the word its number takes: a language puts "1 acierto" beside

@@ -22,6 +22,10 @@ qint32 elapsedSeconds(double seconds);
 // right * points + accuracy * 5 (a 16-bit sum) - seconds * 2 + 100, in 32 bits.
 qint32 liveScore(qint16 right, qint16 pointsPerRight, qint16 accuracy, qint32 seconds);
 
+// The score of untimed play, with no clock: each right click gains the points of an item, each
+// wrong click takes as many away; (right - wrong) * points, in 32 bits.
+qint32 untimedScore(qint16 right, qint16 tries, qint16 pointsPerRight);
+
 QString triesText(qint16 right, qint16 tries); // "5 Right out of 7 Tries"
 QString percentText(qint16 accuracy);          // "71%"
 QString secondsText(qint32 seconds);           // "12 seconds"

@@ -116,20 +116,34 @@ void frmScore::ScrollTimer_Timer()
     };
     slide(lblAccuracy, tr("Your Accuracy was %1%").arg(m_round.accuracy), Units::Black, 924, 1);
     slide(lblTime,
-          m_round.timerOn
+          m_round.untimed ? tr("Untimed play: no clock ran")
+          : m_round.timerOn
               ? withCount(tr("Your Time was %n seconds", nullptr, m_round.seconds), m_round.seconds)
               : tr("The Time option is turned off"),
           Units::Black, 1362, 2);
+    // Read from afar, the red takes the darker shade that stands out from the grey as much.
     slide(lblScore,
           m_round.scoreOn
               ? withCount(tr("Your Score was %n points", nullptr, m_round.score), m_round.score)
               : tr("The Score option is turned off"),
-          Units::Red, 1800, 4);
+          strongColours() ? Units::StrongRed : Units::Red, 1800, 4);
+    if (self && m_round.untimed)
+        showUntimedRule();
     if (!self)
         return;
     if (m_round.scoreOn && m_best)
         showBestScore();
     ScrollTimer->setEnabled(false);
+}
+
+void frmScore::showUntimedRule()
+{
+    // Said where a refused save would be: an untimed round keeps no best to refuse.
+    lblNotSaved->setCaption(withCount(tr("Untimed: a right click scores %n points, a wrong one "
+                                         "takes %n away. No best score is kept.",
+                                         nullptr, m_round.pointsPerRight),
+                                      m_round.pointsPerRight));
+    lblNotSaved->show();
 }
 
 QString frmScore::bestCaption() const

@@ -42,6 +42,7 @@ protected:
 
 private:
     void showBestScore();
+    void showUntimedRule();
     // The caption that names the kept best.
     QString bestCaption() const;
     QString titleToFit(const QString &caption, const QString &title) const;

@@ -22,7 +22,7 @@ import xml.etree.ElementTree as ET
 # The texts with an accelerator, by the menu or window that shows them together. Every text
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
-    "main window menu bar": ("frmMain", ["&File", "&Options", "&Help"]),
+    "main window menu bar": ("frmMain", ["&File", "&Options", "&Help", "&Classroom"]),
     "File menu": ("frmMain", ["&Progress...", "&Class Progress...", "&Learners...",
                               "C&hange Learner...", "Lists of &Your Own...",
                               "Print &Worksheet...", "&Exit"]),
@@ -30,6 +30,8 @@ ACCELERATOR_GROUPS = {
     "Sound menu": ("frmMain", ["Sound O&n", "Sound O&ff"]),
     "Timer menu": ("frmMain", ["Timer O&n", "Timer O&ff"]),
     "Score menu": ("frmMain", ["Score O&n", "Score O&ff"]),
+    "Classroom menu": ("frmMain", ["Classroom &Screen", "&Untimed Play"]),
+    "classroom screen question": ("ClassroomScreen", ["&Yes", "&No"]),
     "Help menu": ("frmMain", ["&Contents...", "&Support...", "Switch Application &Language...",
                               "&About..."]),
     "Progress window": ("frmProgress", ["&Topics", "&Forget the best score", "&Practise...",
