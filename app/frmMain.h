@@ -38,6 +38,7 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
     QAction *mnuClassProgress = nullptr;
+    QAction *mnuExportResults = nullptr;
     QAction *mnuLearnersDash = nullptr;
     QAction *mnuLearners = nullptr;
     QAction *mnuChangeLearner = nullptr;
@@ -76,6 +77,7 @@ public:
     void cmdQuit_Click();
     void mnuProgress_Click();
     void mnuClassProgress_Click();
+    void mnuExportResults_Click();
     void mnuLearners_Click();
     void mnuChangeLearner_Click();
     void mnuLists_Click();

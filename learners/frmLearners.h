@@ -25,12 +25,14 @@ public:
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdRename = nullptr;
     QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdExport = nullptr;
     Label *lblStatus = nullptr;
     QPushButton *cmdClose = nullptr;
 
     void cmdAdd_Click();
     void cmdRename_Click();
     void cmdRemove_Click();
+    void cmdExport_Click();
     void cmdClose_Click();
 
     QString selectedId() const;
