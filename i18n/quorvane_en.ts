@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -325,6 +325,39 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+41"/>
+        <source> Export Results</source>
+        <translation> Export Results</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Export the results of %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Results files (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>The results of %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>The results of %1 could not be saved as %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+185"/>
@@ -480,7 +513,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+406"/>
         <source>The list could not be kept.</source>
         <translation>The list could not be kept.</translation>
     </message>
@@ -1327,7 +1360,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1425,6 +1458,74 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+465"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>It is not a plain file: it is a link, a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>It could not be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>It is larger than %1 MB, far more than any learner&apos;s results need.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>It is not a results file of this program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>It was written by a newer version of the program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>It ends before its last line: it was cut short.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>It says it was written later than today, which cannot be.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>It was written on this computer, whose learners are shown as they are.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>the text is not UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>this line does not belong there.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>a value is out of its bounds or of the wrong shape.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>a topic or a confusion is named a second time.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <location filename="../quiz/Rules.cpp" line="+51"/>
@@ -1456,7 +1557,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score over time</translation>
     </message>
@@ -1464,7 +1565,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+177"/>
+        <location filename="../settings/SettingsStore.cpp" line="+178"/>
         <source>the settings file</source>
         <translation>the settings file</translation>
     </message>
@@ -1480,7 +1581,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1536,7 +1637,8 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1577,12 +1679,18 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+186"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-183"/>
+        <location line="+186"/>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1597,12 +1705,27 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>&amp;Import Results...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Import a &amp;Folder...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;move...</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source> Save the class progress as CSV</source>
         <translation> Save the class progress as CSV</translation>
     </message>
@@ -1630,6 +1753,91 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Print Class Progress</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>the folder of gathered results</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Results files (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>a computer without a name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, written %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Some gathered copies no longer read and are left as they are: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Import Results</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Import the Results in a Folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>No results files (*.%1) are in %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 was not imported. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>%1 could not be kept: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Files gathered: %1. Left out as no newer than the copy kept: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>Take %1 off Class Progress?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>%1 could not be taken off: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 was taken off Class Progress.</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1876,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1703,12 +1911,17 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Re&amp;move...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xport Results...</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</translation>
     </message>
@@ -1801,7 +2014,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
@@ -1891,7 +2104,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>empty</translation>
     </message>
@@ -1973,7 +2186,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
@@ -2014,12 +2227,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2044,7 +2257,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2059,7 +2272,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2144,7 +2357,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+101"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2157,6 +2370,11 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>&amp;Class Progress...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>Export &amp;My Results...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2269,7 +2487,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+198"/>
+        <source> Export Results</source>
+        <translation> Export Results</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2506,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Click these in their order</translation>
     </message>
@@ -2409,7 +2632,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2499,7 +2722,7 @@ Open this file with a web browser:
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Forget the best score of %1, %2?</translation>
     </message>
@@ -2567,7 +2790,7 @@ Open this file with a web browser:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Your Results</translation>
     </message>
@@ -2587,7 +2810,7 @@ Open this file with a web browser:
         <translation>Your Accuracy was %1%</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Your Time was %n seconds</numerusform>
@@ -2600,7 +2823,7 @@ Open this file with a web browser:
         <translation>The Time option is turned off</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Your Score was %n points</numerusform>
@@ -2657,7 +2880,7 @@ Open this file with a web browser:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Support</translation>
     </message>
@@ -2719,7 +2942,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Who Is Learning?</translation>
     </message>
@@ -2757,7 +2980,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Print Worksheet</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Prueba</translation>
@@ -325,6 +325,39 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+41"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Exportar los resultados de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Archivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>No se pudieron guardar los resultados de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>No se pudieron guardar los resultados de %1 como %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Los resultados de %1 se guardaron como %2. Lleve este archivo al equipo del profesor, donde Progreso de la clase lo importa.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+185"/>
@@ -480,7 +513,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+406"/>
         <source>The list could not be kept.</source>
         <translation>No se pudo guardar la lista.</translation>
     </message>
@@ -1327,7 +1360,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1425,6 +1458,74 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+465"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>No es un archivo normal: es un enlace, una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>No se pudo leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Ocupa más de %1 MB, mucho más de lo que necesitan los resultados de un alumno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>No es un archivo de resultados de este programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Lo escribió una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Termina antes de su última línea: quedó cortado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Dice que se escribió después de hoy, lo cual no puede ser.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Se escribió en este equipo, cuyos alumnos se muestran tal como están.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>el texto no está en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>esta línea no corresponde ahí.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>un valor está fuera de sus límites o no tiene la forma correcta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>un tema o una confusión aparece por segunda vez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <location filename="../quiz/Rules.cpp" line="+51"/>
@@ -1456,7 +1557,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Puntuación a lo largo del tiempo</translation>
     </message>
@@ -1464,7 +1565,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+177"/>
+        <location filename="../settings/SettingsStore.cpp" line="+178"/>
         <source>the settings file</source>
         <translation>el archivo de configuración</translation>
     </message>
@@ -1480,7 +1581,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
     </message>
@@ -1536,7 +1637,8 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
@@ -1577,12 +1679,18 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+186"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-183"/>
+        <location line="+186"/>
+        <source>From</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1597,12 +1705,27 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>Importar &amp;resultados...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Importar una &amp;carpeta...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source> Save the class progress as CSV</source>
         <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
@@ -1630,6 +1753,91 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimir el progreso de la clase</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>la carpeta de resultados reunidos</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Archivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>este equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>un equipo sin nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, escrito el %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Algunas copias reunidas ya no se pueden leer y se dejan como están: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Importar resultados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Importar los resultados de una carpeta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>No hay archivos de resultados (*.%1) en %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 no se importó. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>No se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Archivos reunidos: %1. Omitidos por no ser más recientes que la copia guardada: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>¿Quitar a %1 del progreso de la clase?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>Las copias de sus archivos de resultados (%1) se apartan en la carpeta de la clase, no se borran. Importar de nuevo un archivo lo trae de vuelta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>No se pudo quitar a %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 se quitó del progreso de la clase.</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1876,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1703,12 +1911,17 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Quitar...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xportar resultados...</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>No se pudo leer la lista de alumnos, así que ahora no se puede cambiar. No se pierde nada de ella.</translation>
     </message>
@@ -1801,7 +2014,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
@@ -1891,7 +2104,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
@@ -1973,7 +2186,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
@@ -2014,12 +2227,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2044,7 +2257,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2059,7 +2272,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2144,7 +2357,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+101"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2157,6 +2370,11 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>Progreso de la &amp;clase...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>E&amp;xportar mis resultados...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2269,7 +2487,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+198"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2506,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Haz clic en ellos por orden</translation>
     </message>
@@ -2409,7 +2632,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2499,7 +2722,7 @@ Abre este archivo con un navegador web:
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>¿Olvidar la mejor puntuación de %1, %2?</translation>
     </message>
@@ -2567,7 +2790,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Tus resultados</translation>
     </message>
@@ -2587,7 +2810,7 @@ Abre este archivo con un navegador web:
         <translation>Tu precisión fue del %1 %</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Tu tiempo fue de %n segundo</numerusform>
@@ -2600,7 +2823,7 @@ Abre este archivo con un navegador web:
         <translation>El cronómetro está desactivado</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Tu puntuación fue de %n punto</numerusform>
@@ -2657,7 +2880,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Soporte</translation>
     </message>
@@ -2719,7 +2942,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> ¿Quién está aprendiendo?</translation>
     </message>
@@ -2757,7 +2980,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimir hoja de trabajo</translation>
     </message>

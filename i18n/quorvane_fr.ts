@@ -4,7 +4,7 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../quiz/Game.cpp" line="+98"/>
+        <location filename="../quiz/Game.cpp" line="+68"/>
         <location filename="../quiz/Board.cpp" line="+109"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -325,6 +325,39 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+41"/>
+        <source> Export Results</source>
+        <translation> Exporter les résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Exporter les résultats de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Fichiers de résultats (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés : %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés sous %2 : %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Les résultats de %1 ont été enregistrés sous %2. Apportez ce fichier à l&apos;ordinateur de l&apos;enseignant, où la Progression de la classe l&apos;importe.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+185"/>
@@ -480,7 +513,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+405"/>
+        <location filename="../lists/ListStore.cpp" line="+406"/>
         <source>The list could not be kept.</source>
         <translation>La liste n&apos;a pas pu être enregistrée.</translation>
     </message>
@@ -1327,7 +1360,7 @@
 <context>
     <name>ProgressTexts</name>
     <message numerus="yes">
-        <location filename="../app/ProgressTexts.cpp" line="+27"/>
+        <location filename="../progress/ProgressTexts.cpp" line="+27"/>
         <location line="+88"/>
         <source>%n quiz(zes)</source>
         <translation>
@@ -1425,6 +1458,74 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+465"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un lien, un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>Il n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Il dépasse %1 Mo, bien plus que n&apos;en demandent les résultats d&apos;un élève.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>Ce n&apos;est pas un fichier de résultats de ce programme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Il a été écrit par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Il se termine avant sa dernière ligne : il a été tronqué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Il dit avoir été écrit après aujourd&apos;hui, ce qui ne se peut pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Il a été écrit sur cet ordinateur, dont les élèves sont montrés tels quels.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>le texte n&apos;est pas en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>cette ligne n&apos;a pas sa place ici.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>une valeur sort de ses limites ou n&apos;a pas la bonne forme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>un thème ou une confusion est nommé une deuxième fois.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message>
         <location filename="../quiz/Rules.cpp" line="+51"/>
@@ -1456,7 +1557,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ScoreChart</name>
     <message>
-        <location filename="../app/ScoreChart.cpp" line="+93"/>
+        <location filename="../progress/ScoreChart.cpp" line="+93"/>
         <source>Score over time</source>
         <translation>Score au fil du temps</translation>
     </message>
@@ -1464,7 +1565,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../settings/SettingsStore.cpp" line="+177"/>
+        <location filename="../settings/SettingsStore.cpp" line="+178"/>
         <source>the settings file</source>
         <translation>le fichier de réglages</translation>
     </message>
@@ -1480,7 +1581,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../app/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1536,7 +1637,8 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../app/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1577,12 +1679,18 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+165"/>
+        <location line="+186"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-183"/>
+        <location line="+186"/>
+        <source>From</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <location line="-160"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1597,12 +1705,27 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>I&amp;mporter des résultats...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Importer un &amp;dossier...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source> Save the class progress as CSV</source>
         <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
@@ -1630,6 +1753,91 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimer la progression de la classe</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>le dossier des résultats rassemblés</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Fichiers de résultats (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>un ordinateur sans nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, écrit le %2</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Certaines copies rassemblées ne se lisent plus et sont laissées telles quelles : %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Importer des résultats</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Importer les résultats d&apos;un dossier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>Il n&apos;y a aucun fichier de résultats (*.%1) dans %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 n&apos;a pas été importé. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>%1 n&apos;a pas pu être conservé : %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Fichiers rassemblés : %1. Écartés car pas plus récents que la copie conservée : %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>Retirer %1 de la progression de la classe ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>Les copies de ses fichiers de résultats (%1) sont mises de côté dans le dossier de la classe, pas supprimées. Importer à nouveau un fichier le fait revenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>%1 n&apos;a pas pu être retiré : %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 a été retiré de la progression de la classe.</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1876,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../app/frmLearners.cpp" line="+19"/>
+        <location filename="../learners/frmLearners.cpp" line="+20"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1703,12 +1911,17 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Re&amp;tirer...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xporter les résultats...</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>La liste des élèves n&apos;a pas pu être lue ; elle ne peut donc pas être modifiée pour l&apos;instant. Rien n&apos;en est perdu.</translation>
     </message>
@@ -1801,7 +2014,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../app/frmListEdit.cpp" line="+46"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+46"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
@@ -1891,7 +2104,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
@@ -1973,7 +2186,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../app/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+30"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2014,12 +2227,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-83"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2044,7 +2257,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+53"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2059,7 +2272,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+39"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2144,7 +2357,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+91"/>
+        <location filename="../app/frmMain.cpp" line="+101"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2157,6 +2370,11 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>Progression de la &amp;classe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>E&amp;xporter mes résultats...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2269,7 +2487,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+198"/>
+        <source> Export Results</source>
+        <translation> Exporter les résultats</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2283,7 +2506,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../app/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+25"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -2409,7 +2632,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../app/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+39"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2499,7 +2722,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+254"/>
+        <location line="+253"/>
         <source>Forget the best score of %1, %2?</source>
         <translation>Oublier le meilleur score de %1, %2&#xa0;?</translation>
     </message>
@@ -2567,7 +2790,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmScore</name>
     <message>
-        <location filename="../results/frmScore.cpp" line="+45"/>
+        <location filename="../results/frmScore.cpp" line="+44"/>
         <source> Your Results</source>
         <translation> Vos résultats</translation>
     </message>
@@ -2587,7 +2810,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Votre précision&#xa0;: %1&#xa0;%</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your Time was %n seconds</source>
         <translation>
             <numerusform>Votre temps&#xa0;: %n seconde</numerusform>
@@ -2600,7 +2823,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>Le chronomètre est désactivé</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Your Score was %n points</source>
         <translation>
             <numerusform>Votre score&#xa0;: %n point</numerusform>
@@ -2657,7 +2880,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmSupport</name>
     <message>
-        <location filename="../app/frmSupport.cpp" line="+60"/>
+        <location filename="../app/frmSupport.cpp" line="+59"/>
         <source> Support</source>
         <translation> Assistance</translation>
     </message>
@@ -2719,7 +2942,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWhoIsLearning</name>
     <message>
-        <location filename="../app/frmWhoIsLearning.cpp" line="+18"/>
+        <location filename="../learners/frmWhoIsLearning.cpp" line="+18"/>
         <source> Who Is Learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
@@ -2757,7 +2980,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../app/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
         <source> Print Worksheet</source>
         <translation> Imprimer une fiche d&apos;exercices</translation>
     </message>

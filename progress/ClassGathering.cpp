@@ -30,6 +30,12 @@ QString caption()
     return frmClassProgress::tr(" Class Progress");
 }
 
+// The folder of the copies, as a refusal names it.
+QString copiesName()
+{
+    return frmClassProgress::tr("the folder of gathered results");
+}
+
 History::TopicProgress progressOf(const ResultsFile::Topic &t, QDate today)
 {
     History::TopicProgress p = History::noProgress(t.key);
@@ -205,7 +211,7 @@ void frmClassProgress::importPaths(const QStringList &paths)
             break;
         case ClassResults::Imported::NotKept:
             problems << tr("%1 could not be kept: %2.")
-                            .arg(one.file, refusalText(one.written.why, ClassResults::folder()));
+                            .arg(one.file, refusalText(one.written.why, copiesName()));
             break;
         }
     }
@@ -253,7 +259,7 @@ void frmClassProgress::removeGathered(int tableRow)
     if (failed.refused())
         Dialogs::tell(this, caption(),
                       tr("%1 could not be taken off: %2.")
-                          .arg(row.name, refusalText(failed.why, ClassResults::folder())));
+                          .arg(row.name, refusalText(failed.why, copiesName())));
     else
         lblStatus->setText(tr("%1 was taken off Class Progress.").arg(row.name));
 }
