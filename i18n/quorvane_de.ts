@@ -1913,7 +1913,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     <message>
         <location line="+3"/>
         <source>E&amp;xport Results...</source>
-        <translation>Ergebnisse e&amp;xportieren...</translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -1913,7 +1913,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     <message>
         <location line="+3"/>
         <source>E&amp;xport Results...</source>
-        <translation>E&amp;xportar resultados...</translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <location line="+8"/>

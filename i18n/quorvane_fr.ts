@@ -1913,7 +1913,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     <message>
         <location line="+3"/>
         <source>E&amp;xport Results...</source>
-        <translation>E&amp;xporter les résultats...</translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <location line="+8"/>

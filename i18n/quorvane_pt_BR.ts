@@ -1913,7 +1913,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     <message>
         <location line="+3"/>
         <source>E&amp;xport Results...</source>
-        <translation>E&amp;xportar resultados...</translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <location line="+8"/>

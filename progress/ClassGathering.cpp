@@ -158,8 +158,9 @@ void frmClassProgress::showGatheredStatus()
     bool gathered = false;
     for (const Row &row : std::as_const(m_rows))
         gathered = gathered || !row.origins.isEmpty();
-    const QTableWidgetItem *current = tblLearners->currentItem();
-    const int at = current ? tblLearners->item(current->row(), 0)->data(RowRole).toInt() : -1;
+    // Asked while the table is filled too, when the current row may have no name yet.
+    const QTableWidgetItem *name = tblLearners->item(tblLearners->currentRow(), 0);
+    const int at = name ? name->data(RowRole).toInt() : -1;
     cmdRemove->setEnabled(gathered && at >= 0 && at < m_rows.size() &&
                           !m_rows[at].origins.isEmpty());
     if (!m_refusedCopies.isEmpty() && lblStatus->text().isEmpty())

@@ -1,5 +1,6 @@
 #include "progress/frmClassProgress.h"
 
+#include "progress/ProgressTexts.h"
 #include "base/Product.h"
 #include "base/StagedFile.h"
 #include "history/History.h"
@@ -8,7 +9,6 @@
 #include "kit/Fonts.h"
 #include "platform/Services.h"
 #include "platform/X11Window.h"
-#include "progress/ProgressTexts.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Rules.h"
 #include "settings/LearnerList.h"

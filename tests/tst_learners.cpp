@@ -542,9 +542,10 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : main.mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"&Progress...", "&Class Progress...", "-", "&Learners...",
-                                     "C&hange Learner...", "-", "Lists of &Your Own...",
-                                     "Print &Worksheet...", "-", "&Exit"}));
+        QCOMPARE(items,
+                 (QStringList{"&Progress...", "&Class Progress...", "Export &My Results...", "-",
+                              "&Learners...", "C&hange Learner...", "-", "Lists of &Your Own...",
+                              "Print &Worksheet...", "-", "&Exit"}));
         // Closed without a choice at start: no learner is chosen, and the caller is told.
         chosen = QStringLiteral("untouched");
         {
