@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     }
     const double importTime = double(importing.nsecsElapsed()) / 1e6;
 
-    QList<double> reads, opens;
+    QList<double> reads, opens, gathered;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -129,6 +129,12 @@ int main(int argc, char *argv[])
             return 1;
         }
         t.restart();
+        if (frmClassProgress::gatheredRows(QDateTime::currentDateTimeUtc()).size() != imported) {
+            std::fprintf(stderr, "the gathered rows are not what was imported\n");
+            return 1;
+        }
+        gathered << double(t.nsecsElapsed()) / 1e6;
+        t.restart();
         auto *window = new frmClassProgress;
         window->Load();
         opens << double(t.nsecsElapsed()) / 1e6;
@@ -140,6 +146,7 @@ int main(int argc, char *argv[])
     std::printf("| import the %d files (once) | %.0f ms |\n", imported, importTime);
     std::printf("| read every learner's bests and history, and the gathered copies | %.0f ms |\n",
                 median(reads));
+    std::printf("| of which the gathered copies alone | %.0f ms |\n", median(gathered));
     std::printf("| open the window, read and fill the table | %.0f ms |\n", median(opens));
     return 0;
 }

@@ -71,30 +71,42 @@ QString moment(const QDateTime &when)
     return when.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
 }
 
-std::optional<QDateTime> momentFrom(const QString &text)
+// The number the ASCII digits of text[from, from + count) spell, or -1.
+int digits(const QString &text, int from, int count)
 {
-    static const QRegularExpression shape(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}Z$"));
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    QDateTime when = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!when.isValid())
-        return std::nullopt;
-    when.setTimeSpec(Qt::UTC);
-    if (when.date().year() < 2000)
-        return std::nullopt;
-    return when;
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
 }
 
+// 2026-12-14, read by hand: a class's files hold thousands of them, and QDate::fromString
+// with a format costs far more than the check.
 std::optional<QDate> dayFrom(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!shape.match(text).hasMatch())
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
         return std::nullopt;
-    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate day(digits(text, 0, 4), digits(text, 5, 2), digits(text, 8, 2));
     if (!day.isValid() || day.year() < 2000)
         return std::nullopt;
     return day;
+}
+
+// 2026-12-14T18:00:00Z
+std::optional<QDateTime> momentFrom(const QString &text)
+{
+    if (text.size() != 20 || text[10] != u'T' || text[13] != u':' || text[16] != u':' ||
+        text[19] != u'Z')
+        return std::nullopt;
+    const auto day = dayFrom(text.left(10));
+    const int h = digits(text, 11, 2), m = digits(text, 14, 2), sec = digits(text, 17, 2);
+    if (!day || !QTime::isValid(h, m, sec))
+        return std::nullopt;
+    return QDateTime(*day, QTime(h, m, sec), Qt::UTC);
 }
 
 std::optional<qint64> numberFrom(const QString &text, qint64 most)
