@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -633,6 +634,43 @@ private Q_SLOTS:
         // A name never leads the proposed file elsewhere.
         QCOMPARE(ResultsExport::fileName(QStringLiteral("../.Ana/B")),
                  QStringLiteral("AnaB.qvresults"));
+    }
+
+    // Import from the window: what was gathered is in the table at once, and a refusal names
+    // the file and the line, as plain text.
+    void importFromTheWindow()
+    {
+        const QString good =
+            writeResults(outside, QStringLiteral("good.qvresults"),
+                         plainRecord(QStringLiteral("first"), QStringLiteral("Ana"), ComputerB,
+                                     QStringLiteral("school"), Now));
+        QByteArray broken = ResultsFile::text(plainRecord(
+            QStringLiteral("first"), QStringLiteral("Bo"), ComputerB, QStringLiteral("b"), Now));
+        broken.replace("quizzes\t3", "quizzes\tmany");
+        const QString bad = outside + QStringLiteral("/<b>bad<i>.qvresults");
+        QVERIFY(writeFile(bad, broken));
+        frmClassProgress window;
+        window.Load();
+        QCOMPARE(window.rows().size(), 1);
+        QStringList told;
+        onModal<QMessageBox>([&told](QMessageBox *box) {
+            told << box->text() << QString::number(int(box->textFormat()));
+            box->accept();
+        });
+        window.importPaths({good, bad});
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].contains(QStringLiteral(
+                     "<b>bad<i>.qvresults was not imported. Line 8: a value is out of its "
+                     "bounds or of the wrong shape.")),
+                 qPrintable(told[0]));
+        QCOMPARE(told[1].toInt(), int(Qt::PlainText));
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("Files gathered: 1. Left out as no newer than the copy kept: 0."));
+        QCOMPARE(window.rows().size(), 2);
+        QCOMPARE(window.rows()[1].name, QStringLiteral("Ana"));
+        QCOMPARE(window.tblLearners->rowCount(), 2);
+        // The folder the files came from holds what it held.
+        QCOMPARE(QDir(outside).entryList(QDir::Files).size(), 2);
     }
 
     // Remove, from the window: asks, then moves the copy aside; the row goes.
