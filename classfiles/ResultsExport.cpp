@@ -84,7 +84,7 @@ Written write(const QString &path, const QString &learner, const QString &name,
     if (!made.read.ok())
         return written;
     if (made.record.computer.isEmpty()) {
-        written.written = Outcome::refused(Refusal::Unreadable);
+        written.noComputer = true;
         return written;
     }
     const QByteArray bytes = ResultsFile::text(made.record);

@@ -37,8 +37,11 @@ Made recordOf(const QString &learner, const QString &name, const QList<Topic> &t
 struct Written
 {
     History::Result read;
+    // The settings file, where this computer's identifier is kept, could not be read or written:
+    // nothing was written then.
+    bool noComputer = false;
     Outcome written;
-    bool ok() const { return read.ok() && !written.refused(); }
+    bool ok() const { return read.ok() && !noComputer && !written.refused(); }
 };
 Written write(const QString &path, const QString &learner, const QString &name,
               const QList<Topic> &topics, const QDateTime &now);

@@ -31,7 +31,7 @@
 // them out, and the reader refuses a file that has one. The reader takes nothing it cannot check:
 // every line must be one of these, every value in its bounds, and the file must end with `end`, so
 // that a file cut short is refused, never half read. No SQLite file ever leaves the program's
-// folders: the history is read here, and only what Class Progress shows is written.
+// folders: the history is read (ResultsExport), and only what Class Progress shows is written.
 namespace ResultsFile {
 
 inline constexpr char Magic[] = "Quorvane results";

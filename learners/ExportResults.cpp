@@ -6,6 +6,7 @@
 #include "lists/ListStore.h"
 #include "platform/Services.h"
 #include "quiz/Catalogue.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,6 +53,12 @@ QString ask(QWidget *owner, const QString &learner, const QString &name)
         Dialogs::tell(owner, caption,
                       tr("The results of %1 could not be saved: %2.")
                           .arg(name, refusalText(written.read.why(), History::fileName())));
+        return {};
+    }
+    if (written.noComputer) {
+        Dialogs::tell(owner, caption,
+                      tr("The results of %1 could not be saved: %2.")
+                          .arg(name, refusalText(Refusal::Unreadable, settingsFileName())));
         return {};
     }
     if (written.written.refused()) {

@@ -636,6 +636,20 @@ private Q_SLOTS:
                  QStringLiteral("AnaB.qvresults"));
     }
 
+    // Without the settings file, where the computer's identifier is kept, nothing is written:
+    // a file of no computer could never be told from another's.
+    void exportNeedsTheComputer()
+    {
+        QVERIFY(QDir().mkpath(env.settingsFile())); // a folder where the file belongs
+        const QString path = outside + QStringLiteral("/Ana.qvresults");
+        const ResultsExport::Written written = ResultsExport::write(
+            path, QStringLiteral("first"), QStringLiteral("Ana"), ExportResults::topics(), Now);
+        QVERIFY(written.noComputer);
+        QVERIFY(!written.ok());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(ResultsExport::computerId().isEmpty());
+    }
+
     // Import from the window: what was gathered is in the table at once, and a refusal names
     // the file and the line, as plain text.
     void importFromTheWindow()
