@@ -4,6 +4,7 @@
 #include "app/frmAbout.h"
 #include "app/frmLanguage.h"
 #include "app/frmSupport.h"
+#include "base/Learner.h"
 #include "base/Product.h"
 #include "classroom/ClassroomScreen.h"
 #include "kit/Dialogs.h"
@@ -12,6 +13,7 @@
 #include "kit/MenuBar.h"
 #include "kit/Units.h"
 #include "kit/Wrap.h"
+#include "learners/ExportResults.h"
 #include "learners/Learners.h"
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
@@ -103,6 +105,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     mnuFile = menuBar->addMenu(tr("&File"));
     mnuProgress = mnuFile->addAction(tr("&Progress..."));
     mnuClassProgress = mnuFile->addAction(tr("&Class Progress..."));
+    mnuExportResults = mnuFile->addAction(tr("Export &My Results..."));
     mnuLearnersDash = mnuFile->addSeparator();
     mnuLearners = mnuFile->addAction(tr("&Learners..."));
     mnuChangeLearner = mnuFile->addAction(tr("C&hange Learner..."));
@@ -176,6 +179,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(mnuProgress, &QAction::triggered, this, &frmMain::mnuProgress_Click);
     connect(mnuClassProgress, &QAction::triggered, this, &frmMain::mnuClassProgress_Click);
+    connect(mnuExportResults, &QAction::triggered, this, &frmMain::mnuExportResults_Click);
     connect(mnuLearners, &QAction::triggered, this, &frmMain::mnuLearners_Click);
     connect(mnuChangeLearner, &QAction::triggered, this, &frmMain::mnuChangeLearner_Click);
     connect(mnuLists, &QAction::triggered, this, &frmMain::mnuLists_Click);
@@ -374,6 +378,13 @@ void frmMain::mnuWorksheet_Click()
 void frmMain::mnuClassProgress_Click()
 {
     showModalWindow<frmClassProgress>(this);
+}
+
+void frmMain::mnuExportResults_Click()
+{
+    const QString saved = ExportResults::ask(this, Learners::current(), Learners::currentName());
+    if (!saved.isEmpty())
+        Dialogs::say(this, tr(" Export Results"), saved);
 }
 
 void frmMain::mnuLearners_Click()

@@ -39,6 +39,7 @@ public:
     QMenu *mnuFile = nullptr;
     QAction *mnuProgress = nullptr;
     QAction *mnuClassProgress = nullptr;
+    QAction *mnuExportResults = nullptr;
     QAction *mnuLearnersDash = nullptr;
     QAction *mnuLearners = nullptr;
     QAction *mnuChangeLearner = nullptr;
@@ -83,6 +84,7 @@ public:
     void cmdQuit_Click();
     void mnuProgress_Click();
     void mnuClassProgress_Click();
+    void mnuExportResults_Click();
     void mnuLearners_Click();
     void mnuChangeLearner_Click();
     void mnuLists_Click();

@@ -1,9 +1,12 @@
-// Class Progress with 40 learners of 10,000 quizzes each: how long reading every learner's
-// bests and history takes, and how long the window takes to open and fill, each the median of
-// RUNS.
-//   bench_classprogress [RUNS] [LEARNERS] [QUIZZES]
+// Class Progress with 40 learners of 10,000 quizzes each, and 40 results files of learners of
+// other computers of the same size imported: how long importing them takes, how long reading
+// every learner's bests and history and every gathered copy takes, and how long the window takes
+// to open and fill, each the median of RUNS.
+//   bench_classprogress [RUNS] [LEARNERS] [QUIZZES] [IMPORTED]
 #include "base/Learner.h"
 #include "bench/HistoryFill.h"
+#include "classfiles/ClassResults.h"
+#include "classfiles/ResultsExport.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "learners/Learners.h"
@@ -56,6 +59,7 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int learners = argc > 2 ? std::max(1, atoi(argv[2])) : 40;
     const qint64 quizzes = argc > 3 ? std::max(1, atoi(argv[3])) : 10000;
+    const int imported = argc > 4 ? std::max(0, atoi(argv[4])) : 40;
 
     QElapsedTimer made;
     made.start();
@@ -80,26 +84,70 @@ int main(int argc, char *argv[])
     std::printf("made %d learners of %lld quizzes in %.1f s\n", learners, quizzes,
                 double(made.elapsed()) / 1000.0);
 
-    QList<double> reads, opens;
+    // Each learner's record written as a results file, as if from a computer of its own: the
+    // files a teacher would gather from a class of the same size.
+    const QList<ResultsExport::Topic> topics = [] {
+        QList<ResultsExport::Topic> all;
+        for (const char *topic : Topics)
+            all.append({QLatin1String(topic), QString()});
+        return all;
+    }();
+    const QList<LearnerList::Entry> entries = LearnerList::read().learners;
+    QStringList files;
+    for (int f = 0; f < imported; ++f) {
+        const LearnerList::Entry &from = entries[f % entries.size()];
+        ResultsExport::Made record = ResultsExport::recordOf(
+            from.id, QStringLiteral("Visitor %1").arg(f), topics, QDateTime::currentDateTimeUtc());
+        record.record.computer = QStringLiteral("%1").arg(f + 1, 32, 16, QLatin1Char('0'));
+        files << dir.path() + QStringLiteral("/visitor-%1.qvresults").arg(f);
+        if (!record.read.ok() ||
+            ResultsFile::save(files.last(), ResultsFile::text(record.record)).refused()) {
+            std::fprintf(stderr, "a results file could not be made\n");
+            return 1;
+        }
+    }
+    QElapsedTimer importing;
+    importing.start();
+    for (const ClassResults::Imported &one : ClassResults::import(
+             files, ResultsExport::computerId(), QDateTime::currentDateTimeUtc())) {
+        if (one.what != ClassResults::Imported::Added) {
+            std::fprintf(stderr, "a results file was not imported\n");
+            return 1;
+        }
+    }
+    const double importTime = double(importing.nsecsElapsed()) / 1e6;
+
+    QList<double> reads, opens, gathered;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
         const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
         reads << double(t.nsecsElapsed()) / 1e6;
-        if (rows.size() != learners || !rows.last().read.ok() ||
+        if (rows.size() != learners + imported || !rows[learners - 1].read.ok() ||
+            rows[learners - 1].topics.first().quizzes == 0 ||
             rows.last().topics.first().quizzes == 0) {
             std::fprintf(stderr, "the rows read are not what was made\n");
             return 1;
         }
+        t.restart();
+        if (frmClassProgress::gatheredRows(QDateTime::currentDateTimeUtc()).size() != imported) {
+            std::fprintf(stderr, "the gathered rows are not what was imported\n");
+            return 1;
+        }
+        gathered << double(t.nsecsElapsed()) / 1e6;
         t.restart();
         auto *window = new frmClassProgress;
         window->Load();
         opens << double(t.nsecsElapsed()) / 1e6;
         delete window;
     }
-    std::printf("| Class Progress, %d learners x %lld quizzes | median of %d |\n|---|---|\n",
-                learners, quizzes, runs);
-    std::printf("| read every learner's bests and history | %.0f ms |\n", median(reads));
+    std::printf("| Class Progress, %d learners x %lld quizzes, %d files imported | median of %d "
+                "|\n|---|---|\n",
+                learners, quizzes, imported, runs);
+    std::printf("| import the %d files (once) | %.0f ms |\n", imported, importTime);
+    std::printf("| read every learner's bests and history, and the gathered copies | %.0f ms |\n",
+                median(reads));
+    std::printf("| of which the gathered copies alone | %.0f ms |\n", median(gathered));
     std::printf("| open the window, read and fill the table | %.0f ms |\n", median(opens));
     return 0;
 }

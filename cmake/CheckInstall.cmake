@@ -35,6 +35,7 @@ function(check_tree root prefix)
                  share/applications/quorvane.desktop
                  share/metainfo/org.example.quorvane.metainfo.xml
                  share/mime/packages/quorvane.xml
+                 share/mime/packages/quorvane-results.xml
                  share/icons/hicolor/scalable/apps/quorvane.svg)
         if(NOT EXISTS ${root}/${file} OR IS_DIRECTORY ${root}/${file})
             fail("${root}/${file} was not installed")

@@ -63,6 +63,9 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/org.example.quorvane.metainfo.xml
 # The list file's type, so that a file manager or a mail program opens a list with Quorvane.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorvane-list.xml
         DESTINATION share/mime/packages RENAME quorvane.xml)
+# A learner's results file's type, so that a file manager shows what it is.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorvane-results.xml
+        DESTINATION share/mime/packages)
 
 # The theme's bitmap sizes are drawn from the vector icon when the program is built, by the
 # same build-time renderer as the program's own pictures.

@@ -58,6 +58,17 @@ struct ScorePoint
     bool operator==(const ScorePoint &) const = default;
 };
 
+// One of a topic's last ten quizzes, as a learner's results file carries it: enough to take
+// the last ten of two computers together by time.
+struct RecentQuiz
+{
+    QDateTime ended;
+    qint64 right = 0;
+    qint64 tries = 0;
+
+    bool operator==(const RecentQuiz &) const = default;
+};
+
 // How many of a topic's latest quizzes the chart and the confusions are drawn from: what the
 // Progress window reads stays the same however long the history grows.
 inline constexpr int RecentQuizzes = 100;
@@ -76,6 +87,7 @@ struct TopicProgress
     qint64 lastTenQuizzes = 0;
     qint64 lastTenRight = 0;
     qint64 lastTenTries = 0;
+    QList<RecentQuiz> lastTen;   // the same quizzes, the latest first
     QList<ScorePoint> scores;    // the latest, oldest first, at most RecentQuizzes
     QList<Confusion> confusions; // the most frequent of the latest quizzes, at most TopConfusions
     qint64 moreConfusions = 0;   // the other confusions of the latest quizzes, not named

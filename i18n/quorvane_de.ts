@@ -353,6 +353,40 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+42"/>
+        <source> Export Results</source>
+        <translation> Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Die Ergebnisse von %1 exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Ergebnisdateien (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>Die Ergebnisse von %1 konnten nicht als %2 gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Die Ergebnisse von %1 wurden als %2 gespeichert. Bring diese Datei zum Computer der Lehrkraft, wo der Klassenfortschritt sie importiert.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+222"/>
@@ -1478,6 +1512,74 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>Es ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>Sie konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Sie ist größer als %1 MB, weit mehr, als die Ergebnisse eines Lernenden brauchen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>Sie ist keine Ergebnisdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Sie wurde von einer neueren Version des Programms geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Sie endet vor ihrer letzten Zeile: Sie wurde abgeschnitten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Sie gibt an, nach dem heutigen Tag geschrieben worden zu sein, was nicht sein kann.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Sie wurde an diesem Computer geschrieben, dessen Lernende so gezeigt werden, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>Der Text ist nicht in UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>Diese Zeile gehört nicht an diese Stelle.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>Ein Wert liegt außerhalb seiner Grenzen oder hat die falsche Form.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>Ein Thema oder eine Verwechslung wird ein zweites Mal genannt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <location filename="../quiz/Rules.cpp" line="+60"/>
@@ -1602,7 +1704,8 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
@@ -1648,12 +1751,18 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-197"/>
+        <location line="+200"/>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <location line="-174"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1668,12 +1777,27 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>Ergebnisse &amp;importieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>&amp;Ordner importieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source> Save the class progress as CSV</source>
         <translation> Klassenfortschritt als CSV speichern</translation>
     </message>
@@ -1701,6 +1825,91 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Klassenfortschritt drucken</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>der Ordner der gesammelten Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Ergebnisdateien (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>dieser Computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>ein Computer ohne Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, geschrieben am %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Einige gesammelte Kopien lassen sich nicht mehr lesen und bleiben, wie sie sind: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Ergebnisse importieren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Die Ergebnisse eines Ordners importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>In %2 liegen keine Ergebnisdateien (*.%1).</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 wurde nicht importiert. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>%1 konnte nicht aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Gesammelte Dateien: %1. Ausgelassen, weil nicht neuer als die aufbewahrte Kopie: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>%1 aus dem Klassenfortschritt nehmen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>Die Kopien der Ergebnisdateien (%1) werden im Ordner der Klasse beiseitegelegt, nicht gelöscht. Eine Datei erneut zu importieren, holt sie zurück.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>%1 konnte nicht herausgenommen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 wurde aus dem Klassenfortschritt genommen.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1948,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1774,12 +1983,17 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Entfernen...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>Die Liste der Lernenden konnte nicht gelesen werden und lässt sich deshalb jetzt nicht ändern. Nichts davon geht verloren.</translation>
     </message>
@@ -2220,7 +2434,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+103"/>
+        <location filename="../app/frmMain.cpp" line="+105"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2233,6 +2447,11 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>&amp;Klassenfortschritt...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>Meine Ergebnisse e&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2361,7 +2580,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+210"/>
+        <source> Export Results</source>
+        <translation> Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -353,6 +353,40 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+42"/>
+        <source> Export Results</source>
+        <translation> Export Results</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Export the results of %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Results files (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>The results of %1 could not be saved: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>The results of %1 could not be saved as %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+222"/>
@@ -1478,6 +1512,74 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>It is not a plain file: it is a link, a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>It could not be read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>It is larger than %1 MB, far more than any learner&apos;s results need.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>It is not a results file of this program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>It was written by a newer version of the program.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>It ends before its last line: it was cut short.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>It says it was written later than today, which cannot be.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>It was written on this computer, whose learners are shown as they are.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>the text is not UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>this line does not belong there.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>a value is out of its bounds or of the wrong shape.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>a topic or a confusion is named a second time.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <location filename="../quiz/Rules.cpp" line="+60"/>
@@ -1602,7 +1704,8 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
@@ -1648,12 +1751,18 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-197"/>
+        <location line="+200"/>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location line="-174"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1668,12 +1777,27 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>&amp;Import Results...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Import a &amp;Folder...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;move...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source> Save the class progress as CSV</source>
         <translation> Save the class progress as CSV</translation>
     </message>
@@ -1701,6 +1825,91 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Print Class Progress</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>the folder of gathered results</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Results files (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>this computer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>a computer without a name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, written %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Some gathered copies no longer read and are left as they are: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Import Results</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Import the Results in a Folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>No results files (*.%1) are in %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 was not imported. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>%1 could not be kept: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Files gathered: %1. Left out as no newer than the copy kept: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>Take %1 off Class Progress?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>%1 could not be taken off: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 was taken off Class Progress.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1948,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1774,12 +1983,17 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Re&amp;move...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xport Results...</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</translation>
     </message>
@@ -2220,7 +2434,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+103"/>
+        <location filename="../app/frmMain.cpp" line="+105"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2233,6 +2447,11 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>&amp;Class Progress...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>Export &amp;My Results...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2361,7 +2580,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+210"/>
+        <source> Export Results</source>
+        <translation> Export Results</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

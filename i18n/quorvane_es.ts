@@ -353,6 +353,40 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+42"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Exportar los resultados de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Archivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>No se pudieron guardar los resultados de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>No se pudieron guardar los resultados de %1 como %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Los resultados de %1 se guardaron como %2. Lleve este archivo al equipo del profesor, donde Progreso de la clase lo importa.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+222"/>
@@ -1478,6 +1512,74 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>No es un archivo normal: es un enlace, una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>No se pudo leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Ocupa más de %1 MB, mucho más de lo que necesitan los resultados de un alumno.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>No es un archivo de resultados de este programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Lo escribió una versión más reciente del programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Termina antes de su última línea: quedó cortado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Dice que se escribió después de hoy, lo cual no puede ser.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Se escribió en este equipo, cuyos alumnos se muestran tal como están.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>el texto no está en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>esta línea no corresponde ahí.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>un valor está fuera de sus límites o no tiene la forma correcta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>un tema o una confusión aparece por segunda vez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <location filename="../quiz/Rules.cpp" line="+60"/>
@@ -1602,7 +1704,8 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
@@ -1648,12 +1751,18 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-197"/>
+        <location line="+200"/>
+        <source>From</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="-174"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1668,12 +1777,27 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>Importar &amp;resultados...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Importar una &amp;carpeta...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Quitar...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source> Save the class progress as CSV</source>
         <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
@@ -1701,6 +1825,91 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimir el progreso de la clase</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>la carpeta de resultados reunidos</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Archivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>este equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>un equipo sin nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, escrito el %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Algunas copias reunidas ya no se pueden leer y se dejan como están: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Importar resultados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Importar los resultados de una carpeta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>No hay archivos de resultados (*.%1) en %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 no se importó. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>No se pudo guardar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Archivos reunidos: %1. Omitidos por no ser más recientes que la copia guardada: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>¿Quitar a %1 del progreso de la clase?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>Las copias de sus archivos de resultados (%1) se apartan en la carpeta de la clase, no se borran. Importar de nuevo un archivo lo trae de vuelta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>No se pudo quitar a %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 se quitó del progreso de la clase.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1948,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1774,12 +1983,17 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Quitar...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>No se pudo leer la lista de alumnos, así que ahora no se puede cambiar. No se pierde nada de ella.</translation>
     </message>
@@ -2220,7 +2434,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+103"/>
+        <location filename="../app/frmMain.cpp" line="+105"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2233,6 +2447,11 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>Progreso de la &amp;clase...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>E&amp;xportar mis resultados...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2361,7 +2580,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+210"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

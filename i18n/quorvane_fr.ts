@@ -353,6 +353,40 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+42"/>
+        <source> Export Results</source>
+        <translation> Exporter les résultats</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Exporter les résultats de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Fichiers de résultats (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés : %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>Les résultats de %1 n&apos;ont pas pu être enregistrés sous %2 : %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Les résultats de %1 ont été enregistrés sous %2. Apportez ce fichier à l&apos;ordinateur de l&apos;enseignant, où la Progression de la classe l&apos;importe.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+222"/>
@@ -1478,6 +1512,74 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un lien, un dossier, un tube ou un périphérique.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>Il n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Il dépasse %1 Mo, bien plus que n&apos;en demandent les résultats d&apos;un élève.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>Ce n&apos;est pas un fichier de résultats de ce programme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Il a été écrit par une version plus récente du programme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Il se termine avant sa dernière ligne : il a été tronqué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Il dit avoir été écrit après aujourd&apos;hui, ce qui ne se peut pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Il a été écrit sur cet ordinateur, dont les élèves sont montrés tels quels.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>le texte n&apos;est pas en UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>cette ligne n&apos;a pas sa place ici.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>une valeur sort de ses limites ou n&apos;a pas la bonne forme.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>un thème ou une confusion est nommé une deuxième fois.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <location filename="../quiz/Rules.cpp" line="+60"/>
@@ -1602,7 +1704,8 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
@@ -1648,12 +1751,18 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-197"/>
+        <location line="+200"/>
+        <source>From</source>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <location line="-174"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1668,12 +1777,27 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>I&amp;mporter des résultats...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Importer un &amp;dossier...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>&amp;Retirer...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source> Save the class progress as CSV</source>
         <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
@@ -1701,6 +1825,91 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimer la progression de la classe</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>le dossier des résultats rassemblés</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Fichiers de résultats (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>un ordinateur sans nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, écrit le %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Certaines copies rassemblées ne se lisent plus et sont laissées telles quelles : %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Importer des résultats</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Importer les résultats d&apos;un dossier</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>Il n&apos;y a aucun fichier de résultats (*.%1) dans %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 n&apos;a pas été importé. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>%1 n&apos;a pas pu être conservé : %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Fichiers rassemblés : %1. Écartés car pas plus récents que la copie conservée : %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>Retirer %1 de la progression de la classe ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>Les copies de ses fichiers de résultats (%1) sont mises de côté dans le dossier de la classe, pas supprimées. Importer à nouveau un fichier le fait revenir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>%1 n&apos;a pas pu être retiré : %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 a été retiré de la progression de la classe.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1948,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1774,12 +1983,17 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Re&amp;tirer...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>La liste des élèves n&apos;a pas pu être lue ; elle ne peut donc pas être modifiée pour l&apos;instant. Rien n&apos;en est perdu.</translation>
     </message>
@@ -2220,7 +2434,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+103"/>
+        <location filename="../app/frmMain.cpp" line="+105"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2233,6 +2447,11 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>Progression de la &amp;classe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>E&amp;xporter mes résultats...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2361,7 +2580,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+210"/>
+        <source> Export Results</source>
+        <translation> Exporter les résultats</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -353,6 +353,40 @@
     </message>
 </context>
 <context>
+    <name>ExportResults</name>
+    <message>
+        <location filename="../learners/ExportResults.cpp" line="+42"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> Export the results of %1</source>
+        <translation> Exportar os resultados de %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Results files (*.%1)</source>
+        <translation>Arquivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved: %2.</source>
+        <translation>Não foi possível salvar os resultados de %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The results of %1 could not be saved as %2: %3.</source>
+        <translation>Não foi possível salvar os resultados de %1 como %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The results of %1 were saved as %2. Take this file to the teacher&apos;s computer, where Class Progress imports it.</source>
+        <translation>Os resultados de %1 foram salvos como %2. Leve este arquivo ao computador do professor, onde o Progresso da turma o importa.</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <location filename="../history/History.cpp" line="+222"/>
@@ -1478,6 +1512,74 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
+        <translation>Não é um arquivo comum: é um link, uma pasta, um pipe ou um dispositivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It could not be read.</source>
+        <translation>Não foi possível lê-lo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MB, far more than any learner&apos;s results need.</source>
+        <translation>Tem mais de %1 MB, muito mais do que os resultados de um aluno precisam.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a results file of this program.</source>
+        <translation>Não é um arquivo de resultados deste programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of the program.</source>
+        <translation>Foi escrito por uma versão mais nova do programa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It ends before its last line: it was cut short.</source>
+        <translation>Termina antes da última linha: foi cortado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It says it was written later than today, which cannot be.</source>
+        <translation>Diz que foi escrito depois de hoje, o que não pode ser.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written on this computer, whose learners are shown as they are.</source>
+        <translation>Foi escrito neste computador, cujos alunos são mostrados como estão.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the text is not UTF-8.</source>
+        <translation>o texto não está em UTF-8.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>this line does not belong there.</source>
+        <translation>esta linha não pertence a esse lugar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a value is out of its bounds or of the wrong shape.</source>
+        <translation>um valor está fora dos limites ou tem a forma errada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a topic or a confusion is named a second time.</source>
+        <translation>um tópico ou uma confusão aparece pela segunda vez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Rules</name>
     <message numerus="yes">
         <location filename="../quiz/Rules.cpp" line="+60"/>
@@ -1602,7 +1704,8 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
     </message>
@@ -1648,12 +1751,18 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+200"/>
         <source>Learner</source>
         <translation>Aluno</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-197"/>
+        <location line="+200"/>
+        <source>From</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <location line="-174"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Salvar como CSV...</translation>
     </message>
@@ -1668,12 +1777,27 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+2"/>
+        <source>&amp;Import Results...</source>
+        <translation>Importar &amp;resultados...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &amp;Folder...</source>
+        <translation>Importar uma &amp;pasta...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;move...</source>
+        <translation>Re&amp;mover...</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Não foi possível ler o histórico de %1; ele fica como está.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source> Save the class progress as CSV</source>
         <translation> Salvar o progresso da turma como CSV</translation>
     </message>
@@ -1701,6 +1825,91 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimir o progresso da turma</translation>
+    </message>
+    <message>
+        <location filename="../progress/ClassGathering.cpp" line="+6"/>
+        <source>the folder of gathered results</source>
+        <translation>a pasta de resultados reunidos</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Results files (*.%1)</source>
+        <translation>Arquivos de resultados (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>this computer</source>
+        <translation>este computador</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a computer without a name</source>
+        <translation>um computador sem nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, written %2</source>
+        <translation>%1, escrito em %2</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Some gathered copies no longer read and are left as they are: %1.</source>
+        <translation>Algumas cópias reunidas já não podem ser lidas e ficam como estão: %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> Import Results</source>
+        <translation> Importar resultados</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> Import the Results in a Folder</source>
+        <translation> Importar os resultados de uma pasta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No results files (*.%1) are in %2.</source>
+        <translation>Não há arquivos de resultados (*.%1) em %2.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 was not imported. %2</source>
+        <translation>%1 não foi importado. %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 could not be kept: %2.</source>
+        <translation>Não foi possível guardar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Files gathered: %1. Left out as no newer than the copy kept: %2.</source>
+        <translation>Arquivos reunidos: %1. Deixados de lado por não serem mais novos que a cópia guardada: %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Take %1 off Class Progress?</source>
+        <translation>Tirar %1 do progresso da turma?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The copies of their results files (%1) are moved aside in the class folder, not deleted. Importing a file again brings it back.</source>
+        <translation>As cópias dos seus arquivos de resultados (%1) são postas de lado na pasta da turma, não apagadas. Importar um arquivo de novo o traz de volta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 could not be taken off: %2.</source>
+        <translation>Não foi possível tirar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 was taken off Class Progress.</source>
+        <translation>%1 foi tirado do progresso da turma.</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1948,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1774,12 +1983,17 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Re&amp;mover...</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>E&amp;xport Results...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>The list of learners could not be read, so it cannot be changed now. Nothing in it is lost.</source>
         <translation>Não foi possível ler a lista de alunos, então ela não pode ser alterada agora. Nada dela se perde.</translation>
     </message>
@@ -2220,7 +2434,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+103"/>
+        <location filename="../app/frmMain.cpp" line="+105"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2233,6 +2447,11 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+1"/>
         <source>&amp;Class Progress...</source>
         <translation>Progresso da &amp;turma...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;My Results...</source>
+        <translation>E&amp;xportar meus resultados...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2361,7 +2580,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+210"/>
+        <source> Export Results</source>
+        <translation> Exportar resultados</translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -5,6 +5,7 @@
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "kit/Units.h"
+#include "learners/ExportResults.h"
 #include "learners/Learners.h"
 #include "settings/LearnerList.h"
 
@@ -55,6 +56,9 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdRemove = new QPushButton(tr("Re&move..."), area);
     Units::place(cmdRemove, 4920, 1440, 1440, 375);
     connect(cmdRemove, &QPushButton::clicked, this, &frmLearners::cmdRemove_Click);
+    cmdExport = new QPushButton(tr("E&xport Results..."), area);
+    Units::place(cmdExport, 4920, 1920, 1440, 375);
+    connect(cmdExport, &QPushButton::clicked, this, &frmLearners::cmdExport_Click);
 
     lblListState = new Label(area);
     lblListState->setWordWrap(true);
@@ -67,7 +71,7 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdClose = new QPushButton(tr("Close"), area);
     Units::place(cmdClose, 5265, 5040, 1095, 375);
     connect(cmdClose, &QPushButton::clicked, this, &frmLearners::cmdClose_Click);
-    for (QPushButton *b : {cmdAdd, cmdRename, cmdRemove, cmdClose})
+    for (QPushButton *b : {cmdAdd, cmdRename, cmdRemove, cmdExport, cmdClose})
         b->setAutoDefault(false);
     setCancelButton(cmdClose);
     setEnterPressesFocusedButton(true);
@@ -76,7 +80,8 @@ frmLearners::frmLearners(QWidget *owner) : Form(owner, Kind::Dialog)
     setTabOrder(txtName, cmdAdd);
     setTabOrder(cmdAdd, cmdRename);
     setTabOrder(cmdRename, cmdRemove);
-    setTabOrder(cmdRemove, cmdClose);
+    setTabOrder(cmdRemove, cmdExport);
+    setTabOrder(cmdExport, cmdClose);
 }
 
 void frmLearners::Form_Load()
@@ -222,6 +227,17 @@ void frmLearners::cmdRemove_Click()
                               ? tr("%1 was removed. They had kept nothing yet.").arg(name)
                               : tr("%1 was removed. Their files are kept in %2.")
                                     .arg(name, QFileInfo(removed.movedAside.first()).fileName()));
+}
+
+void frmLearners::cmdExport_Click()
+{
+    const QString id = selectedId();
+    const QListWidgetItem *item = lstLearners->currentItem();
+    if (id.isEmpty() || !item)
+        return;
+    const QString saved = ExportResults::ask(this, id, item->text());
+    if (!saved.isEmpty())
+        lblStatus->setCaption(saved);
 }
 
 void frmLearners::cmdClose_Click()

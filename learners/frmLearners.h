@@ -25,6 +25,7 @@ public:
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdRename = nullptr;
     QPushButton *cmdRemove = nullptr;
+    QPushButton *cmdExport = nullptr;
     // The state of the list itself (entries passed over, a file that cannot be read), on a line
     // of its own so that it never takes the place of what the last action said.
     Label *lblListState = nullptr;
@@ -35,6 +36,7 @@ public:
     void cmdAdd_Click();
     void cmdRename_Click();
     void cmdRemove_Click();
+    void cmdExport_Click();
     void cmdClose_Click();
 
     QString selectedId() const;

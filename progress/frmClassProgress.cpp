@@ -6,6 +6,7 @@
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "platform/Services.h"
 #include "platform/X11Window.h"
 #include "progress/ProgressTexts.h"
 #include "quiz/Catalogue.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr int SortRole = Qt::UserRole + 1;
+constexpr int RowRole = Qt::UserRole + 2; // the row's place in rows(), on the name's cell
 
 QString caption()
 {
@@ -168,10 +170,11 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cboTopic, &QComboBox::currentIndexChanged, this, &frmClassProgress::cboTopic_Click);
 
     lblTable = new QLabel(tr("&Learners"), area);
-    tblLearners = new QTableWidget(0, 1 + Fields, area);
+    tblLearners = new QTableWidget(0, 1 + Fields + 1, area);
     QStringList headers{tr("Learner")};
     for (int f = 0; f < Fields; ++f)
         headers << fieldName(f);
+    headers << tr("From");
     tblLearners->setHorizontalHeaderLabels(headers);
     tblLearners->verticalHeader()->hide();
     tblLearners->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -191,6 +194,8 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     tblLearners->horizontalHeader()->setSortIndicatorShown(true);
     tblLearners->setSortingEnabled(true);
     lblTable->setBuddy(tblLearners);
+    connect(tblLearners, &QTableWidget::currentCellChanged, this,
+            &frmClassProgress::showGatheredStatus);
 
     lblStatus = new QLabel(area);
     lblStatus->setTextFormat(Qt::PlainText);
@@ -201,8 +206,14 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdPrint, &QPushButton::clicked, this, &frmClassProgress::cmdPrint_Click);
     cmdClose = new QPushButton(tr("Close"), area);
     connect(cmdClose, &QPushButton::clicked, this, &frmClassProgress::cmdClose_Click);
+    cmdImport = new QPushButton(tr("&Import Results..."), area);
+    connect(cmdImport, &QPushButton::clicked, this, &frmClassProgress::cmdImport_Click);
+    cmdImportFolder = new QPushButton(tr("Import a &Folder..."), area);
+    connect(cmdImportFolder, &QPushButton::clicked, this, &frmClassProgress::cmdImportFolder_Click);
+    cmdRemove = new QPushButton(tr("Re&move..."), area);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmClassProgress::cmdRemove_Click);
     // Plain buttons of the program's size, as in its other windows.
-    for (QPushButton *b : {cmdCsv, cmdPrint, cmdClose}) {
+    for (QPushButton *b : {cmdCsv, cmdPrint, cmdImport, cmdImportFolder, cmdRemove, cmdClose}) {
         b->setAutoDefault(false);
         Dialogs::lookPlain(b);
     }
@@ -218,6 +229,9 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     topicRow->addWidget(lblTopic);
     topicRow->addWidget(cboTopic);
     topicRow->addStretch(1);
+    topicRow->addWidget(cmdImport);
+    topicRow->addWidget(cmdImportFolder);
+    topicRow->addWidget(cmdRemove);
     auto *whole = new QVBoxLayout(area);
     whole->setContentsMargins(12, 10, 12, 12);
     whole->setSpacing(4);
@@ -228,7 +242,10 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
     whole->addSpacing(4);
     whole->addLayout(buttons);
 
-    setTabOrder(cboTopic, tblLearners);
+    setTabOrder(cboTopic, cmdImport);
+    setTabOrder(cmdImport, cmdImportFolder);
+    setTabOrder(cmdImportFolder, cmdRemove);
+    setTabOrder(cmdRemove, tblLearners);
     setTabOrder(tblLearners, cmdCsv);
     setTabOrder(cmdCsv, cmdPrint);
     setTabOrder(cmdPrint, cmdClose);
@@ -238,13 +255,13 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 void frmClassProgress::Form_Load()
 {
     CentreOnScreen();
-    m_rows = readRows();
+    m_rows = readRows(&m_refusedCopies);
     showRows();
     if (tblLearners->rowCount() > 0)
         tblLearners->setCurrentCell(0, 0);
 }
 
-QList<frmClassProgress::Row> frmClassProgress::readRows()
+QList<frmClassProgress::Row> frmClassProgress::readRows(QStringList *refusedCopies)
 {
     const QStringList keys = topicKeys();
     QList<Row> rows;
@@ -256,7 +273,7 @@ QList<frmClassProgress::Row> frmClassProgress::readRows()
         row.read = History::progressOf(learner.id, keys, row.topics);
         rows.append(row);
     }
-    return rows;
+    return rows + gatheredRows(services().wallClock(), refusedCopies);
 }
 
 void frmClassProgress::cboTopic_Click()
@@ -274,7 +291,11 @@ void frmClassProgress::showRows()
     for (int r = 0; r < m_rows.size(); ++r) {
         const Row &row = m_rows[r];
         // Shown as written: a name is text, never markup.
-        tblLearners->setItem(r, 0, new Cell(row.name, row.name, false));
+        auto *name = new Cell(row.name, row.name, false);
+        name->setData(RowRole, r);
+        tblLearners->setItem(r, 0, name);
+        const QString from = originText(row);
+        tblLearners->setItem(r, 1 + Fields, new Cell(from, from, false));
         if (topic < row.topics.size()) {
             for (int f = 0; f < Fields; ++f) {
                 const auto [text, key] = fieldOf(row, topic, f);
@@ -284,6 +305,7 @@ void frmClassProgress::showRows()
     }
     tblLearners->setSortingEnabled(true);
     lblStatus->setText(unreadNote(m_rows));
+    showGatheredStatus();
 }
 
 QString frmClassProgress::unreadNote(const QList<Row> &rows)
@@ -309,6 +331,7 @@ QByteArray frmClassProgress::csvText(const QList<Row> &rows)
         for (const char *field : FieldKeys)
             header << History::csvField(key + QLatin1Char(' ') + QLatin1String(field));
     }
+    header << csvOriginHeader();
     QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + header.join(QLatin1Char(',')).toUtf8() +
                       QByteArrayLiteral("\r\n");
     for (const Row &row : rows) {
@@ -328,6 +351,7 @@ QByteArray frmClassProgress::csvText(const QList<Row> &rows)
             cells << (accuracy ? QString::number(*accuracy) : QString());
             cells << ProgressTexts::toPractiseText(p);
         }
+        cells << csvOriginCells(row);
         text += cells.join(QLatin1Char(',')).toUtf8() + QByteArrayLiteral("\r\n");
     }
     return text;
@@ -350,7 +374,7 @@ QString frmClassProgress::printHtml(const QList<Row> &rows)
                          tr("Learner").toHtmlEscaped());
         for (int f = 0; f < Fields; ++f)
             html += QStringLiteral("<th>%1</th>").arg(fieldName(f).toHtmlEscaped());
-        html += QStringLiteral("</tr>");
+        html += QStringLiteral("<th>%1</th></tr>").arg(tr("From").toHtmlEscaped());
         for (const Row &row : rows) {
             html += QStringLiteral("<tr><td>%1</td>").arg(row.name.toHtmlEscaped());
             for (int f = 0; f < Fields; ++f)
@@ -358,7 +382,7 @@ QString frmClassProgress::printHtml(const QList<Row> &rows)
                             .arg(f == LastPlayedField ? QStringLiteral("left")
                                                       : QStringLiteral("right"),
                                  fieldOf(row, t, f).first.toHtmlEscaped());
-            html += QStringLiteral("</tr>");
+            html += QStringLiteral("<td>%1</td></tr>").arg(originText(row).toHtmlEscaped());
         }
         html += QStringLiteral("</table>");
         ++t;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classfiles/ClassResults.h"
 #include "history/HistoryTypes.h"
 #include "kit/Form.h"
 
@@ -43,6 +44,9 @@ public:
         QHash<QString, qint32> bests;
         QList<History::TopicProgress> topics; // in the catalogue's order
         History::Result read;
+        // Where a gathered row came from: each computer and when its file was written, the
+        // latest first; empty for a learner of this computer.
+        QList<ClassResults::Origin> origins;
     };
 
     QLabel *lblTopic = nullptr;
@@ -52,17 +56,35 @@ public:
     QLabel *lblStatus = nullptr;
     QPushButton *cmdCsv = nullptr;
     QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdImport = nullptr;
+    QPushButton *cmdImportFolder = nullptr;
+    QPushButton *cmdRemove = nullptr;
     QPushButton *cmdClose = nullptr;
 
     void cboTopic_Click();
     void cmdCsv_Click();
     void cmdPrint_Click();
     void cmdClose_Click();
+    void cmdImport_Click();
+    void cmdImportFolder_Click();
+    void cmdRemove_Click();
+
+    // Imports results files (ClassResults::import), shows the rows afresh and says what came of
+    // each file.
+    void importPaths(const QStringList &paths);
+    // Takes the gathered row of the table's row `row` off the view.
+    void removeGathered(int row);
 
     const QList<Row> &rows() const { return m_rows; }
 
-    // Every learner's row, read afresh.
-    static QList<Row> readRows();
+    // Every learner's row, read afresh: this computer's learners, then the rows gathered from
+    // results files.
+    // `refusedCopies` names the gathered copies that no longer read.
+    static QList<Row> readRows(QStringList *refusedCopies = nullptr);
+    // The gathered rows alone; `refused` names the copies that no longer read.
+    static QList<Row> gatheredRows(const QDateTime &now, QStringList *refused = nullptr);
+    // Where a row came from, as the table and the printout say it.
+    static QString originText(const Row &row);
     // The table as CSV: a header, then one row a learner, in the list's order. A learner whose
     // history could not be read has "unreadable" for each topic's quizzes, and the history's
     // other cells empty.
@@ -79,6 +101,11 @@ protected:
 
 private:
     void showRows();
+    void showGatheredStatus();
+    // The CSV's last columns: where each row came from, and when its files were written.
+    static QStringList csvOriginHeader();
+    static QStringList csvOriginCells(const Row &row);
 
     QList<Row> m_rows;
+    QStringList m_refusedCopies;
 };

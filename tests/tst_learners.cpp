@@ -787,9 +787,10 @@ private Q_SLOTS:
         QStringList items;
         for (QAction *a : main.mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"&Progress...", "&Class Progress...", "-", "&Learners...",
-                                     "C&hange Learner...", "-", "Lists of &Your Own...",
-                                     "Print &Worksheet...", "-", "&Exit"}));
+        QCOMPARE(items,
+                 (QStringList{"&Progress...", "&Class Progress...", "Export &My Results...", "-",
+                              "&Learners...", "C&hange Learner...", "-", "Lists of &Your Own...",
+                              "Print &Worksheet...", "-", "&Exit"}));
         // Closed without a choice at start: no learner is chosen, and the caller is told.
         chosen = QStringLiteral("untouched");
         {
@@ -834,8 +835,11 @@ private Q_SLOTS:
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines[0].startsWith("\xEF\xBB\xBFLearner,OT Books best,OT Books quizzes,"));
-        QCOMPARE(lines[0].count(','), 30);
+        // Six topics of five fields, then where the row came from and when it was written.
+        QCOMPARE(lines[0].count(','), 32);
+        QVERIFY(lines[0].endsWith(",from,written (UTC)\r"));
         QVERIFY(lines[1].startsWith("Teacher,40,0,,,"));
+        QVERIFY(lines[1].endsWith(",this computer,\r"));
         // A name a spreadsheet would take for a formula starts with an apostrophe, and one with
         // a separator in it is quoted.
         QVERIFY2(lines[2].startsWith("\"'=HYPERLINK(\"\"x\"\"), <b>Al</b>; ok\","),
@@ -863,7 +867,7 @@ private Q_SLOTS:
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral(" Class Progress"));
         QCOMPARE(window.tblLearners->rowCount(), 3);
-        QCOMPARE(window.tblLearners->columnCount(), 6);
+        QCOMPARE(window.tblLearners->columnCount(), 7);
         // Opened by name, A to Z.
         QCOMPARE(window.tblLearners->horizontalHeader()->sortIndicatorSection(), 0);
         QCOMPARE(window.tblLearners->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
@@ -975,6 +979,8 @@ private Q_SLOTS:
         QByteArray expected = "Ben";
         for (int t = 0; t < 6; ++t)
             expected += t == 3 ? ",640,unreadable,,," : ",,unreadable,,,";
+        // Then where the row came from, and when a gathered file was written (none here).
+        expected += ",this computer,";
         QCOMPARE(lines[2], expected + '\r');
         const QString html = frmClassProgress::printHtml(rows);
         QCOMPARE(html.count(QStringLiteral(">unreadable<")), 6);

@@ -119,6 +119,7 @@ std::optional<Stop> readTopic(const QSqlDatabase &db, const Found &found, TopicP
             ++topic.lastTenQuizzes;
             topic.lastTenRight += count(latest.number(2));
             topic.lastTenTries += count(latest.number(3));
+            topic.lastTen.append({point.ended, count(latest.number(2)), count(latest.number(3))});
         }
         topic.scores.prepend(point);
         ++row;

@@ -23,7 +23,8 @@ import xml.etree.ElementTree as ET
 # with an & must be in one group, so that a new menu item cannot slip past the check.
 ACCELERATOR_GROUPS = {
     "main window menu bar": ("frmMain", ["&File", "&Options", "&Help", "&Classroom"]),
-    "File menu": ("frmMain", ["&Progress...", "&Class Progress...", "&Learners...",
+    "File menu": ("frmMain", ["&Progress...", "&Class Progress...", "Export &My Results...",
+                              "&Learners...",
                               "C&hange Learner...", "Lists of &Your Own...",
                               "Print &Worksheet...", "&Exit"]),
     "Options menu": ("frmMain", ["&Sound", "&Timer", "S&core"]),
@@ -55,10 +56,11 @@ ACCELERATOR_GROUPS = {
                                           "First sheet &number:", "Pape&r:", "Pre&view...",
                                           "&Print...", "Save as P&DF..."]),
     "learners window": ("frmLearners", ["&Learners on this computer:", "&Name:", "&Add",
-                                        "&Rename", "Re&move..."]),
+                                        "&Rename", "Re&move...", "E&xport Results..."]),
     "who is learning window": ("frmWhoIsLearning", ["&Who is learning?"]),
     "class progress window": ("frmClassProgress", ["&Topic:", "&Learners", "&Save as CSV...",
-                                                   "P&rint..."]),
+                                                   "P&rint...", "&Import Results...",
+                                                   "Import a &Folder...", "Re&move..."]),
 }
 
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|L?n)")
