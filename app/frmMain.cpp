@@ -5,6 +5,7 @@
 #include "app/frmLanguage.h"
 #include "app/frmSupport.h"
 #include "base/Product.h"
+#include "drill/frmChooseDrill.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -107,6 +108,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     mnuWorksheet = mnuFile->addAction(tr("Print &Worksheet..."));
     mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
+    addAdditions(mnuFile, mnuFileDash);
     mnuOptions = menuBar->addMenu(tr("&Options"));
     mnuSound = mnuOptions->addMenu(tr("&Sound"));
     mnuSoundOn = checkItem(mnuSound, tr("Sound O&n"));
@@ -335,6 +337,18 @@ void frmMain::mnuLists_Click()
 void frmMain::mnuWorksheet_Click()
 {
     showModalWindow<frmWorksheet>(this);
+}
+
+void frmMain::addAdditions(QMenu *menu, QAction *before)
+{
+    mnuDrill = new QAction(tr("&Before and After..."), menu);
+    menu->insertAction(before, mnuDrill);
+    connect(mnuDrill, &QAction::triggered, this, &frmMain::mnuDrill_Click);
+}
+
+void frmMain::mnuDrill_Click()
+{
+    frmChooseDrill::chooseAndDrill(this);
 }
 
 void frmMain::mnuClassProgress_Click()

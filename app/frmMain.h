@@ -44,6 +44,7 @@ public:
     QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
     QAction *mnuLists = nullptr;
     QAction *mnuWorksheet = nullptr;
+    QAction *mnuDrill = nullptr; // the program's own additions: the neighbours drill
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -80,6 +81,7 @@ public:
     void mnuChangeLearner_Click();
     void mnuLists_Click();
     void mnuWorksheet_Click();
+    void mnuDrill_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();
@@ -108,6 +110,8 @@ private:
     // Sets the current topic and its points from the catalogue and shows its board.
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
+    // The items of the program's own additions, put on `menu` above `before`.
+    void addAdditions(QMenu *menu, QAction *before);
     void switchOption(bool &flag, bool on);
 
     // What leaving last tried to save.

@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+243"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1577,6 +1577,29 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Wähle, was du üben willst:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Davor und danach</translation>
+    </message>
+</context>
+<context>
     <name>frmClassProgress</name>
     <message>
         <location filename="../progress/frmClassProgress.cpp" line="+37"/>
@@ -1678,6 +1701,145 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Klassenfortschritt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Zeit je Aufruf:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Ohne Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Davor und danach</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Drück auf Start: Ein Eintrag wird genannt, und du klickst auf den davor und dann auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Angehalten. Drück auf Start für eine neue Runde.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Aufruf %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 ist der erste Eintrag: Davor kommt nichts. Klick auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 ist der letzte Eintrag: Danach kommt nichts. Klick auf den davor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Klick auf den Eintrag vor %1, dann auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Jetzt klick auf den Eintrag nach %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Vor %1 kommt %2, danach %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Nach %1 kommt %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Vor %1 kommt %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Die Zeit ist um. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Nicht ganz. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Runde vorbei: %1 von %n Paar richtig.</numerusform>
+            <numerusform>Runde vorbei: %1 von %n Paaren richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>Die Runde wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2188,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
@@ -2062,17 +2224,22 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Da&amp;vor und danach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2097,7 +2264,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2112,7 +2279,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2197,7 +2364,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+100"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2237,7 +2404,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -2322,7 +2489,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+190"/>
+        <source>&amp;Before and After...</source>
+        <translation>Da&amp;vor und danach...</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

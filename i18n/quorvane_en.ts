@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+243"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1577,6 +1577,29 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Drill the neighbours of:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Before and After</translation>
+    </message>
+</context>
+<context>
     <name>frmClassProgress</name>
     <message>
         <location filename="../progress/frmClassProgress.cpp" line="+37"/>
@@ -1678,6 +1701,145 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Print Class Progress</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Time for each call:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Untimed</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Before and After</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Press Start: an item is called, and you click the item before it, then the item after it.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Stopped. Press Start for a new round.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Call %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 is the first: nothing comes before it. Click the item after it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 is the last: nothing comes after it. Click the item before it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Click the item before %1, then the item after it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Now click the item after %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Before %1 comes %2, after it %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>After %1 comes %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Before %1 comes %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Time is up. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Not so. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Round over: %1 of %n pair right.</numerusform>
+            <numerusform>Round over: %1 of %n pairs right.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>The round was not kept: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2188,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
@@ -2062,17 +2224,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Before and After</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;New...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2097,7 +2264,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2112,7 +2279,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2197,7 +2364,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+100"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2237,7 +2404,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -2322,7 +2489,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+190"/>
+        <source>&amp;Before and After...</source>
+        <translation>&amp;Before and After...</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+243"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1577,6 +1577,29 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Elige qué repasar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Antes y después</translation>
+    </message>
+</context>
+<context>
     <name>frmClassProgress</name>
     <message>
         <location filename="../progress/frmClassProgress.cpp" line="+37"/>
@@ -1678,6 +1701,145 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimir el progreso de la clase</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Tiempo por pregunta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sin tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Antes y después</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Pulsa Empezar: se nombra un elemento y haces clic en el que va antes y luego en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Detenido. Pulsa Empezar para una nueva ronda.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acierto</numerusform>
+            <numerusform>%n aciertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 es el primero: no hay nada antes. Haz clic en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 es el último: no hay nada después. Haz clic en el que va antes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Haz clic en el que va antes de %1 y luego en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Ahora haz clic en el que va después de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Antes de %1 va %2, y después %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Después de %1 va %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Antes de %1 va %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Se acabó el tiempo. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>No es así. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Ronda terminada: %1 de %n par correcto.</numerusform>
+            <numerusform>Ronda terminada: %1 de %n pares correctos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>La ronda no se guardó: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2188,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
@@ -2062,17 +2224,22 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes y &amp;después</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nueva...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2097,7 +2264,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2112,7 +2279,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2197,7 +2364,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+100"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2237,7 +2404,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -2322,7 +2489,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+190"/>
+        <source>&amp;Before and After...</source>
+        <translation>Antes y &amp;después...</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

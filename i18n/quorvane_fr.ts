@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+243"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1577,6 +1577,29 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Choisissez ce que vous voulez réviser :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Avant et après</translation>
+    </message>
+</context>
+<context>
     <name>frmClassProgress</name>
     <message>
         <location filename="../progress/frmClassProgress.cpp" line="+37"/>
@@ -1678,6 +1701,145 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimer la progression de la classe</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Temps par appel :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sans limite de temps</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Avant et après</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Cliquez sur Démarrer : un élément est appelé, et vous cliquez sur celui d&apos;avant, puis sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Arrêté. Cliquez sur Démarrer pour une nouvelle manche.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Appel %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 est le premier : rien ne vient avant. Cliquez sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 est le dernier : rien ne vient après. Cliquez sur celui d&apos;avant.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Cliquez sur l&apos;élément avant %1, puis sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Cliquez maintenant sur l&apos;élément après %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Encore %n seconde</numerusform>
+            <numerusform>Encore %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Avant %1 vient %2, après lui %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Après %1 vient %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Avant %1 vient %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Le temps est écoulé. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Pas tout à fait. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Manche terminée : %1 sur %n paire juste.</numerusform>
+            <numerusform>Manche terminée : %1 sur %n paires justes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>La manche n&apos;a pas été gardée : %1</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2188,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2062,17 +2224,22 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Avant et après</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nouvelle...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2097,7 +2264,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2112,7 +2279,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2197,7 +2364,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+100"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2237,7 +2404,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -2322,7 +2489,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+190"/>
+        <source>&amp;Before and After...</source>
+        <translation>&amp;Avant et après...</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:

@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+243"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -1577,6 +1577,29 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Escolha o que praticar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Antes e depois</translation>
+    </message>
+</context>
+<context>
     <name>frmClassProgress</name>
     <message>
         <location filename="../progress/frmClassProgress.cpp" line="+37"/>
@@ -1678,6 +1701,145 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+9"/>
         <source> Print Class Progress</source>
         <translation> Imprimir o progresso da turma</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Tempo por pergunta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sem tempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Antes e depois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Clique em Começar: um item é chamado, e você clica no item anterior e depois no seguinte.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Parado. Clique em Começar para uma nova rodada.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Chamada %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 é o primeiro: nada vem antes dele. Clique no item seguinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 é o último: nada vem depois dele. Clique no item anterior.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Clique no item antes de %1 e depois no item seguinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Agora clique no item depois de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Falta %n segundo</numerusform>
+            <numerusform>Faltam %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Antes de %1 vem %2, e depois %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Depois de %1 vem %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Antes de %1 vem %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>O tempo acabou. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Não é isso. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Rodada encerrada: %1 de %n par certo.</numerusform>
+            <numerusform>Rodada encerrada: %1 de %n pares certos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>A rodada não foi guardada: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,7 +2188,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
     </message>
@@ -2062,17 +2224,22 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes e &amp;depois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nova...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -2097,7 +2264,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -2112,7 +2279,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Editar uma &amp;cópia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copiar para minhas listas</translation>
     </message>
@@ -2197,7 +2364,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+99"/>
+        <location filename="../app/frmMain.cpp" line="+100"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2237,7 +2404,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
@@ -2322,7 +2489,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+190"/>
+        <source>&amp;Before and After...</source>
+        <translation>Antes e &amp;depois...</translation>
+    </message>
+    <message>
+        <location line="+96"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
