@@ -44,7 +44,8 @@ public:
     QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
     QAction *mnuLists = nullptr;
     QAction *mnuWorksheet = nullptr;
-    QAction *mnuDrill = nullptr; // the program's own additions: the neighbours drill
+    QAction *mnuDrill = nullptr;    // the program's own additions: the neighbours drill,
+    QAction *mnuSections = nullptr; // and a section of a topic or list
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -82,6 +83,7 @@ public:
     void mnuLists_Click();
     void mnuWorksheet_Click();
     void mnuDrill_Click();
+    void mnuSections_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();
@@ -110,7 +112,8 @@ private:
     // Sets the current topic and its points from the catalogue and shows its board.
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
-    // The items of the program's own additions, put on `menu` above `before`.
+    // The items of the program's own additions, put on `menu` above `before`, after a
+    // separator of their own.
     void addAdditions(QMenu *menu, QAction *before);
     void switchOption(bool &flag, bool on);
 

@@ -25,7 +25,7 @@ namespace {
 
 // The band under the instruction that holds the item called, and the one under the buttons
 // that holds the choice of seconds.
-constexpr int CallBand = 600;
+constexpr int CallBand = 780;
 constexpr int SecondsBand = 480;
 
 // The colours of the right pair on show: black on a pale yellow, far from the slots' grey.
@@ -38,7 +38,7 @@ DrillSource DrillSource::ofTopic(const Catalogue::Topic &topic)
 {
     DrillSource source;
     source.key = QLatin1String(topic.key);
-    source.name = Catalogue::shownName(topic);
+    source.name = Catalogue::shown(topic.title);
     for (const char *item : topic.items) {
         const QString kept = QString::fromUtf8(item);
         source.items << kept;
@@ -86,9 +86,11 @@ frmDrill::frmDrill(QWidget *owner, const DrillSource &source, double scale)
     const QFont status = scaledFont("MS Sans Serif", 7.8, true);
     lblTitle = label({252, layout.title.y(), width - 504, layout.title.height() + 60},
                      scaledFont("Arial", 16.2, true), Units::fromVbColor(Units::Blue));
-    lblInstruct = label({252, layout.instruct.y() + 60, width - 504, layout.instruct.height() + 60},
+    // Two lines for the longest instruction in any language.
+    lblInstruct = label({252, layout.instruct.y() + 60, width - 504, 600},
                         scaledFont("Arial", 12, false), QColor(0x99, 0x00, 0x00));
-    lblCall = label({252, layout.instruct.bottom() + 120, width - 504, CallBand - 60},
+    lblInstruct->setWordWrap(true);
+    lblCall = label({252, layout.instruct.y() + 700, width - 504, 480},
                     scaledFont("Arial", 18, true), Qt::black);
 
     for (int k = 0; k < n; ++k) {
@@ -101,9 +103,14 @@ frmDrill::frmDrill(QWidget *owner, const DrillSource &source, double scale)
         cb.append(slot);
     }
 
+    // The counts left of the buttons, where a board has its score and time, with room for the
+    // longest words.
+    const QRect start = layout.start.translated(0, CallBand).adjusted(-240, 0, 0, 0);
+    const QRect done = layout.done.translated(0, CallBand).adjusted(0, 0, 240, 0);
+    const int countsWidth = start.left() - 60 - 252;
+    lblRight = label({252, layout.score.y() + CallBand, countsWidth, 252}, status, Qt::black);
+    lblTime = label({252, layout.time.y() + CallBand, countsWidth, 252}, status, Qt::black);
     lblProgress = label(layout.num.translated(0, CallBand), status, Qt::black);
-    lblRight = label(layout.score.translated(0, CallBand), status, Qt::black);
-    lblTime = label(layout.time.translated(0, CallBand), status, Qt::black);
     lblProgress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblRight->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblTime->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -116,8 +123,6 @@ frmDrill::frmDrill(QWidget *owner, const DrillSource &source, double scale)
         return b;
     };
     // Start and Exit where a board has Quiz and Exit, a little wider for longer words.
-    const QRect start = layout.start.translated(0, CallBand).adjusted(-240, 0, 0, 0);
-    const QRect done = layout.done.translated(0, CallBand).adjusted(0, 0, 240, 0);
     cmdStart = button(tr("Start"), start);
     cmdDone = button(tr("Exit"), done);
     connect(cmdStart, &QPushButton::clicked, this, &frmDrill::cmdStart_Click);

@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+56"/>
+        <location filename="../play/Play.cpp" line="+57"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Dieses Quiz wurde nicht gespeichert, auch nicht seine Punktzahl: Dieser Lernende wurde auf diesem Computer entfernt, während das Quiz lief.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -80,7 +80,7 @@
         <translation>Wähle die Bücher in der richtigen Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Wähle die Ereignisse in zeitlicher Reihenfolge</translation>
     </message>
@@ -186,7 +186,7 @@
         <translation>Ereignisse im Leben Jesu</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>Nicht mehr gespeicherte Liste (%1)</translation>
     </message>
@@ -194,7 +194,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Geburt in Betlehem</translation>
     </message>
@@ -1505,6 +1505,65 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Gesetz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poetische Bücher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Große Propheten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Kleine Propheten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Evangelien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Paulusbriefe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>Allgemeine Briefe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Prophetie</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Einträge %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1706,7 +1765,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmDrill</name>
     <message>
-        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location filename="../drill/frmDrill.cpp" line="+121"/>
         <location line="+293"/>
         <source>Start</source>
         <translation>Start</translation>
@@ -1832,8 +1891,8 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+72"/>
         <source>Round over: %1 of %n pair(s) right.</source>
         <translation>
-            <numerusform>Runde vorbei: %1 von %n Paar richtig.</numerusform>
-            <numerusform>Runde vorbei: %1 von %n Paaren richtig.</numerusform>
+            <numerusform>Geschafft: %1 von %n Paar richtig.</numerusform>
+            <numerusform>Geschafft: %1 von %n Paaren richtig.</numerusform>
         </translation>
     </message>
     <message>
@@ -2364,7 +2423,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+100"/>
+        <location filename="../app/frmMain.cpp" line="+101"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2494,7 +2553,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Da&amp;vor und danach...</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Einen &amp;Abschnitt spielen...</translation>
+    </message>
+    <message>
+        <location line="+101"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2634,7 +2698,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2859,6 +2923,59 @@ Open this file with a web browser:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>Die Einstellungsdatei enthielt Text, den dieses Programm nicht lesen konnte; die alte Datei ist als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Thema oder Liste:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Abschnitt:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>Vo&amp;n Eintrag:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>&amp;Bis Eintrag:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Da&amp;vor und danach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (Einträge %2 bis %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Einträge von ... bis ...</translation>
     </message>
 </context>
 <context>

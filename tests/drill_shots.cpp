@@ -46,8 +46,8 @@ int main(int argc, char **argv)
         w.show();
         w.cmdStart_Click();
         const int called = *w.calledPlace();
-        const QString key =
-            QLatin1String(Catalogue::topic(id).key).replace(QLatin1Char(' '), QLatin1Char('-'));
+        const QString key = QString::fromLatin1(Catalogue::topic(id).key)
+                                .replace(QLatin1Char(' '), QLatin1Char('-'));
         shoot(folder, QStringLiteral("drill-%1-call.png").arg(key));
         w.cb[w.slotOf(called)]->click(); // a miss: the right pair shows
         shoot(folder, QStringLiteral("drill-%1-miss.png").arg(key));

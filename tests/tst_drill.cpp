@@ -1,22 +1,37 @@
 #include "drill/Neighbours.h"
 #include "drill/frmDrill.h"
+#include "drill/frmSections.h"
 #include "history/History.h"
 #include "history/Practice.h"
 #include "history/database/Schema.h"
+#include "kit/Label.h"
 #include "kit/Timer.h"
+#include "play/Play.h"
 #include "progress/frmPractice.h"
+#include "progress/frmProgress.h"
 #include "quiz/Catalogue.h"
+#include "quiz/Game.h"
+#include "quiz/GameState.h"
+#include "quiz/SectionBoard.h"
+#include "quiz/Sections.h"
+#include "results/frmScore.h"
 #include "settings/SettingsStore.h"
 #include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
+
+using namespace Game;
 
 namespace {
 
@@ -255,6 +270,32 @@ private Q_SLOTS:
         QCOMPARE(rotation(QStringLiteral("NT Books")), QStringLiteral("4"));
     }
 
+    // The board's keys: typing the first letters of an item moves to its slot, and Enter
+    // clicks it, so a whole call is answered from the keyboard.
+    void aCallIsAnsweredByTyping()
+    {
+        QVERIFY(WriteSettings(QStringLiteral("Before and After"), {{"NT Books", "21"}}).refused() ==
+                false);
+        auto w = openDrill();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->cmdStart_Click();
+        while (*w->calledPlace() != 2) // Mark: Matthew before it, Luke after
+            answerRight(*w);
+        w->cb[0]->setFocus();
+        for (const QString &item : {QStringLiteral("matt"), QStringLiteral("luke")}) {
+            QTest::qWait(1); // a search of its own for each item
+            env.clock += 2;
+            QTest::keyClicks(QApplication::focusWidget(), item);
+            QCOMPARE(static_cast<QPushButton *>(QApplication::focusWidget())->text(),
+                     item == QStringLiteral("matt") ? QStringLiteral("Matthew")
+                                                    : QStringLiteral("Luke"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(!w->showingRightPair());
+        QVERIFY(*w->calledPlace() != 2);
+        QCOMPARE(w->lblRight->text(), QStringLiteral("%1 right").arg(w->calls().indexOf(2) + 1));
+    }
+
     // A call runs out after its seconds, the right pair shown and nothing taken as clicked;
     // untimed, a call waits however long it takes. The choice is kept under a key of its own.
     void timedAndUntimedCalls()
@@ -343,6 +384,195 @@ private Q_SLOTS:
         QCOMPARE(refused.why(), Refusal::Newer);
         History::letGo();
         QCOMPARE(readFile(env.historyFile()), before);
+    }
+
+    // The books' named groups, each a run of its topic's items; the other topics have none.
+    void theNamedGroupsOfTheBooks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("Law") << "OT Books#Law" << 5 << "Genesis"
+                             << "Deuteronomy";
+        QTest::newRow("OT History") << "OT Books#History" << 12 << "Joshua"
+                                    << "Esther";
+        QTest::newRow("Poetry") << "OT Books#Poetry" << 5 << "Job"
+                                << "Song of Songs";
+        QTest::newRow("Major Prophets") << "OT Books#Major Prophets" << 5 << "Isaiah"
+                                        << "Daniel";
+        QTest::newRow("Minor Prophets") << "OT Books#Minor Prophets" << 12 << "Hosea"
+                                        << "Malachi";
+        QTest::newRow("Gospels") << "NT Books#Gospels" << 4 << "Matthew"
+                                 << "John";
+        QTest::newRow("NT History") << "NT Books#History" << 1 << "Acts"
+                                    << "Acts";
+        QTest::newRow("Paul's letters") << "NT Books#Paul's letters" << 13 << "Romans"
+                                        << "Philemon";
+        QTest::newRow("General letters") << "NT Books#General letters" << 8 << "Hebrews"
+                                         << "Jude";
+        QTest::newRow("Prophecy") << "NT Books#Prophecy" << 1 << "Revelation"
+                                  << "Revelation";
+        QTest::newRow("a stretch") << "NT Books#5-12" << 8 << "Acts"
+                                   << "Colossians";
+    }
+    void theNamedGroupsOfTheBooks()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QStringList items = Catalogue::itemTexts(key);
+        QCOMPARE(items.size(), count);
+        QCOMPARE(items.first(), first);
+        QCOMPARE(items.last(), last);
+        QCOMPARE(Sections::groups(QStringLiteral("OT Books")).size(), 5);
+        QCOMPARE(Sections::groups(QStringLiteral("NT Books")).size(), 5);
+        QVERIFY(Sections::groups(QStringLiteral("OT People")).isEmpty());
+    }
+
+    // Only keys of a section this program makes name one; anything else names none.
+    void sectionKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("section");
+        QTest::newRow("group") << "NT Books#Gospels" << true;
+        QTest::newRow("stretch") << "NT Books#5-12" << true;
+        QTest::newRow("whole list") << "NT Books#1-27" << true;
+        QTest::newRow("backwards") << "NT Books#12-5" << false;
+        QTest::newRow("from nought") << "NT Books#0-3" << false;
+        QTest::newRow("past the end") << "NT Books#5-28" << false;
+        QTest::newRow("group in another case") << "NT Books#gospels" << false;
+        QTest::newRow("group of the other Testament") << "NT Books#Law" << false;
+        QTest::newRow("no topic") << "#5-7" << false;
+        QTest::newRow("signs") << "NT Books#+5-7" << false;
+    }
+    void sectionKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, section);
+        QCOMPARE(Sections::fromKey(key, 27).has_value(), section);
+        if (section)
+            QCOMPARE(Sections::fromKey(key, 27)->key(), key);
+    }
+
+    // The Gospels played from the sections window: a board of their four items alone, a quiz
+    // whose best is kept under the section's own key (the whole topic's untouched), and
+    // Progress shows it by its name.
+    void aSectionsBoardHoldsItsItemsAndItsBestApart()
+    {
+        gSoundOn = gTimerOn = gScoreOn = true;
+        QVERIFY(KeepBest(QStringLiteral("NT Books"), 500).outcome.why == Refusal::None);
+        frmSections chooser(nullptr);
+        chooser.Load();
+        QCOMPARE(chooser.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
+        chooser.cboTopic->setCurrentIndex(chooser.cboTopic->findText("New Testament Books"));
+        QCOMPARE(chooser.lstSections->count(), 6);
+        QCOMPARE(chooser.lstSections->item(0)->text(), QStringLiteral("Gospels (items 1 to 4)"));
+        chooser.lstSections->setCurrentRow(0);
+        QVERIFY(chooser.cmdPlay->isEnabled());
+        QVERIFY(chooser.cmdDrill->isEnabled());
+        QStringList shown;
+        QString caption;
+        onModal<frmSection>([&](frmSection *board) {
+            QCOMPARE(board->cb.size(), 4);
+            QCOMPARE(board->lblTitle->Caption(), QStringLiteral("New Testament Books: Gospels"));
+            board->cmdLearn_Click();
+            for (QPushButton *slot : board->cb)
+                shown << slot->text();
+            board->cmdLearn_Click();
+            board->cmdStart_Click();
+            onModal<frmScore>([&caption](frmScore *results) {
+                results->ScrollTimer_Timer();
+                caption = results->windowTitle();
+                results->cmdOK->click();
+            });
+            clickTheRestInOrder(board, env);
+            board->cmdDone->click();
+        });
+        chooser.cmdPlay_Click();
+        QCOMPARE(shown, QStringList({"Matthew", "Mark", "Luke", "John"}));
+        QVERIFY2(
+            caption.startsWith(QStringLiteral(" New Testament Books: Gospels - High Score is ")),
+            qPrintable(caption));
+        QVERIFY(ReadBest(QStringLiteral("NT Books#Gospels")).has_value());
+        QCOMPARE(ReadBest(QStringLiteral("NT Books")), std::optional<qint32>(500));
+
+        frmProgress progress(nullptr);
+        progress.Load();
+        bool listed = false;
+        for (int r = 0; r < progress.tblTopics->rowCount(); ++r) {
+            if (progress.tblTopics->item(r, 0)->data(Qt::UserRole).toString() ==
+                QStringLiteral("NT Books#Gospels")) {
+                listed = true;
+                QCOMPARE(progress.tblTopics->item(r, 0)->text(),
+                         QStringLiteral("New Testament Books: Gospels"));
+                QCOMPARE(
+                    progress.tblTopics->item(r, 2)->text(),
+                    QStringLiteral("%1 points").arg(*ReadBest(QStringLiteral("NT Books#Gospels"))));
+            }
+        }
+        QVERIFY(listed);
+    }
+
+    // A stretch of a list or topic: items m to n, its drill calling those alone.
+    void aStretchIsDrilledOnItsItemsAlone()
+    {
+        frmSections chooser(nullptr);
+        chooser.Load();
+        chooser.cboTopic->setCurrentIndex(chooser.cboTopic->findText("New Testament Books"));
+        chooser.lstSections->setCurrentRow(chooser.lstSections->count() - 1);
+        chooser.spnFrom->setValue(5);
+        chooser.spnTo->setValue(12);
+        const auto source = chooser.drillSource();
+        QVERIFY(source);
+        QCOMPARE(source->key, QStringLiteral("NT Books#5-12"));
+        QCOMPARE(source->items.first(), QStringLiteral("Acts"));
+        QCOMPARE(source->items.size(), 8);
+        // Two items are too few to drill.
+        chooser.spnTo->setValue(6);
+        QVERIFY(chooser.cmdPlay->isEnabled());
+        QVERIFY(!chooser.cmdDrill->isEnabled());
+    }
+
+    // Two wrong clicks in a row on a section's board mark the next item's slot for a second;
+    // the quiz of a topic's own board has no hint.
+    void aHintAfterTwoWrongClicksInARow()
+    {
+        gSoundOn = gTimerOn = gScoreOn = true;
+        SectionItems gospels;
+        gospels.key = QStringLiteral("NT Books#Gospels");
+        gospels.title = QStringLiteral("Gospels");
+        gospels.items = gospels.shown = QStringList{"Matthew", "Mark", "Luke", "John"};
+        gTopic = gospels.key;
+        frmSection board(nullptr, gospels);
+        board.Load();
+        QVERIFY(board.hints());
+        board.cmdStart_Click();
+        const int wrong = wrongFirstSlot();
+        board.cb[wrong]->click();
+        QCOMPARE(board.hintedSlot(), -1);
+        board.cb[wrong]->click();
+        QVERIFY(board.hintedSlot() >= 0);
+        QCOMPARE(itemOnSlot(board.hintedSlot()), QStringLiteral("Matthew"));
+        QVERIFY(!board.cb[board.hintedSlot()]->styleSheet().isEmpty());
+        env.clock += 0.5;
+        board.Timer1_Timer();
+        QVERIFY(board.hintedSlot() >= 0);
+        env.clock += 0.5;
+        board.Timer1_Timer();
+        QCOMPARE(board.hintedSlot(), -1);
+        for (QPushButton *slot : board.cb)
+            QCOMPARE(slot->styleSheet(), QString());
+        board.cmdStart_Click(); // stopped
+
+        auto topicBoard = loadedBoard(QStringLiteral("NT Books"));
+        QVERIFY(!topicBoard->hints());
+        topicBoard->cmdStart_Click();
+        for (int i = 0; i < 3; ++i)
+            topicBoard->cb[wrongFirstSlot()]->click();
+        QCOMPARE(topicBoard->hintedSlot(), -1);
+        topicBoard->cmdStart_Click();
     }
 };
 
