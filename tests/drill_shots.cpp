@@ -3,10 +3,13 @@
 //   tools/ci/with-openbox.sh build/tests/quorvane_drill_shots /tmp/shots
 #include "drill/frmChooseDrill.h"
 #include "drill/frmDrill.h"
+#include "drill/frmSections.h"
 #include "quiz/Catalogue.h"
+#include "quiz/SectionBoard.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 
 namespace {
@@ -39,6 +43,34 @@ int main(int argc, char **argv)
         chooser.show();
         chooser.lstChoices->setCurrentRow(1);
         shoot(folder, QStringLiteral("drill-chooser.png"));
+    }
+    {
+        frmSections chooser(nullptr);
+        chooser.Load();
+        chooser.show();
+        chooser.cboTopic->setCurrentIndex(chooser.cboTopic->findText(
+            Catalogue::shown(Catalogue::topic(Catalogue::TopicId::NtBooks).buttonCaption)));
+        chooser.lstSections->setCurrentRow(2);
+        shoot(folder, QStringLiteral("sections-chooser.png"));
+        chooser.lstSections->setCurrentRow(chooser.lstSections->count() - 1);
+        chooser.spnFrom->setValue(5);
+        chooser.spnTo->setValue(12);
+        shoot(folder, QStringLiteral("sections-chooser-stretch.png"));
+        chooser.hide();
+        if (const auto source = chooser.drillSource()) {
+            frmDrill w(nullptr, *source);
+            w.Load();
+            w.show();
+            w.cmdStart_Click();
+            shoot(folder, QStringLiteral("drill-section-call.png"));
+        }
+        if (const auto items = chooser.sectionItems()) {
+            frmSection board(nullptr, *items);
+            board.Load();
+            board.show();
+            board.cmdLearn_Click();
+            shoot(folder, QStringLiteral("section-board-learn.png"));
+        }
     }
     for (auto id : {Catalogue::TopicId::NtBooks, Catalogue::TopicId::OtBooks}) {
         frmDrill w(nullptr, DrillSource::ofTopic(Catalogue::topic(id)));
