@@ -1,6 +1,9 @@
 // Screenshots of the neighbours drill for a person to look at: its chooser, a round under way,
-// and the right pair on show after a miss. Not a test: run it under Xvfb, e.g.
+// and the right pair on show after a miss; the sections window, a section's board and its drill.
+// QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that language. Not a test: run it under
+// Xvfb, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_drill_shots /tmp/shots
+#include "app/Language.h"
 #include "drill/frmChooseDrill.h"
 #include "drill/frmDrill.h"
 #include "drill/frmSections.h"
@@ -36,6 +39,8 @@ int main(int argc, char **argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     QDir().mkpath(folder);
     TestEnvironment env;
+    if (const QString language = qEnvironmentVariable("QUORVANE_LANGUAGE"); !language.isEmpty())
+        Language::install(language);
 
     {
         frmChooseDrill chooser(nullptr);
