@@ -7,6 +7,8 @@
 #include "base/Learner.h"
 #include "base/Product.h"
 #include "classroom/ClassroomScreen.h"
+#include "drill/frmChooseDrill.h"
+#include "drill/frmSections.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -114,6 +116,7 @@ frmMain::frmMain(QWidget *owner) : Form(owner, Kind::Window)
     mnuWorksheet = mnuFile->addAction(tr("Print &Worksheet..."));
     mnuFileDash = mnuFile->addSeparator();
     mnuExit = mnuFile->addAction(tr("&Exit"));
+    addAdditions(mnuFile, mnuFileLists);
     mnuOptions = menuBar->addMenu(tr("&Options"));
     mnuSound = mnuOptions->addMenu(tr("&Sound"));
     mnuSoundOn = checkItem(mnuSound, tr("Sound O&n"));
@@ -373,6 +376,27 @@ void frmMain::mnuLists_Click()
 void frmMain::mnuWorksheet_Click()
 {
     showModalWindow<frmWorksheet>(this);
+}
+
+void frmMain::addAdditions(QMenu *menu, QAction *before)
+{
+    menu->insertSeparator(before);
+    mnuDrill = new QAction(tr("&Before and After..."), menu);
+    menu->insertAction(before, mnuDrill);
+    connect(mnuDrill, &QAction::triggered, this, &frmMain::mnuDrill_Click);
+    mnuSections = new QAction(tr("Play a &Section..."), menu);
+    menu->insertAction(before, mnuSections);
+    connect(mnuSections, &QAction::triggered, this, &frmMain::mnuSections_Click);
+}
+
+void frmMain::mnuSections_Click()
+{
+    showModalWindow<frmSections>(this);
+}
+
+void frmMain::mnuDrill_Click()
+{
+    frmChooseDrill::chooseAndDrill(this);
 }
 
 void frmMain::mnuClassProgress_Click()

@@ -46,6 +46,8 @@ public:
     QAction *mnuFileLists = nullptr; // the separator above the teacher's lists and worksheets
     QAction *mnuLists = nullptr;
     QAction *mnuWorksheet = nullptr;
+    QAction *mnuDrill = nullptr;    // the program's own additions: the neighbours drill,
+    QAction *mnuSections = nullptr; // and a section of a topic or list
     QAction *mnuFileDash = nullptr;
     QAction *mnuExit = nullptr;
     QMenu *mnuOptions = nullptr;
@@ -89,6 +91,8 @@ public:
     void mnuChangeLearner_Click();
     void mnuLists_Click();
     void mnuWorksheet_Click();
+    void mnuDrill_Click();
+    void mnuSections_Click();
     void mnuExit_Click();
     void mnuSoundOn_Click();
     void mnuSoundOff_Click();
@@ -118,6 +122,9 @@ private:
     // Sets the current topic and its points from the catalogue and shows its board.
     void launchTopic(Catalogue::TopicId id);
     void showChecks();
+    // The items of the program's own additions, put on `menu` above `before`, after a
+    // separator of their own.
+    void addAdditions(QMenu *menu, QAction *before);
     void switchOption(bool &flag, bool on);
 
     // What leaving last tried to save.

@@ -119,6 +119,23 @@ Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice
     });
 }
 
+Result recordDrill(const DrillRecord &drill)
+{
+    return whileListed([&] {
+        if (auto refusal = folderRefusal(learner(), true))
+            return *refusal;
+        return Database::recordDrill(filePath(), wait(), drill);
+    });
+}
+
+Result drillsKept(const QString &topic, qint64 &out)
+{
+    out = 0;
+    if (auto refusal = folderRefusal(learner(), false))
+        return *refusal;
+    return Database::drillsKept(filePath(), wait(), topic, out);
+}
+
 Outcome PracticeHistory::load(const QString &topic, QList<Practice::PairState> &out)
 {
     const Result read = practicePairs(topic, out);

@@ -38,6 +38,13 @@ void setTopicItems(std::function<QStringList(const QString &topic)> items);
 // not kept). A round is never a quiz: no count, chart, accuracy or CSV of quizzes takes it in.
 Result recordPractice(const Practice::RoundRecord &round, std::optional<Practice::PairState> &kept);
 
+// Keeps one round of the neighbours drill apart from the quizzes; each neighbour it missed is a
+// confusion that practice takes up, as a quiz's wrong click is.
+Result recordDrill(const DrillRecord &drill);
+
+// How many drill rounds the history keeps for `topic`: none for a file from before drills.
+Result drillsKept(const QString &topic, qint64 &out);
+
 // The history as a practice window reads and writes it.
 class PracticeHistory : public Practice::Store
 {

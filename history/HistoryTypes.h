@@ -42,6 +42,22 @@ struct QuizRecord
     bool operator==(const QuizRecord &) const = default;
 };
 
+// One round of the neighbours drill: items called, each to be answered with the items before
+// and after it. It is never a quiz: no best, count, chart, accuracy or CSV of quizzes takes it in.
+struct DrillRecord
+{
+    QString topic;          // the topic key or the list's identifier, as for a quiz
+    QDateTime ended;        // UTC, to the second
+    int items = 0;          // how many items the topic or list has
+    int calls = 0;          // items called in the round
+    int right = 0;          // calls answered with the right neighbours
+    int secondsPerCall = 0; // 0: untimed
+    // Each neighbour missed: the item that stands there, and the one clicked instead.
+    QList<WrongClick> misses;
+
+    bool operator==(const DrillRecord &) const = default;
+};
+
 // A confusion: a wrong click, and how often it was made.
 struct Confusion : WrongClick
 {

@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+60"/>
+        <location filename="../play/Play.cpp" line="+61"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Dieses Quiz wurde nicht gespeichert, auch nicht seine Punktzahl: Dieser Lernende wurde auf diesem Computer entfernt, während das Quiz lief.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -85,7 +85,7 @@
         <translation>Wähle die Bücher in der richtigen Reihenfolge</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Wähle die Ereignisse in zeitlicher Reihenfolge</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Ereignisse im Leben Jesu</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>Nicht mehr gespeicherte Liste (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Geburt in Betlehem</translation>
     </message>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+222"/>
+        <location filename="../history/History.cpp" line="+239"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1630,6 +1630,65 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Gesetz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Geschichte</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poetische Bücher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Große Propheten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Kleine Propheten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Evangelien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Paulusbriefe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>Allgemeine Briefe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Prophetie</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Einträge %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1699,6 +1758,29 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
         <translation>Version %1 für Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Wähle, was du üben willst:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Davor und danach</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1992,145 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <location line="+3"/>
         <source>%1 was taken off Class Progress.</source>
         <translation>%1 wurde aus dem Klassenfortschritt genommen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Zeit je Aufruf:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Ohne Zeit</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Davor und danach</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Drück auf Start: Ein Eintrag wird genannt, und du klickst auf den davor und dann auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Angehalten. Drück auf Start für eine neue Runde.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Aufruf %1 von %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 ist der erste Eintrag: Davor kommt nichts. Klick auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 ist der letzte Eintrag: Danach kommt nichts. Klick auf den davor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Klick auf den Eintrag vor %1, dann auf den danach.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Jetzt klick auf den Eintrag nach %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Vor %1 kommt %2, danach %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Nach %1 kommt %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Vor %1 kommt %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Die Zeit ist um. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Nicht ganz. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Geschafft: %1 von %n Paar richtig.</numerusform>
+            <numerusform>Geschafft: %1 von %n Paaren richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>Die Runde wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2484,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
@@ -2299,17 +2520,22 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Da&amp;vor und danach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Neu...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2334,7 +2560,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2349,7 +2575,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2434,7 +2660,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+105"/>
+        <location filename="../app/frmMain.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2479,7 +2705,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -2580,7 +2806,17 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+204"/>
+        <source>&amp;Before and After...</source>
+        <translation>Da&amp;vor und danach...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Einen &amp;Abschnitt spielen...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source> Export Results</source>
         <translation> Ergebnisse exportieren</translation>
     </message>
@@ -2725,7 +2961,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>
@@ -2963,6 +3199,59 @@ Open this file with a web browser:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>Die Einstellungsdatei enthielt Text, den dieses Programm nicht lesen konnte; die alte Datei ist als %1 aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Thema oder Liste:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Abschnitt:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>Vo&amp;n Eintrag:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>&amp;Bis Eintrag:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Da&amp;vor und danach</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (Einträge %2 bis %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Einträge von ... bis ...</translation>
     </message>
 </context>
 <context>

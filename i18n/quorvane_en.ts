@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+60"/>
+        <location filename="../play/Play.cpp" line="+61"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -85,7 +85,7 @@
         <translation>Select the Books in their Correct Order</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Select the Events in Chronological Order</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Events in the Life of Christ</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>List no longer kept (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Born Bethleham</translation>
     </message>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+222"/>
+        <location filename="../history/History.cpp" line="+239"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1630,6 +1630,65 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poetry</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Major Prophets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Minor Prophets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Gospels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Paul&apos;s letters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>General letters</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Prophecy</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Items %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1699,6 +1758,29 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
         <translation>Version %1 for Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Drill the neighbours of:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Before and After</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1992,145 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <location line="+3"/>
         <source>%1 was taken off Class Progress.</source>
         <translation>%1 was taken off Class Progress.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Time for each call:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Untimed</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Before and After</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Press Start: an item is called, and you click the item before it, then the item after it.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Stopped. Press Start for a new round.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Call %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 is the first: nothing comes before it. Click the item after it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 is the last: nothing comes after it. Click the item before it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Click the item before %1, then the item after it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Now click the item after %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Before %1 comes %2, after it %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>After %1 comes %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Before %1 comes %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Time is up. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Not so. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Round over: %1 of %n pair right.</numerusform>
+            <numerusform>Round over: %1 of %n pairs right.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>The round was not kept: %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2484,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
@@ -2299,17 +2520,22 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Before and After</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;New...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2334,7 +2560,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2349,7 +2575,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2434,7 +2660,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+105"/>
+        <location filename="../app/frmMain.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2479,7 +2705,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -2580,7 +2806,17 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+204"/>
+        <source>&amp;Before and After...</source>
+        <translation>&amp;Before and After...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Play a &amp;Section...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source> Export Results</source>
         <translation> Export Results</translation>
     </message>
@@ -2725,7 +2961,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progress</translation>
     </message>
@@ -2963,6 +3199,59 @@ Open this file with a web browser:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>The settings file held text this program could not read; the old file is kept as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Topic or list:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Section:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>&amp;From item:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>T&amp;o item:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Before and After</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (items %2 to %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Items from ... to ...</translation>
     </message>
 </context>
 <context>

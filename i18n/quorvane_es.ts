@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+60"/>
+        <location filename="../play/Play.cpp" line="+61"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>No se guardó esta prueba ni su puntuación: este alumno se quitó en este ordenador mientras se jugaba la prueba.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Prueba</translation>
@@ -85,7 +85,7 @@
         <translation>Selecciona los libros en su orden correcto</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecciona los sucesos en orden cronológico</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Sucesos de la vida de Cristo</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>Lista que ya no se guarda (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Nace en Belén</translation>
     </message>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+222"/>
+        <location filename="../history/History.cpp" line="+239"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1630,6 +1630,65 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Ley</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poesía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Profetas mayores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Profetas menores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Evangelios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Cartas de Pablo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>Cartas generales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Profecía</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Elementos %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1699,6 +1758,29 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
         <translation>Versión %1 para Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Elige qué repasar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Antes y después</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1992,145 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <location line="+3"/>
         <source>%1 was taken off Class Progress.</source>
         <translation>%1 se quitó del progreso de la clase.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Tiempo por pregunta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sin tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Antes y después</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Pulsa Empezar: se nombra un elemento y haces clic en el que va antes y luego en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Detenido. Pulsa Empezar para una nueva ronda.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acierto</numerusform>
+            <numerusform>%n aciertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 es el primero: no hay nada antes. Haz clic en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 es el último: no hay nada después. Haz clic en el que va antes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Haz clic en el que va antes de %1 y luego en el que va después.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Ahora haz clic en el que va después de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Antes de %1 va %2, y después %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Después de %1 va %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Antes de %1 va %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Se acabó el tiempo. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>No es así. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Ronda terminada: %1 de %n par correcto.</numerusform>
+            <numerusform>Ronda terminada: %1 de %n pares correctos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>La ronda no se guardó: %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2484,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
@@ -2299,17 +2520,22 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes y &amp;después</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nueva...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2334,7 +2560,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2349,7 +2575,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2434,7 +2660,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+105"/>
+        <location filename="../app/frmMain.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2479,7 +2705,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -2580,7 +2806,17 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+204"/>
+        <source>&amp;Before and After...</source>
+        <translation>Antes y &amp;después...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Jugar una secc&amp;ión...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source> Export Results</source>
         <translation> Exportar resultados</translation>
     </message>
@@ -2725,7 +2961,7 @@ Abre este archivo con un navegador web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progreso</translation>
     </message>
@@ -2963,6 +3199,59 @@ Abre este archivo con un navegador web:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>El archivo de configuración tenía texto que este programa no pudo leer; el archivo anterior se guarda como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Tema o lista:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Sección:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>Del &amp;elemento:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>&amp;Hasta el elemento:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes y &amp;después</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Secciones</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (elementos %2 a %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Elementos desde ... hasta ...</translation>
     </message>
 </context>
 <context>

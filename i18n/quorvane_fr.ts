@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+60"/>
+        <location filename="../play/Play.cpp" line="+61"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Ce quiz n&apos;a pas été enregistré, ni son score&#xa0;: cet élève a été retiré sur cet ordinateur pendant le quiz.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
@@ -85,7 +85,7 @@
         <translation>Cliquez sur les livres dans le bon ordre</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Cliquez sur les événements par ordre chronologique</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Événements de la vie du Christ</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>Liste qui n’est plus conservée (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Né à Bethléhem</translation>
     </message>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+222"/>
+        <location filename="../history/History.cpp" line="+239"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1630,6 +1630,65 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Loi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>Histoire</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poésie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Grands prophètes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Petits prophètes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Évangiles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Lettres de Paul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>Lettres générales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Prophétie</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Éléments %1 à %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1699,6 +1758,29 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
         <translation>Version %1 pour Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Choisissez ce que vous voulez réviser :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Avant et après</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1992,145 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <location line="+3"/>
         <source>%1 was taken off Class Progress.</source>
         <translation>%1 a été retiré de la progression de la classe.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Temps par appel :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sans limite de temps</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Avant et après</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Cliquez sur Démarrer : un élément est appelé, et vous cliquez sur celui d&apos;avant, puis sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Arrêté. Cliquez sur Démarrer pour une nouvelle manche.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Appel %1 sur %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 est le premier : rien ne vient avant. Cliquez sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 est le dernier : rien ne vient après. Cliquez sur celui d&apos;avant.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Cliquez sur l&apos;élément avant %1, puis sur celui d&apos;après.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Cliquez maintenant sur l&apos;élément après %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Encore %n seconde</numerusform>
+            <numerusform>Encore %n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Avant %1 vient %2, après lui %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Après %1 vient %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Avant %1 vient %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>Le temps est écoulé. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Pas tout à fait. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Manche terminée : %1 sur %n paire juste.</numerusform>
+            <numerusform>Manche terminée : %1 sur %n paires justes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>La manche n&apos;a pas été gardée : %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2484,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2299,17 +2520,22 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Avant et après</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nouvelle...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2334,7 +2560,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2349,7 +2575,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2434,7 +2660,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+105"/>
+        <location filename="../app/frmMain.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2479,7 +2705,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -2580,7 +2806,17 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+204"/>
+        <source>&amp;Before and After...</source>
+        <translation>&amp;Avant et après...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Jouer une &amp;section...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source> Export Results</source>
         <translation> Exporter les résultats</translation>
     </message>
@@ -2725,7 +2961,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>
@@ -2963,6 +3199,59 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>Le fichier de réglages contenait un texte que ce programme n’a pas pu lire&#xa0;; l’ancien fichier est gardé sous %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Thème ou liste :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Section :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>&amp;De l&apos;élément :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>J&amp;usqu&apos;à l&apos;élément :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Avant et après</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (éléments %2 à %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Éléments de ... à ...</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,12 @@
 <context>
     <name>Board</name>
     <message>
-        <location filename="../play/Play.cpp" line="+60"/>
+        <location filename="../play/Play.cpp" line="+61"/>
         <source>This quiz was not kept, nor its score: this learner was removed on this computer while the quiz was played.</source>
         <translation>Este teste não foi salvo, nem a sua pontuação: este aluno foi removido neste computador enquanto o teste era jogado.</translation>
     </message>
     <message>
-        <location filename="../quiz/Game.cpp" line="+68"/>
+        <location filename="../quiz/Game.cpp" line="+69"/>
         <location filename="../quiz/Board.cpp" line="+107"/>
         <source>Quiz</source>
         <translation>Testar</translation>
@@ -85,7 +85,7 @@
         <translation>Selecione os Livros na Ordem Correta</translation>
     </message>
     <message>
-        <location filename="../quiz/Catalogue.cpp" line="+161"/>
+        <location filename="../quiz/Catalogue.cpp" line="+162"/>
         <source>Select the Events in Chronological Order</source>
         <translation>Selecione os Eventos em Ordem Cronológica</translation>
     </message>
@@ -191,7 +191,7 @@
         <translation>Eventos da Vida de Cristo</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+75"/>
         <source>List no longer kept (%1)</source>
         <translation>Lista que não está mais guardada (%1)</translation>
     </message>
@@ -199,7 +199,7 @@
 <context>
     <name>ChristLife</name>
     <message>
-        <location line="-124"/>
+        <location line="-140"/>
         <source>Born Bethleham</source>
         <translation>Nasce em Belém</translation>
     </message>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+222"/>
+        <location filename="../history/History.cpp" line="+239"/>
         <source>the history file</source>
         <translation>o arquivo de histórico</translation>
     </message>
@@ -1630,6 +1630,65 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
 </context>
 <context>
+    <name>Sections</name>
+    <message>
+        <location filename="../quiz/Sections.cpp" line="+24"/>
+        <source>Law</source>
+        <translation>Lei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Poetry</source>
+        <translation>Poesia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Major Prophets</source>
+        <translation>Profetas maiores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minor Prophets</source>
+        <translation>Profetas menores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gospels</source>
+        <translation>Evangelhos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paul&apos;s letters</source>
+        <translation>Cartas de Paulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General letters</source>
+        <translation>Cartas gerais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prophecy</source>
+        <translation>Profecia</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Items %1 to %2</source>
+        <translation>Itens %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <location filename="../settings/SettingsStore.cpp" line="+190"/>
@@ -1699,6 +1758,29 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+21"/>
         <source>Version %1 for Windows 95/98</source>
         <translation>Versão %1 para Windows 95/98</translation>
+    </message>
+</context>
+<context>
+    <name>frmChooseDrill</name>
+    <message>
+        <location filename="../drill/frmChooseDrill.cpp" line="+20"/>
+        <source>&amp;Drill the neighbours of:</source>
+        <translation>&amp;Escolha o que praticar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Before and After</source>
+        <translation>Antes e depois</translation>
     </message>
 </context>
 <context>
@@ -1910,6 +1992,145 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <location line="+3"/>
         <source>%1 was taken off Class Progress.</source>
         <translation>%1 foi tirado do progresso da turma.</translation>
+    </message>
+</context>
+<context>
+    <name>frmDrill</name>
+    <message>
+        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location line="+293"/>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Time for each call:</source>
+        <translation>Tempo por pergunta:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+189"/>
+        <source>Untimed</source>
+        <translation>Sem tempo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-188"/>
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Before and After</source>
+        <translation>Antes e depois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press Start: an item is called, and you click the item before it, then the item after it.</source>
+        <translation>Clique em Começar: um item é chamado, e você clica no item anterior e depois no seguinte.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Stopped. Press Start for a new round.</source>
+        <translation>Parado. Clique em Começar para uma nova rodada.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Call %1 of %2</source>
+        <translation>Chamada %1 de %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+53"/>
+        <location line="+101"/>
+        <source>%n right</source>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-142"/>
+        <source>%1 is the first: nothing comes before it. Click the item after it.</source>
+        <translation>%1 é o primeiro: nada vem antes dele. Clique no item seguinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the last: nothing comes after it. Click the item before it.</source>
+        <translation>%1 é o último: nada vem depois dele. Clique no item anterior.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the item before %1, then the item after it.</source>
+        <translation>Clique no item antes de %1 e depois no item seguinte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Now click the item after %1.</source>
+        <translation>Agora clique no item depois de %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>%n second(s) left</source>
+        <translation>
+            <numerusform>Falta %n segundo</numerusform>
+            <numerusform>Faltam %n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Right.</source>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Before %1 comes %2, after it %3.</source>
+        <translation>Antes de %1 vem %2, e depois %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>After %1 comes %2.</source>
+        <translation>Depois de %1 vem %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Before %1 comes %2.</source>
+        <translation>Antes de %1 vem %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time is up. %1</source>
+        <translation>O tempo acabou. %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so. %1</source>
+        <translation>Não é isso. %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+72"/>
+        <source>Round over: %1 of %n pair(s) right.</source>
+        <translation>
+            <numerusform>Rodada encerrada: %1 de %n par certo.</numerusform>
+            <numerusform>Rodada encerrada: %1 de %n pares certos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The round was not kept: %1</source>
+        <translation>A rodada não foi guardada: %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2484,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
     </message>
@@ -2299,17 +2520,22 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes e &amp;depois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&amp;New...</source>
         <translation>&amp;Nova...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+85"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-84"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -2334,7 +2560,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -2349,7 +2575,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Editar uma &amp;cópia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+45"/>
         <source> Copy to My Lists</source>
         <translation> Copiar para minhas listas</translation>
     </message>
@@ -2434,7 +2660,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+105"/>
+        <location filename="../app/frmMain.cpp" line="+107"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2479,7 +2705,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Opções</translation>
     </message>
@@ -2580,7 +2806,17 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+204"/>
+        <source>&amp;Before and After...</source>
+        <translation>Antes e &amp;depois...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Play a &amp;Section...</source>
+        <translation>Jogar uma s&amp;eção...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source> Export Results</source>
         <translation> Exportar resultados</translation>
     </message>
@@ -2725,7 +2961,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+39"/>
+        <location filename="../progress/frmProgress.cpp" line="+40"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>
@@ -2963,6 +3199,59 @@ Abra este arquivo com um navegador da web:
         <location line="+6"/>
         <source>The settings file held text this program could not read; the old file is kept as %1.</source>
         <translation>O arquivo de configurações tinha texto que este programa não pôde ler; o arquivo antigo foi guardado como %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmSections</name>
+    <message>
+        <location filename="../drill/frmSections.cpp" line="+24"/>
+        <source>&amp;Topic or list:</source>
+        <translation>&amp;Tema ou lista:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Section:</source>
+        <translation>&amp;Seção:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;From item:</source>
+        <translation>Do &amp;item:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>T&amp;o item:</source>
+        <translation>&amp;Até o item:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Play</source>
+        <translation>&amp;Jogar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Before and After</source>
+        <translation>Antes e &amp;depois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Sections</source>
+        <translation>Seções</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 (items %2 to %3)</source>
+        <translation>%1 (itens %2 a %3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items from ... to ...</source>
+        <translation>Itens de ... até ...</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "listwindows/frmLists.h"
 
+#include "drill/frmDrill.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
@@ -75,6 +76,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     lblInstruction->setWordWrap(true);
 
     cmdPlay = new QPushButton(tr("&Play"), area);
+    cmdDrill = new QPushButton(tr("&Before and After"), area);
     cmdNew = new QPushButton(tr("&New..."), area);
     cmdEdit = new QPushButton(tr("&Edit..."), area);
     cmdCopy = new QPushButton(tr("&Copy to My Lists"), area);
@@ -84,7 +86,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdClose = new QPushButton(tr("Close"), area);
     auto *side = new QVBoxLayout;
     for (QPushButton *b :
-         {cmdPlay, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
+         {cmdPlay, cmdDrill, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
         b->setAutoDefault(false);
         Dialogs::lookPlain(b);
         if (b == cmdNew || b == cmdImport || b == cmdClose)
@@ -93,6 +95,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     }
     side->insertStretch(side->count() - 2, 1);
     connect(cmdPlay, &QPushButton::clicked, this, &frmLists::cmdPlay_Click);
+    connect(cmdDrill, &QPushButton::clicked, this, &frmLists::cmdDrill_Click);
     connect(cmdNew, &QPushButton::clicked, this, &frmLists::cmdNew_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmLists::cmdEdit_Click);
     connect(cmdCopy, &QPushButton::clicked, this, &frmLists::cmdCopy_Click);
@@ -157,7 +160,7 @@ void frmLists::lstLists_Change()
     const std::optional<OwnList> list = selected();
     const bool sample = list && ListStore::isSample(list->id);
     lblInstruction->setText(list ? list->instruction : QString());
-    for (QPushButton *b : {cmdPlay, cmdEdit, cmdCopy, cmdExport})
+    for (QPushButton *b : {cmdPlay, cmdDrill, cmdEdit, cmdCopy, cmdExport})
         b->setEnabled(bool(list));
     cmdRemove->setEnabled(list && !sample);
     cmdEdit->setText(sample ? tr("&Edit a Copy...") : tr("&Edit..."));
@@ -167,6 +170,12 @@ void frmLists::cmdPlay_Click()
 {
     if (const auto list = selected())
         Play::list(this, *list);
+}
+
+void frmLists::cmdDrill_Click()
+{
+    if (const auto list = selected())
+        frmDrill::drill(this, DrillSource::ofList(*list));
 }
 
 void frmLists::cmdNew_Click()

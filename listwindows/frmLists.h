@@ -20,6 +20,7 @@ public:
     QTreeWidget *lstLists = nullptr;
     Label *lblInstruction = nullptr;
     QPushButton *cmdPlay = nullptr;
+    QPushButton *cmdDrill = nullptr; // the neighbours drill on the list
     QPushButton *cmdNew = nullptr;
     QPushButton *cmdEdit = nullptr;
     QPushButton *cmdCopy = nullptr;
@@ -29,6 +30,7 @@ public:
     QPushButton *cmdClose = nullptr;
 
     void cmdPlay_Click();
+    void cmdDrill_Click();
     void cmdNew_Click();
     void cmdEdit_Click();
     void cmdCopy_Click();

@@ -7,6 +7,7 @@
 #include "quiz/Game.h"
 #include "quiz/GameState.h"
 #include "quiz/ListBoard.h"
+#include "quiz/Sections.h"
 #include "results/frmScore.h"
 
 #include <QPointer>
@@ -85,6 +86,19 @@ void list(QWidget *owner, const OwnList &list)
     Game::gPointsPerRight =
         qint16(qBound(0, list.pointsPerItem, int(std::numeric_limits<qint16>::max())));
     showBoard<frmList>(owner, list);
+}
+
+void section(QWidget *owner, const SectionItems &section, int pointsPerItem)
+{
+    const QString topic = Sections::topicOf(section.key);
+    if (!Sections::isSectionKey(section.key) ||
+        (!Catalogue::find(topic) && !OwnLists::isListId(topic)) || section.items.isEmpty() ||
+        section.items.size() > OwnLists::MaxItems || section.shown.size() != section.items.size())
+        return;
+    Game::gTopic = section.key;
+    Game::gPointsPerRight =
+        qint16(qBound(0, pointsPerItem, int(std::numeric_limits<qint16>::max())));
+    showBoard<frmSection>(owner, section);
 }
 
 void attach(Board &board)

@@ -3,6 +3,7 @@
 #include "base/FinishedRound.h"
 #include "lists/OwnList.h"
 #include "quiz/Catalogue.h"
+#include "quiz/SectionBoard.h"
 
 class Board;
 class QWidget;
@@ -19,6 +20,11 @@ void topic(QWidget *owner, Catalogue::TopicId id);
 // one this program could have kept (an identifier of another shape, too few or too many items)
 // opens nothing.
 void list(QWidget *owner, const OwnList &list);
+
+// Opens the board of a section of a topic or list modally over `owner`, its best kept and its
+// quizzes recorded under the section's key (see Sections), apart from the whole topic's. A
+// section whose key is not of a section of a topic or list, or of no items, opens nothing.
+void section(QWidget *owner, const SectionItems &section, int pointsPerItem);
 
 // Makes `board`'s finished rounds lead to finish().
 void attach(Board &board);

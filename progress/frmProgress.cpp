@@ -1,8 +1,5 @@
 #include "progress/frmProgress.h"
 
-#include "progress/ProgressTexts.h"
-#include "progress/ScoreChart.h"
-#include "progress/frmPractice.h"
 #include "base/Product.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
@@ -12,8 +9,12 @@
 #include "kit/Units.h"
 #include "kit/Wrap.h"
 #include "lists/OwnList.h"
+#include "progress/ProgressTexts.h"
+#include "progress/ScoreChart.h"
+#include "progress/frmPractice.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
+#include "quiz/Sections.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ QList<std::pair<QString, QString>> listsWithHistory()
     History::topicsKept(kept);
     QList<std::pair<QString, QString>> lists;
     for (const QString &key : std::as_const(kept)) {
-        if (OwnLists::isListId(key))
+        if (OwnLists::isListId(key) || Sections::isSectionKey(key))
             lists.append({Catalogue::shownName(key), key});
     }
     std::stable_sort(lists.begin(), lists.end(), [](const auto &a, const auto &b) {

@@ -144,9 +144,9 @@ void Board::loadItems(const Catalogue::Topic &topic)
         gItems(i).Name = QString::fromUtf8(topic.items[size_t(i - 1)]);
 }
 
-void Board::loadItems(const QStringList &items)
+void Board::loadItems(const QStringList &items, const Catalogue::Topic *shownBy)
 {
-    m_itemsTopic = nullptr;
+    m_itemsTopic = shownBy;
     // Never more than the table and the board hold.
     const auto n =
         qint16(qMin<qsizetype>(items.size(), qMin<qsizetype>(ItemTable::Size, cb.size())));
@@ -328,8 +328,39 @@ void Board::cb_Click(int index)
     CheckAnswer(*this, index);
 }
 
+void Board::noteAnswer(bool right)
+{
+    if (right) {
+        m_wrongInARow = 0;
+        clearHint();
+        return;
+    }
+    if (!m_hints || ++m_wrongInARow < 2)
+        return;
+    m_wrongInARow = 0;
+    for (int i = 1; i <= gItemCount; ++i) {
+        if (gItems(i).Order == gRight + 1 && gItems(i).Slot >= 1 && gItems(i).Slot <= cb.size()) {
+            clearHint();
+            m_hintedSlot = gItems(i).Slot - 1;
+            cb[m_hintedSlot]->setStyleSheet(
+                QStringLiteral("QPushButton { background-color: #fff59d; color: #000000; "
+                               "border: 3px solid #8b0000; }"));
+            m_hintUntil = services().quizClock() + HintSeconds;
+        }
+    }
+}
+
+void Board::clearHint()
+{
+    if (m_hintedSlot >= 0 && m_hintedSlot < cb.size())
+        cb[m_hintedSlot]->setStyleSheet(QString());
+    m_hintedSlot = -1;
+}
+
 void Board::Timer1_Timer()
 {
+    if (m_hintedSlot >= 0 && services().quizClock() >= m_hintUntil)
+        clearHint();
     if (!gQuizActive || !gStartTime) {
         Timer1->setEnabled(false);
         return;

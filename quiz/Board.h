@@ -60,6 +60,18 @@ public:
     // The loaded topic's name as the results caption gives it.
     QString topicName() const;
 
+    // A hint after two wrong clicks in a row: the next item's slot is marked for HintSeconds.
+    // Off unless a way of playing of the program's own switches it on; the quiz of the six
+    // topics and of lists is played without it.
+    void setHints(bool on) { m_hints = on; }
+    bool hints() const { return m_hints; }
+    // Called by the engine after each counted answer.
+    void noteAnswer(bool right);
+    // The slot marked by a hint now, or -1.
+    int hintedSlot() const { return m_hintedSlot; }
+    void clearHint();
+    static constexpr double HintSeconds = 1.0;
+
     // Tells a screen reader how a click on the slot captioned `item` went, from the quiz
     // state it left: right or wrong, the count so far, and the end of the quiz after the last.
     void sayAnswer(bool right, const QString &item);
@@ -86,8 +98,9 @@ protected:
 
     // Fills the item table with the topic's items in their correct order.
     void loadItems(const Catalogue::Topic &topic);
-    // Fills it with items shown as they are written, never translated.
-    void loadItems(const QStringList &items);
+    // Fills it with items shown as they are written, never translated; or, given the topic
+    // they come from (a section of it), as the topic shows them.
+    void loadItems(const QStringList &items, const Catalogue::Topic *shownBy = nullptr);
     // The loaded topic's texts as shown: `instruction` comes back when Learn stops, and
     // `name` heads the results caption.
     void showTopicTexts(const QString &title, const QString &instruction, const QString &name);
@@ -98,6 +111,10 @@ protected:
 private:
     void say(const QString &text);
 
+    bool m_hints = false;
+    int m_wrongInARow = 0;
+    int m_hintedSlot = -1;
+    double m_hintUntil = 0;
     const Catalogue::Topic *m_itemsTopic = nullptr; // whose items gItems holds, if a topic's
     std::optional<QString> m_instruction;           // the loaded topic's, if one is loaded
     QString m_topicName;

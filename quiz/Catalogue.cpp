@@ -2,6 +2,7 @@
 
 #include "lists/ListStore.h"
 #include "lists/OwnList.h"
+#include "quiz/Sections.h"
 
 #include <QCoreApplication>
 
@@ -221,6 +222,13 @@ const Topic *find(const QString &key)
 QStringList itemTexts(const QString &key)
 {
     QStringList items;
+    // A section's items are its topic's or list's, from its first to its last.
+    if (Sections::isSectionKey(key)) {
+        const QStringList whole = itemTexts(Sections::topicOf(key));
+        if (const auto section = Sections::fromKey(key, int(whole.size())))
+            items = whole.mid(section->first - 1, section->count());
+        return items;
+    }
     if (const Topic *found = find(key)) {
         for (const char *item : found->items)
             items << QString::fromUtf8(item);
@@ -245,6 +253,15 @@ QString shownName(const QString &key)
 {
     if (const Topic *topic = find(key))
         return shownName(*topic);
+    if (Sections::isSectionKey(key)) {
+        const QString topic = Sections::topicOf(key);
+        // After the topic's name as its button gives it, as Progress names the topics.
+        const Topic *whole = find(topic);
+        if (const auto section = Sections::fromKey(key, int(itemTexts(topic).size())))
+            return Sections::shownName(*section,
+                                       whole ? shown(whole->buttonCaption) : shownName(topic));
+        return key;
+    }
     if (!OwnLists::isListId(key))
         return key;
     if (const std::optional<OwnList> list = ListStore::find(key))
@@ -270,7 +287,7 @@ QString shownItem(const Topic &topic, const QString &item)
 
 QString shownItem(const QString &key, const QString &item)
 {
-    const Topic *topic = find(key);
+    const Topic *topic = find(Sections::topicOf(key));
     return topic ? shownItem(*topic, item) : item;
 }
 

@@ -61,6 +61,7 @@ void ClearBoard(Board &board)
 void StopQuiz(Board &board)
 {
     gQuizActive = false;
+    board.clearHint();
     for (int i = 1; i <= slotsInUse(board); ++i) {
         board.cb[i - 1]->setText(QString());
         board.cb[i - 1]->setEnabled(true);
@@ -103,6 +104,8 @@ void CheckAnswer(Board &board, int index)
     board.lblPcent->setCaption(Rules::percentText(gAccuracy));
     if (gUntimed)
         board.showUntimedScore();
+    if (counted)
+        board.noteAnswer(right);
     board.sayAnswer(right, clicked);
     if (right && gRight == gItemCount)
         EndRound(board);

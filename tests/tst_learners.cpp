@@ -789,7 +789,8 @@ private Q_SLOTS:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(items,
                  (QStringList{"&Progress...", "&Class Progress...", "Export &My Results...", "-",
-                              "&Learners...", "C&hange Learner...", "-", "Lists of &Your Own...",
+                              "&Learners...", "C&hange Learner...", "-", "&Before and After...",
+                              "Play a &Section...", "-", "Lists of &Your Own...",
                               "Print &Worksheet...", "-", "&Exit"}));
         // Closed without a choice at start: no learner is chosen, and the caller is told.
         chosen = QStringLiteral("untouched");

@@ -1,6 +1,7 @@
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/Practice.h"
+#include "history/database/Schema.h"
 #include "kit/Label.h"
 #include "kit/Timer.h"
 #include "lists/ListStore.h"
@@ -1265,8 +1266,11 @@ private Q_SLOTS:
         QVERIFY(History::record(quiz("OT Books", at(2), {{"Genesis", "Exodus"}})).ok());
         History::close();
         {
-            // What the version before this one wrote: the same, without the practice tables.
+            // What the version before practice wrote: the same, without the practice tables
+            // (nor the drills' of a later version).
             Look look(env.historyFile());
+            QVERIFY(look.run("DROP TABLE drills"));
+            QVERIFY(look.run("DROP TABLE drill_misses"));
             QVERIFY(look.run("DROP TABLE practice_pairs"));
             QVERIFY(look.run("DROP TABLE practice_rounds"));
             QVERIFY(look.run("PRAGMA user_version = 3"));
@@ -1285,7 +1289,7 @@ private Q_SLOTS:
         practiseOnce(nullptr, "NT Books");
         {
             Look look(env.historyFile());
-            QCOMPARE(look.value("PRAGMA user_version").toInt(), 4);
+            QCOMPARE(look.value("PRAGMA user_version").toInt(), History::Database::CurrentVersion);
             QCOMPARE(look.value("SELECT count(*) FROM practice_rounds").toInt(), 1);
             QCOMPARE(look.value("SELECT count(*) FROM quizzes").toInt(), 3);
             QCOMPARE(

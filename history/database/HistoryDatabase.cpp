@@ -306,6 +306,54 @@ Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
     });
 }
 
+Result recordDrill(const QString &path, std::chrono::milliseconds wait, const DrillRecord &drill)
+{
+    return withFile(path, wait, Mode::Write, [&](const QSqlDatabase &db, const Found &) {
+        Statement insert(db, QStringLiteral("INSERT INTO drills (topic, ended_utc, items, calls, "
+                                            "right_pairs, seconds_per_call) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"));
+        insert.bind(notNull(drill.topic))
+            .bind(notNull(endedText(drill.ended)))
+            .bind(drill.items)
+            .bind(drill.calls)
+            .bind(drill.right)
+            .bind(drill.secondsPerCall);
+        if (!insert.run())
+            return insert.stop();
+        const qint64 id = insert.query().lastInsertId().toLongLong();
+        for (qsizetype i = 0; i < drill.misses.size(); ++i) {
+            Statement miss(db, QStringLiteral("INSERT INTO drill_misses (drill, position, "
+                                              "expected, clicked) VALUES (?, ?, ?, ?)"));
+            miss.bind(id)
+                .bind(qint64(i + 1))
+                .bind(notNull(keptText(drill.misses[i].expected)))
+                .bind(notNull(keptText(drill.misses[i].clicked)));
+            if (!miss.run())
+                return miss.stop();
+        }
+        return pairsMissed(db, drill.topic, drill.ended, drill.misses);
+    });
+}
+
+Result drillsKept(const QString &path, std::chrono::milliseconds wait, const QString &topic,
+                  qint64 &out)
+{
+    out = 0;
+    return withFile(path, wait, Mode::Read,
+                    [&](const QSqlDatabase &db, const Found &found) -> std::optional<Stop> {
+                        if (found.shape == Shape::Fresh || found.version < DrillVersion)
+                            return std::nullopt;
+                        Statement s(db,
+                                    QStringLiteral("SELECT count(*) FROM drills WHERE topic = ?"));
+                        s.bind(topic);
+                        if (!s.run())
+                            return s.stop();
+                        if (s.next())
+                            out = count(s.number(0));
+                        return s.stop();
+                    });
+}
+
 Result clear(const QString &path, std::chrono::milliseconds wait)
 {
     // A missing history is cleared already, and clearing creates nothing.
@@ -315,12 +363,13 @@ Result clear(const QString &path, std::chrono::milliseconds wait)
         return {Outcome::notNeeded(), QString()};
     Result result = withFile(path, wait, Mode::Write, [](const QSqlDatabase &db, const Found &) {
         // What is cleared is overwritten on the disk, not only let go of.
-        return runAll(db, {QStringLiteral("PRAGMA secure_delete = ON"),
-                           QStringLiteral("DELETE FROM wrong_clicks"),
-                           QStringLiteral("DELETE FROM quizzes"),
-                           QStringLiteral("DELETE FROM topic_totals"),
-                           QStringLiteral("DELETE FROM practice_pairs"),
-                           QStringLiteral("DELETE FROM practice_rounds")});
+        return runAll(
+            db, {QStringLiteral("PRAGMA secure_delete = ON"),
+                 QStringLiteral("DELETE FROM wrong_clicks"), QStringLiteral("DELETE FROM quizzes"),
+                 QStringLiteral("DELETE FROM topic_totals"),
+                 QStringLiteral("DELETE FROM practice_pairs"),
+                 QStringLiteral("DELETE FROM practice_rounds"),
+                 QStringLiteral("DELETE FROM drill_misses"), QStringLiteral("DELETE FROM drills")});
     });
     // The cleared pages leave the journal too.
     if (result.ok())

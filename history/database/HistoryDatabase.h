@@ -21,6 +21,9 @@ Result peekProgress(const QString &path, std::chrono::milliseconds wait, const Q
                     QDate today, QList<TopicProgress> &out);
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,
                 const std::function<bool(const QuizRecord &quiz)> &row);
+Result recordDrill(const QString &path, std::chrono::milliseconds wait, const DrillRecord &drill);
+Result drillsKept(const QString &path, std::chrono::milliseconds wait, const QString &topic,
+                  qint64 &out);
 Result clear(const QString &path, std::chrono::milliseconds wait);
 
 } // namespace History::Database

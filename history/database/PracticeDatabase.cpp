@@ -257,21 +257,27 @@ Result recordRound(const QString &path, std::chrono::milliseconds wait,
 
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz)
 {
-    if (auto stop = keepToCalendar(db, Practice::localDay(quiz.ended)))
+    return pairsMissed(db, quiz.topic, quiz.ended, quiz.wrongClicks);
+}
+
+std::optional<Stop> pairsMissed(const QSqlDatabase &db, const QString &topic, const QDateTime &when,
+                                const QList<WrongClick> &misses)
+{
+    if (auto stop = keepToCalendar(db, Practice::localDay(when)))
         return stop;
-    if (quiz.wrongClicks.isEmpty())
+    if (misses.isEmpty())
         return std::nullopt;
-    // Back to the first box on the quiz's day.
+    // Back to the first box on the day of the miss.
     QSqlQuery upsert(db);
     if (!upsert.prepare(QStringLiteral(
             "INSERT INTO practice_pairs (topic, expected, clicked, box, since, times) "
             "VALUES (?, ?, ?, 0, ?, 1) ON CONFLICT (topic, expected, clicked) DO UPDATE SET "
             "box = 0, since = excluded.since, times = times + 1")))
         return stopFor(upsert.lastError());
-    const QString day = dayText(Practice::localDay(quiz.ended));
+    const QString day = dayText(Practice::localDay(when));
     QVariantList topics, expected, clicked, days;
-    for (const WrongClick &click : quiz.wrongClicks) {
-        topics << notNull(quiz.topic);
+    for (const WrongClick &click : misses) {
+        topics << notNull(topic);
         expected << notNull(keptText(click.expected));
         clicked << notNull(keptText(click.clicked));
         days << notNull(day);

@@ -39,6 +39,9 @@ Result recordRound(const QString &path, std::chrono::milliseconds wait,
 // Inside a quiz's record: each wrong click sends its pair back to the first box, and a day kept
 // after the quiz's day is brought back to it.
 std::optional<Stop> quizMissed(const QSqlDatabase &db, const QuizRecord &quiz);
+// The same for the neighbours a drill's round missed, on the round's day.
+std::optional<Stop> pairsMissed(const QSqlDatabase &db, const QString &topic, const QDateTime &when,
+                                const QList<WrongClick> &misses);
 // Inside a Progress reading: how many of the topic's pairs are due on `today`, and the state of
 // each confusion named.
 std::optional<Stop> readPractice(const QSqlDatabase &db, const Found &found, QDate today,

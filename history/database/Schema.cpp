@@ -45,6 +45,17 @@ constexpr char PracticeRounds[] =
     "TEXT NOT NULL, shown TEXT NOT NULL, expected TEXT, clicked TEXT, clicks TEXT NOT NULL, "
     "right_first_time INTEGER NOT NULL)";
 
+// Every round of the neighbours drill, apart from the quizzes: how many items were called, how
+// many of their pairs were named right, and the seconds each call allowed (0 for none).
+constexpr char Drills[] =
+    "CREATE TABLE drills (id INTEGER PRIMARY KEY, topic TEXT NOT NULL, ended_utc TEXT NOT NULL, "
+    "items INTEGER NOT NULL, calls INTEGER NOT NULL, right_pairs INTEGER NOT NULL, "
+    "seconds_per_call INTEGER NOT NULL)";
+// Each neighbour a drill's round missed: the item that stands there, and the one clicked.
+constexpr char DrillMisses[] =
+    "CREATE TABLE drill_misses (drill INTEGER NOT NULL, position INTEGER NOT NULL, expected TEXT "
+    "NOT NULL, clicked TEXT NOT NULL)";
+
 // Each version's objects, ordered by name.
 constexpr SchemaObject Version1[] = {
     {"table", "quizzes", QuizzesVersion1},
@@ -65,6 +76,17 @@ constexpr SchemaObject Version3[] = {
     {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
 };
 constexpr SchemaObject Version4[] = {
+    {"table", "practice_pairs", PracticePairs},
+    {"table", "practice_rounds", PracticeRounds},
+    {"table", "quizzes", Quizzes},
+    {"index", "quizzes_by_topic", QuizzesByTopic},
+    {"table", "topic_totals", TopicTotals},
+    {"table", "wrong_clicks", WrongClicks},
+    {"index", "wrong_clicks_by_quiz", WrongClicksByQuiz},
+};
+constexpr SchemaObject Version5[] = {
+    {"table", "drill_misses", DrillMisses},
+    {"table", "drills", Drills},
     {"table", "practice_pairs", PracticePairs},
     {"table", "practice_rounds", PracticeRounds},
     {"table", "quizzes", Quizzes},
@@ -102,6 +124,12 @@ constexpr const char *From3[] = {
     "GROUP BY q.topic, w.expected, w.clicked",
 };
 
+// Version 4 kept no drills: the tables start empty.
+constexpr const char *From4[] = {
+    Drills,
+    DrillMisses,
+};
+
 struct Version
 {
     int number;
@@ -111,10 +139,8 @@ struct Version
 };
 
 constexpr Version Versions[] = {
-    {1, Version1, {}},
-    {2, Version2, From1},
-    {3, Version3, From2},
-    {4, Version4, From3},
+    {1, Version1, {}},    {2, Version2, From1}, {3, Version3, From2},
+    {4, Version4, From3}, {5, Version5, From4},
 };
 static_assert(std::size(Versions) == CurrentVersion);
 static_assert(Versions[CurrentVersion - 1].number == CurrentVersion);

@@ -9,9 +9,11 @@
 // versions in Schema.cpp and the statements that bring the one before it up to date.
 namespace History::Database {
 
-inline constexpr int CurrentVersion = 4;
+inline constexpr int CurrentVersion = 5;
 // The first version that keeps practice.
 inline constexpr int PracticeVersion = 4;
+// The first version that keeps the neighbours drill's rounds.
+inline constexpr int DrillVersion = 5;
 
 enum class Shape
 {

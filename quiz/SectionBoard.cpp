@@ -1,0 +1,54 @@
+#include "quiz/SectionBoard.h"
+
+#include "kit/Label.h"
+#include "kit/Units.h"
+#include "quiz/BoardLayout.h"
+#include "quiz/ListSlot.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int TitleMargin = 252;
+
+} // namespace
+
+frmSection::frmSection(QWidget *owner, const SectionItems &section)
+    : Board(owner, BoardLayout::forItems(
+                       int(section.items.size()),
+                       ListSlot::slotWidthFor(section.shown,
+                                              BoardLayout::columnsFor(int(section.items.size()))))),
+      m_section(section)
+{
+    setHints(true);
+}
+
+const Catalogue::Topic *frmSection::chooseTopic() const
+{
+    return nullptr;
+}
+
+void frmSection::loadTopic()
+{
+    loadItems(m_section.items, m_section.topic);
+    showTopicTexts(m_section.title, m_section.instruction, m_section.title);
+}
+
+void frmSection::showTitle(const QString &text)
+{
+    fitCentred(lblTitle, text);
+}
+
+void frmSection::showInstruction(const QString &text)
+{
+    fitCentred(lblInstruct, text);
+}
+
+void frmSection::fitCentred(Label *label, const QString &text)
+{
+    const int room = clientSizeTwips().width() - 2 * TitleMargin;
+    label->setCaption(
+        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, Units::toPixels(room)));
+    label->setAccessibleName(text);
+    label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));
+}
