@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+247"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1579,12 +1579,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Rekord</translation>
     </message>
@@ -1610,27 +1610,29 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+42"/>
+        <location line="+283"/>
         <source>unreadable</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-222"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Lernende</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+197"/>
+        <location line="+44"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-215"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1645,12 +1647,18 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+143"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+28"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source> Save the class progress as CSV</source>
         <translation> Klassenfortschritt als CSV speichern</translation>
     </message>
@@ -2026,7 +2034,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
@@ -2067,12 +2075,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2093,11 +2101,16 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2597,7 +2610,7 @@ Open this file with a web browser:
         <translation>Der Verlauf konnte nicht gelöscht werden: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Die Verlaufsdatei war beschädigt, und nichts wurde gespeichert. Sie wird als %1 aufbewahrt.</translation>
     </message>
@@ -2820,7 +2833,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Arbeitsblatt drucken</translation>
     </message>
@@ -2830,7 +2843,7 @@ mit dem Betreff „%2“.</translation>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -2905,7 +2918,7 @@ mit dem Betreff „%2“.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source> Print Preview</source>
         <translation> Druckvorschau</translation>
     </message>

@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+247"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1579,12 +1579,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Mejor</translation>
     </message>
@@ -1610,27 +1610,29 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+42"/>
+        <location line="+283"/>
         <source>unreadable</source>
         <translation>ilegible</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-222"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Tema:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Alumnos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+197"/>
+        <location line="+44"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-215"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1645,12 +1647,18 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+143"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+28"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source> Save the class progress as CSV</source>
         <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
@@ -2026,7 +2034,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
@@ -2067,12 +2075,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2093,11 +2101,16 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2597,7 +2610,7 @@ Abre este archivo con un navegador web:
         <translation>No se pudo borrar el historial: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>El archivo del historial estaba dañado y no se guardó nada. Se conserva como %1.</translation>
     </message>
@@ -2820,7 +2833,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Imprimir hoja de trabajo</translation>
     </message>
@@ -2830,7 +2843,7 @@ con el asunto «%2».</translation>
         <translation>&amp;Tema:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -2905,7 +2918,7 @@ con el asunto «%2».</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source> Print Preview</source>
         <translation> Vista previa de impresión</translation>
     </message>

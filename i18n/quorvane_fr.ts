@@ -332,7 +332,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+226"/>
+        <location filename="../history/History.cpp" line="+247"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1579,12 +1579,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+37"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Meilleur</translation>
     </message>
@@ -1610,27 +1610,29 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+42"/>
+        <location line="+283"/>
         <source>unreadable</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-222"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Thème :</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Élèves</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+178"/>
+        <location line="+197"/>
+        <location line="+44"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-215"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1645,12 +1647,18 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+143"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+28"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+74"/>
         <source> Save the class progress as CSV</source>
         <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
@@ -2026,7 +2034,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+30"/>
+        <location filename="../listwindows/frmLists.cpp" line="+31"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
@@ -2067,12 +2075,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-85"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2093,11 +2101,16 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>Imprim&amp;er...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2597,7 +2610,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être vidé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Le fichier d&apos;historique était endommagé, et rien n&apos;a été enregistré. Il est conservé sous le nom %1.</translation>
     </message>
@@ -2820,7 +2833,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Imprimer une fiche d&apos;exercices</translation>
     </message>
@@ -2830,7 +2843,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>&amp;Thème&#xa0;:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -2905,7 +2918,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source> Print Preview</source>
         <translation> Aperçu avant impression</translation>
     </message>

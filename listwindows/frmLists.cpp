@@ -1,12 +1,13 @@
 #include "listwindows/frmLists.h"
 
-#include "play/Play.h"
-#include "listwindows/frmListEdit.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Label.h"
 #include "lists/ListFile.h"
 #include "lists/ListStore.h"
+#include "listwindows/frmListEdit.h"
+#include "play/Play.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -81,13 +82,14 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdRemove = new QPushButton(tr("&Remove..."), area);
     cmdImport = new QPushButton(tr("&Import..."), area);
     cmdExport = new QPushButton(tr("E&xport..."), area);
+    cmdPrint = new QPushButton(tr("Prin&t..."), area);
     cmdClose = new QPushButton(tr("Close"), area);
     auto *side = new QVBoxLayout;
     for (QPushButton *b :
-         {cmdPlay, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
+         {cmdPlay, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
         Dialogs::lookPlain(b);
-        if (b == cmdNew || b == cmdImport || b == cmdClose)
+        if (b == cmdNew || b == cmdImport || b == cmdPrint || b == cmdClose)
             side->addSpacing(8);
         side->addWidget(b);
     }
@@ -99,6 +101,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdRemove, &QPushButton::clicked, this, &frmLists::cmdRemove_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmLists::cmdImport_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmLists::cmdExport_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmLists::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLists::cmdClose_Click);
     // Esc closes from anywhere; Enter on the list plays, on a button presses that button.
     setCancelButton(cmdClose);
@@ -157,7 +160,7 @@ void frmLists::lstLists_Change()
     const std::optional<OwnList> list = selected();
     const bool sample = list && ListStore::isSample(list->id);
     lblInstruction->setText(list ? list->instruction : QString());
-    for (QPushButton *b : {cmdPlay, cmdEdit, cmdCopy, cmdExport})
+    for (QPushButton *b : {cmdPlay, cmdEdit, cmdCopy, cmdExport, cmdPrint})
         b->setEnabled(bool(list));
     cmdRemove->setEnabled(list && !sample);
     cmdEdit->setText(sample ? tr("&Edit a Copy...") : tr("&Edit..."));
@@ -290,6 +293,15 @@ void frmLists::cmdExport_Click()
                                result.problem.fault != ListFile::Fault::None
                                    ? ListFile::describe(result.problem)
                                    : refusalText(result.outcome.why, tr("the file"))));
+}
+
+void frmLists::cmdPrint_Click()
+{
+    const auto list = selected();
+    if (!list)
+        return;
+    showModalWindow<frmWorksheet>(this, list->id);
+    lstLists->setFocus();
 }
 
 void frmLists::cmdClose_Click()

@@ -10,7 +10,7 @@ class QPushButton;
 class QTreeWidget;
 
 // File > Lists of Your Own...: the samples the program ships and the lists kept on this
-// account, to play, write, change, remove, and share as files.
+// account, to play, write, change, remove, share as files and print.
 class frmLists : public Form
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
     QPushButton *cmdRemove = nullptr;
     QPushButton *cmdImport = nullptr;
     QPushButton *cmdExport = nullptr;
+    QPushButton *cmdPrint = nullptr;
     QPushButton *cmdClose = nullptr;
 
     void cmdPlay_Click();
@@ -35,6 +36,7 @@ public:
     void cmdRemove_Click();
     void cmdImport_Click();
     void cmdExport_Click();
+    void cmdPrint_Click();
     void cmdClose_Click();
 
     // The list the window shows as chosen, if any.

@@ -1,8 +1,5 @@
 #include "progress/frmProgress.h"
 
-#include "progress/ProgressTexts.h"
-#include "progress/ScoreChart.h"
-#include "progress/frmPractice.h"
 #include "base/Product.h"
 #include "history/History.h"
 #include "history/HistoryText.h"
@@ -12,6 +9,9 @@
 #include "kit/Units.h"
 #include "kit/Wrap.h"
 #include "lists/OwnList.h"
+#include "progress/ProgressTexts.h"
+#include "progress/ScoreChart.h"
+#include "progress/frmPractice.h"
 #include "quiz/Catalogue.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsStore.h"
@@ -504,7 +504,8 @@ void frmProgress::cmdCsv_Click()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const History::CsvResult saved = History::saveCsv(path);
+    const History::CsvResult saved =
+        History::saveCsv(path, [](const QString &topic) { return Catalogue::shownName(topic); });
     const History::Result &read = saved.read;
     if (!read.ok() || !read.movedAside.isEmpty()) {
         // What the window showed came from a file that has turned out damaged or out of

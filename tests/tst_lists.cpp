@@ -11,9 +11,11 @@
 #include "listwindows/frmLists.h"
 #include "quiz/ListSlot.h"
 #include "tests/TestSupport.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -953,6 +955,35 @@ private Q_SLOTS:
         window.cmdRemove_Click();
         QVERIFY(!ListStore::find(mine.id));
         QCOMPARE(window.lstLists->topLevelItemCount(), 7);
+    }
+
+    // Print... puts the chosen list, a sample or one's own, on paper: the worksheet window
+    // opens over the lists with that list chosen, and the lists have the focus after it.
+    void printOpensTheWorksheetOnTheList()
+    {
+        const OwnList mine =
+            ListStore::save({QString(), "Judges", "Click.", 10, {"Othniel", "Ehud", "Shamgar"}})
+                .list;
+        frmLists window;
+        window.Show();
+        for (const QString &id : {ListStore::samples().first().id, mine.id}) {
+            window.showLists(id);
+            QVERIFY(window.cmdPrint->isEnabled());
+            QString chosen;
+            QStringList items;
+            onModal<frmWorksheet>([&](frmWorksheet *w) {
+                QCOMPARE(w->parentWidget(), &window);
+                chosen = w->cboTopic->currentText();
+                items = w->content().items;
+                w->cmdClose->click();
+            });
+            window.cmdPrint->click();
+            QCOMPARE(chosen, window.selected()->title);
+            QCOMPARE(items, window.selected()->items);
+            QCOMPARE(window.focusWidget(), window.lstLists);
+        }
+        QVERIFY(!ListStore::remove(mine.id).outcome.refused());
+        window.Unload();
     }
 
     void theMenuOpensTheWindow()
