@@ -1523,7 +1523,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schneide die Karten an den gestrichelten Linien aus, mische sie und lege sie in die richtige Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1548,7 +1548,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Blatt %1</translation>
     </message>
@@ -1724,7 +1724,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -1844,25 +1844,30 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 wurde entfernt. Es war noch nichts gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 wurde entfernt. Die Dateien bleiben in %2 erhalten.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 wurde entfernt. Bestwerte, Verlauf und Übungen bleiben erhalten, mit dem heutigen Datum beiseitegelegt.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Als Kopie bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Liste bearbeiten</translation>
     </message>
@@ -2039,7 +2044,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Eigene Listen</translation>
     </message>
@@ -2125,7 +2130,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2156,15 +2161,31 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Die Liste konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Liste importieren</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-56"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>Die Liste „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>Die Datei %1 enthält dieselbe Liste, schon früher importiert oder geschrieben. Noch einmal importieren, als zweite Liste mit demselben Titel?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>&amp;Erneut importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+44"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2173,7 +2194,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Die Liste „%1“ mit %n Eintrag importieren?</numerusform>
@@ -2191,7 +2212,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Liste exportieren</translation>
@@ -2335,7 +2356,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2786,7 +2807,7 @@ mit dem Betreff „%2“.</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> Wer lernt?</translation>
     </message>
     <message>
@@ -2918,7 +2939,7 @@ mit dem Betreff „%2“.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Druckvorschau</translation>
     </message>

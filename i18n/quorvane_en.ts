@@ -1523,7 +1523,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cut along the dashed lines, mix the cards and lay them in the right order.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1548,7 +1548,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Date:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Sheet %1</translation>
     </message>
@@ -1724,7 +1724,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -1844,25 +1844,30 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 was removed. They had kept nothing yet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 was removed. Their files are kept in %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Edit a Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Edit a List</translation>
     </message>
@@ -2039,7 +2044,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Lists of Your Own</translation>
     </message>
@@ -2125,7 +2130,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2156,15 +2161,31 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>The list could not be removed: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Import a List</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-56"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>The list “%1” is kept already.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Import &amp;Again</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+44"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2173,7 +2194,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Import the list “%1”, of %n item?</numerusform>
@@ -2191,7 +2212,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Export a List</translation>
@@ -2335,7 +2356,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2786,8 +2807,8 @@ with the subject &quot;%2&quot;.</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
-        <translation> Who Is Learning?</translation>
+        <source> Who is learning?</source>
+        <translation> Who is learning?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2918,7 +2939,7 @@ with the subject &quot;%2&quot;.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Print Preview</translation>
     </message>

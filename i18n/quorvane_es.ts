@@ -1523,7 +1523,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Recorta por las líneas discontinuas, mezcla las tarjetas y colócalas en el orden correcto.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1548,7 +1548,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Hoja %1</translation>
     </message>
@@ -1724,7 +1724,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -1844,25 +1844,30 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>Se quitó a %1. Todavía no había guardado nada.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>Se quitó a %1. Sus archivos se conservan en %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>Se quitó a %1. Sus mejores puntuaciones, su historial y su práctica se conservan, apartados con la fecha de hoy.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Editar una copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Editar una lista</translation>
     </message>
@@ -2039,7 +2044,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Listas propias</translation>
     </message>
@@ -2125,7 +2130,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2156,15 +2161,31 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>No se pudo quitar la lista: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Importar una lista</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-56"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>La lista «%1» ya está guardada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>El archivo %1 contiene la misma lista, importada o escrita antes. ¿Importarla de nuevo, como una segunda lista con el mismo título?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Importar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+44"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2173,7 +2194,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>¿Importar la lista «%1», de %n elemento?</numerusform>
@@ -2191,7 +2212,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Exportar una lista</translation>
@@ -2335,7 +2356,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2786,7 +2807,7 @@ con el asunto «%2».</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> ¿Quién está aprendiendo?</translation>
     </message>
     <message>
@@ -2918,7 +2939,7 @@ con el asunto «%2».</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Vista previa de impresión</translation>
     </message>

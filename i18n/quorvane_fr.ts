@@ -1523,7 +1523,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Découpe le long des pointillés, mélange les cartes et range-les dans le bon ordre.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -1548,7 +1548,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Feuille %1</translation>
     </message>
@@ -1724,7 +1724,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -1844,25 +1844,30 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Retirer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 a été retiré(e). Rien n&apos;avait encore été enregistré.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 a été retiré(e). Ses fichiers sont conservés dans %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 a été retiré(e). Ses meilleurs scores, son historique et ses exercices sont conservés, mis de côté à la date du jour.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Modifier une copie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Modifier une liste</translation>
     </message>
@@ -2039,7 +2044,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Listes personnelles</translation>
     </message>
@@ -2125,7 +2130,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2156,15 +2161,31 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>La liste n&apos;a pas pu être retirée : %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Importer une liste</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-56"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>La liste « %1 » est déjà conservée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>Le fichier %1 contient la même liste, importée ou écrite auparavant. L&apos;importer de nouveau, comme une seconde liste du même titre ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Importer de &amp;nouveau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+44"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2173,7 +2194,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Importer la liste « %1 », de %n élément ?</numerusform>
@@ -2191,7 +2212,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Exporter une liste</translation>
@@ -2335,7 +2356,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2786,7 +2807,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
     <message>
@@ -2918,7 +2939,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Aperçu avant impression</translation>
     </message>

@@ -1523,7 +1523,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
     </message>
@@ -1538,7 +1538,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Recorte nas linhas tracejadas, embaralhe os cartões e coloque-os na ordem correta.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
@@ -1548,7 +1548,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Data:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Folha %1</translation>
     </message>
@@ -1724,7 +1724,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+20"/>
+        <location filename="../learners/frmLearners.cpp" line="+21"/>
         <source>the list of learners</source>
         <translation>a lista de alunos</translation>
     </message>
@@ -1844,25 +1844,30 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Remover</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 foi removido(a). Ainda não havia nada guardado.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 foi removido(a). Os arquivos são mantidos em %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 foi removido(a). As melhores pontuações, o histórico e a prática são mantidos, guardados à parte com a data de hoje.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Editar uma cópia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Nova lista</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Editar uma lista</translation>
     </message>
@@ -2039,7 +2044,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Listas do Quorvane (*.%1);;Todos os arquivos (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Listas próprias</translation>
     </message>
@@ -2125,7 +2130,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Editar uma &amp;cópia...</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source> Copy to My Lists</source>
         <translation> Copiar para minhas listas</translation>
     </message>
@@ -2156,15 +2161,31 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Não foi possível remover a lista: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Importar uma lista</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-56"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>A lista “%1” já está guardada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>O arquivo %1 contém a mesma lista, importada ou escrita antes. Importá-la de novo, como uma segunda lista com o mesmo título?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Importar de &amp;novo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+44"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2173,7 +2194,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-33"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Importar a lista “%1”, de %n item?</numerusform>
@@ -2191,7 +2212,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+42"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Exportar uma lista</translation>
@@ -2335,7 +2356,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+274"/>
+        <location line="+277"/>
         <source>The desktop could not open the help.
 
 Open this file with a web browser:
@@ -2786,7 +2807,7 @@ com o assunto &quot;%2&quot;.</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> Quem está aprendendo?</translation>
     </message>
     <message>
@@ -2918,7 +2939,7 @@ com o assunto &quot;%2&quot;.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Visualizar impressão</translation>
     </message>

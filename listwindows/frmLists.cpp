@@ -48,7 +48,8 @@ QString lastFolder = QDir::homePath();
 
 } // namespace
 
-frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
+frmLists::frmLists(QWidget *owner, const QString &chosen)
+    : Form(owner, Kind::Dialog), m_chosen(chosen)
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Lists of Your Own"));
@@ -122,7 +123,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
 void frmLists::Form_Load()
 {
     CentreOnScreen();
-    showLists();
+    showLists(m_chosen);
     lstLists->setFocus();
 }
 
@@ -164,6 +165,7 @@ void frmLists::lstLists_Change()
         b->setEnabled(bool(list));
     cmdRemove->setEnabled(list && !sample);
     cmdEdit->setText(sample ? tr("&Edit a Copy...") : tr("&Edit..."));
+    Dialogs::fitPlain(cmdEdit);
 }
 
 void frmLists::cmdPlay_Click()
@@ -229,7 +231,28 @@ void frmLists::cmdRemove_Click()
     lstLists->setFocus();
 }
 
-bool frmLists::importAfterConfirming(QWidget *owner, const QString &path)
+bool frmLists::importAgain(QWidget *owner, const OwnList &read, const QString &path,
+                           std::optional<OwnList> &kept)
+{
+    kept.reset();
+    for (const OwnList &own : ListStore::own()) {
+        if (own.title == read.title && own.instruction == read.instruction &&
+            own.pointsPerItem == read.pointsPerItem && own.items == read.items) {
+            kept = own;
+            break;
+        }
+    }
+    if (!kept)
+        return true;
+    return Dialogs::confirm(owner, tr(" Import a List"),
+                            tr("The list “%1” is kept already.").arg(read.title),
+                            tr("The file %1 holds the same list, imported or written before. "
+                               "Import it again, as a second list of the same title?")
+                                .arg(QDir::toNativeSeparators(path)),
+                            tr("Import &Again"));
+}
+
+QString frmLists::importAfterConfirming(QWidget *owner, const QString &path)
 {
     const QString caption = tr(" Import a List");
     const auto read = ListFile::readFile(path);
@@ -237,24 +260,28 @@ bool frmLists::importAfterConfirming(QWidget *owner, const QString &path)
         Dialogs::tell(owner, caption,
                       tr("The file %1 cannot be imported.\n\n%2")
                           .arg(QDir::toNativeSeparators(path), ListFile::describe(*problem)));
-        return false;
+        return QString();
     }
     const OwnList &list = std::get<OwnList>(read);
-    if (!Dialogs::confirm(
-            owner, caption,
-            tr("Import the list “%1”, of %n item(s)?", nullptr, int(list.items.size()))
-                .arg(list.title),
-            tr("From the file %1. It is kept among the lists of this computer "
-               "account, where every learner can play it.")
-                .arg(QDir::toNativeSeparators(path)),
-            tr("&Import")))
-        return false;
+    std::optional<OwnList> kept;
+    if (!importAgain(owner, list, path, kept))
+        return kept ? kept->id : QString();
+    // Opened from outside, the file is there to be imported: Import is what Enter answers.
+    if (!kept &&
+        !Dialogs::offer(owner, caption,
+                        tr("Import the list “%1”, of %n item(s)?", nullptr, int(list.items.size()))
+                            .arg(list.title),
+                        tr("From the file %1. It is kept among the lists of this computer "
+                           "account, where every learner can play it.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        tr("&Import")))
+        return QString();
     const ListStore::Result result = ListStore::importFile(path);
     if (!result.ok()) {
         Dialogs::tell(owner, caption, ListStore::describe(result));
-        return false;
+        return QString();
     }
-    return true;
+    return result.list.id;
 }
 
 void frmLists::cmdImport_Click()
@@ -263,6 +290,15 @@ void frmLists::cmdImport_Click()
     if (path.isEmpty())
         return;
     lastFolder = QFileInfo(path).path();
+    if (const auto read = ListFile::readFile(path); std::holds_alternative<OwnList>(read)) {
+        std::optional<OwnList> kept;
+        if (!importAgain(this, std::get<OwnList>(read), path, kept)) {
+            // Declined: the list kept already is the one shown.
+            showLists(kept ? kept->id : QString());
+            lstLists->setFocus();
+            return;
+        }
+    }
     const ListStore::Result result = ListStore::importFile(path);
     if (!result.ok()) {
         Dialogs::tell(this, tr(" Import a List"),

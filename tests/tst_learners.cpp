@@ -647,9 +647,11 @@ private Q_SLOTS:
         answerBox(seen, QStringLiteral("Remove"));
         window.cmdRemove->click();
         QCOMPARE(window.lstLearners->count(), 1);
-        QVERIFY(window.lblStatus->text().startsWith(QStringLiteral("Ana was removed. Their files "
-                                                                   "are kept in ")));
-        QVERIFY(window.lblStatus->text().contains(QStringLiteral(".removed-")));
+        // Said by the learner's name; the folder put aside is at hand in the tooltip.
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("Ana was removed. Their best scores, history and practice are "
+                                "kept, set aside with today's date."));
+        QVERIFY(window.lblStatus->toolTip().contains(QStringLiteral(".removed-")));
     }
 
     // A refused name's reason stays on the screen until the next action, whatever the list's
@@ -740,7 +742,7 @@ private Q_SLOTS:
             frmWhoIsLearning who(nullptr, true, [&chosen](const QString &id) { chosen = id; });
             who.Load();
             who.show();
-            QCOMPARE(who.windowTitle(), QStringLiteral(" Who Is Learning?"));
+            QCOMPARE(who.windowTitle(), QStringLiteral(" Who is learning?"));
             // Nobody chosen in advance: the last learner is marked, and a stray Enter chooses
             // nobody. The list has the focus for the arrow keys.
             QVERIFY(QTest::qWaitForWindowActive(&who));

@@ -589,8 +589,11 @@ private Q_SLOTS:
         QCOMPARE(w.cboTopic->itemText(5), QStringLiteral("Life of Christ Events"));
         QCOMPARE(w.spnCopies->minimum(), 1);
         QCOMPARE(w.spnCopies->maximum(), 40);
-        for (QPushButton *b : {w.cmdPreview, w.cmdPrint, w.cmdPdf})
-            QCOMPARE(b->height(), w.cmdClose->height());
+        // Plain buttons of the program's size, 25 pixels tall as in its other windows.
+        for (QPushButton *b : {w.cmdPreview, w.cmdPrint, w.cmdPdf, w.cmdClose}) {
+            QCOMPARE(b->minimumHeight(), 25);
+            QCOMPARE(b->maximumHeight(), 25);
+        }
         QVERIFY(w.spnNumber->value() >= Worksheet::FirstNumber);
         QVERIFY(w.spnNumber->value() <= Worksheet::LastNumber);
         w.cboTopic->setCurrentIndex(0);

@@ -134,9 +134,10 @@ frmWorksheet::frmWorksheet(QWidget *owner, const QString &chosen)
     connect(cmdPrint, &QPushButton::clicked, this, &frmWorksheet::cmdPrint_Click);
     connect(cmdPdf, &QPushButton::clicked, this, &frmWorksheet::cmdPdf_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmWorksheet::cmdClose_Click);
+    // Plain buttons of the program's size, as in its other windows.
     for (QPushButton *b : {cmdPreview, cmdPrint, cmdPdf, cmdClose}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Units::toPixels(1095));
+        Dialogs::lookPlain(b);
     }
     // Print is what the window is for: Enter prints from anywhere but another button, Esc
     // closes.

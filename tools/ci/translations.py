@@ -45,6 +45,7 @@ ACCELERATOR_GROUPS = {
                                                    "Prin&t..."]),
     "Remove question": ("frmLists", ["&Remove"]),
     "Import question": ("frmLists", ["&Import"]),
+    "Import again question": ("frmLists", ["Import &Again"]),
     "list editor": ("frmListEdit", ["&Title:", "I&nstruction:", "P&oints per item:", "&Items:",
                                     "It&em:", "&Add", "Re&move", "Move &Up", "Move &Down",
                                     "&Paste Lines", "&Save"]),
