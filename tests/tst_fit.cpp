@@ -333,6 +333,13 @@ class TestFit : public QObject
             board->show();
             board->cmdLearn_Click();
             measure.window(where + QStringLiteral(" (Learn)"), board.get(), board->cb);
+            // The title and the instruction stand in the middle of the board, within 2 pixels.
+            for (const Label *heading : {board->lblTitle, board->lblInstruct}) {
+                const int middle = board->client()->width() / 2;
+                const int centre = heading->x() + heading->width() / 2;
+                measure.fits(where + QStringLiteral(" heading off centre"), heading->text(),
+                             qAbs(centre - middle), 2);
+            }
             for (int i = 0; i < gItemCount; ++i)
                 measure.button(where + QStringLiteral(" slot"), board->cb[i]);
             board->cmdLearn_Click();
