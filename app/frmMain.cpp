@@ -245,7 +245,10 @@ void frmMain::Form_Load()
     if (!startFile().isEmpty()) {
         QTimer::singleShot(0, this, [this] {
             const QString path = std::exchange(startFile(), QString());
-            frmLists::importAfterConfirming(this, path);
+            // What was imported, or the list it was already, is shown chosen in the lists.
+            const QString id = frmLists::importAfterConfirming(this, path);
+            if (!id.isEmpty())
+                showModalWindow<frmLists>(this, id);
         });
     }
 }

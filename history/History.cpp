@@ -10,6 +10,8 @@
 #include "platform/Services.h"
 #include "settings/LearnerList.h"
 
+#include <QHash>
+
 #include <QCoreApplication>
 
 namespace History {
@@ -100,6 +102,15 @@ Result progressOf(const QString &learner, const QStringList &topics, QList<Topic
                                   Practice::localDay(services().wallClock()), out);
 }
 
+Result topicsKeptOf(const QString &learner, QStringList &out)
+{
+    out.clear();
+    if (auto refusal = Learner::isId(learner) ? folderRefusal(learner, false)
+                                              : std::optional(refused(Refusal::NotAFile)))
+        return *refusal;
+    return Database::peekTopics(fileIn(Learner::dataFolder(learner)), wait(), MaxTopicsKept, out);
+}
+
 Result practicePairs(const QString &topic, QList<Practice::PairState> &out)
 {
     out.clear();
@@ -159,13 +170,23 @@ Result eachQuiz(const std::function<bool(const QuizRecord &quiz)> &row)
     return Database::eachQuiz(filePath(), wait(), row);
 }
 
-CsvResult saveCsv(const QString &path)
+CsvResult saveCsv(const QString &path, const std::function<QString(const QString &topic)> &titleOf)
 {
     CsvResult saved;
     StagedFile file(path);
     file.write(csvHeader());
+    // A history holds few topics and many quizzes: each topic is named once.
+    QHash<QString, QString> titles;
+    const auto title = [&](const QString &topic) {
+        if (!titleOf)
+            return QString();
+        auto known = titles.constFind(topic);
+        if (known == titles.constEnd())
+            known = titles.insert(topic, titleOf(topic));
+        return *known;
+    };
     saved.read = eachQuiz([&](const QuizRecord &quiz) {
-        if (!file.write(csvRow(quiz)))
+        if (!file.write(csvRow(quiz, title(quiz.topic))))
             return false;
         ++saved.rows;
         return true;

@@ -70,9 +70,11 @@ struct CsvResult
 };
 
 // Saves every quiz kept as CSV (see csvRow) at `path`, a row at a time, so that nothing holds
-// the whole history at once. Written beside the target and renamed over it: a file that cannot
+// the whole history at once; `titleOf` names each topic or list beside its key (asked once a
+// topic). Written beside the target and renamed over it: a file that cannot
 // be written whole, or a history that cannot be read whole, leaves the target as it was.
-CsvResult saveCsv(const QString &path);
+CsvResult saveCsv(const QString &path,
+                  const std::function<QString(const QString &topic)> &titleOf = {});
 
 // Forgets every quiz kept; the file stays, empty. Not needed when there is no history.
 Result clear();
@@ -81,6 +83,8 @@ Result clear();
 // connection of its own that changes nothing: a learner without a history gets none made, and a
 // damaged file is reported, left for its learner's own next use to move aside.
 Result progressOf(const QString &learner, const QStringList &topics, QList<TopicProgress> &out);
+// The topics any learner has quizzes kept on, as topicsKept gives them, read as progressOf reads.
+Result topicsKeptOf(const QString &learner, QStringList &out);
 
 // Where the current learner's history lives: $XDG_DATA_HOME/Quorvane/history.sqlite for the
 // first learner, history.sqlite in the learner's own folder for any other.

@@ -107,17 +107,19 @@ QString csvField(const QString &text)
 QByteArray csvHeader()
 {
     return QByteArrayLiteral("\xEF\xBB\xBF"
-                             "Topic,Ended (UTC),Items,Right,Tries,Seconds,Score,Sound,Timer,"
+                             "Topic,Title,Ended (UTC),Items,Right,Tries,Seconds,Score,Sound,Timer,"
                              "Score option,Wrong clicks (came next > clicked)\r\n");
 }
 
-QByteArray csvRow(const QuizRecord &q)
+QByteArray csvRow(const QuizRecord &q, const QString &title)
 {
     // Numbers and dates are written by the program and stay numbers and dates; texts that came
     // from the file go through csvField. One buffer a row: a million rows are written at once.
     QByteArray row;
     row.reserve(128);
     appendField(row, q.topic.toUtf8());
+    row += ',';
+    appendField(row, title.toUtf8());
     row += ',';
     appendDate(row, q.ended);
     for (const int number : {q.items, q.right, q.tries, q.seconds, q.score}) {
@@ -146,11 +148,11 @@ QByteArray csvRow(const QuizRecord &q)
     return row;
 }
 
-QByteArray csvText(const QList<QuizRecord> &quizzes)
+QByteArray csvText(const QList<QuizRecord> &quizzes, const TitleOf &titleOf)
 {
     QByteArray text = csvHeader();
     for (const QuizRecord &q : quizzes)
-        text += csvRow(q);
+        text += csvRow(q, titleOf ? titleOf(q.topic) : QString());
     return text;
 }
 

@@ -18,13 +18,16 @@ QString confusionText(const Confusion &confusion,
 // A date as the Progress window shows it, in local time: "7 Jun 2024".
 QString dateText(const QDateTime &ended);
 
+// A topic's or list's name as a person reads it, for the CSV's Title beside its key.
+using TitleOf = std::function<QString(const QString &topic)>;
+
 // The history as CSV (RFC 4180), written a row at a time: the header row, with a byte order
-// mark so that spreadsheets read the UTF-8 as written, then one row a quiz, the wrong clicks in
-// one column.
+// mark so that spreadsheets read the UTF-8 as written, then one row a quiz: the topic's key
+// and its title (as `titleOf` names it; empty without), the wrong clicks in one column.
 QByteArray csvHeader();
-QByteArray csvRow(const QuizRecord &quiz);
+QByteArray csvRow(const QuizRecord &quiz, const QString &title = QString());
 // The header and every row at once.
-QByteArray csvText(const QList<QuizRecord> &quizzes);
+QByteArray csvText(const QList<QuizRecord> &quizzes, const TitleOf &titleOf = {});
 
 // One field as CSV writes it. A text a spreadsheet would take for a formula (=, +, -, @, tab or
 // carriage return first) starts with an apostrophe; a field is quoted when it holds a quote, a

@@ -16,12 +16,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+128"/>
+        <location line="+137"/>
         <source>Learn</source>
         <translation>Lernen</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Falsch</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stopp</translation>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+239"/>
+        <location filename="../history/History.cpp" line="+260"/>
         <source>the history file</source>
         <translation>die Verlaufsdatei</translation>
     </message>
@@ -1707,7 +1707,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
     </message>
@@ -1722,7 +1722,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schneide die Karten an den gestrichelten Linien aus, mische sie und lege sie in die richtige Reihenfolge.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1732,7 +1732,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Datum:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Blatt %1</translation>
     </message>
@@ -1786,13 +1786,13 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Rekord</translation>
     </message>
@@ -1818,33 +1818,36 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+42"/>
+        <location line="+313"/>
         <source>unreadable</source>
         <translation>nicht lesbar</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-252"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Lernende</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+200"/>
+        <location line="+215"/>
+        <location line="+67"/>
         <source>Learner</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+200"/>
+        <location line="-279"/>
+        <location line="+221"/>
+        <location line="+61"/>
         <source>From</source>
         <translation>Herkunft</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-256"/>
         <source>&amp;Save as CSV...</source>
         <translation>Als CSV &amp;speichern...</translation>
     </message>
@@ -1874,12 +1877,23 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Entfernen...</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+152"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>Der Verlauf von %1 konnte nicht gelesen werden; er bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+29"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written</source>
+        <translation>Geschrieben</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source> Save the class progress as CSV</source>
         <translation> Klassenfortschritt als CSV speichern</translation>
     </message>
@@ -1919,12 +1933,13 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Ergebnisdateien (*.%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../progress/frmClassProgress.cpp" line="-84"/>
+        <location filename="../progress/ClassGathering.cpp" line="+42"/>
         <source>this computer</source>
         <translation>dieser Computer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../progress/ClassGathering.cpp" line="+3"/>
         <source>a computer without a name</source>
         <translation>ein Computer ohne Namen</translation>
     </message>
@@ -1934,7 +1949,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>%1, geschrieben am %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+18"/>
         <source>Some gathered copies no longer read and are left as they are: %1.</source>
         <translation>Einige gesammelte Kopien lassen sich nicht mehr lesen und bleiben, wie sie sind: %1.</translation>
     </message>
@@ -2169,7 +2184,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+21"/>
+        <location filename="../learners/frmLearners.cpp" line="+22"/>
         <source>the list of learners</source>
         <translation>die Liste der Lernenden</translation>
     </message>
@@ -2294,25 +2309,30 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 wurde entfernt. Es war noch nichts gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 wurde entfernt. Die Dateien bleiben in %2 erhalten.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 wurde entfernt. Bestwerte, Verlauf und Übungen bleiben erhalten, mit dem heutigen Datum beiseitegelegt.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Als Kopie bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Neue Liste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Liste bearbeiten</translation>
     </message>
@@ -2484,12 +2504,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+31"/>
+        <location filename="../listwindows/frmLists.cpp" line="+32"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane-Listen (*.%1);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Eigene Listen</translation>
     </message>
@@ -2530,12 +2550,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-87"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2556,11 +2576,16 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2575,7 +2600,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Als &amp;Kopie bearbeiten...</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source> Copy to My Lists</source>
         <translation> In meine Listen kopieren</translation>
     </message>
@@ -2606,15 +2631,33 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Die Liste konnte nicht entfernt werden: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+7"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Liste importieren</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-63"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>Die Liste „%1“ ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>Die Datei %1 enthält dieselbe Liste, schon früher importiert oder geschrieben. Noch einmal importieren, als zweite Liste mit demselben Titel?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>&amp;Erneut importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+36"/>
+        <location line="+15"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2623,7 +2666,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-40"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Die Liste „%1“ mit %n Eintrag importieren?</numerusform>
@@ -2641,7 +2684,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>&amp;Importieren</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Liste exportieren</translation>
@@ -2806,7 +2849,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>&amp;Before and After...</source>
         <translation>Da&amp;vor und danach...</translation>
     </message>
@@ -3096,7 +3139,7 @@ Open this file with a web browser:
         <translation>Der Verlauf konnte nicht gelöscht werden: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Die Verlaufsdatei war beschädigt, und nichts wurde gespeichert. Sie wird als %1 aufbewahrt.</translation>
     </message>
@@ -3338,7 +3381,7 @@ mit dem Betreff „%2“.</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> Wer lernt?</translation>
     </message>
     <message>
@@ -3385,7 +3428,7 @@ mit dem Betreff „%2“.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Arbeitsblatt drucken</translation>
     </message>
@@ -3395,7 +3438,7 @@ mit dem Betreff „%2“.</translation>
         <translation>&amp;Thema:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -3470,7 +3513,7 @@ mit dem Betreff „%2“.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Druckvorschau</translation>
     </message>

@@ -16,12 +16,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+128"/>
+        <location line="+137"/>
         <source>Learn</source>
         <translation>Learn</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Wrong</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Stop</translation>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+239"/>
+        <location filename="../history/History.cpp" line="+260"/>
         <source>the history file</source>
         <translation>the history file</translation>
     </message>
@@ -1707,7 +1707,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</translation>
     </message>
@@ -1722,7 +1722,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Cut along the dashed lines, mix the cards and lay them in the right order.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Name:</translation>
     </message>
@@ -1732,7 +1732,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Date:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Sheet %1</translation>
     </message>
@@ -1786,13 +1786,13 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Class Progress</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Best</translation>
     </message>
@@ -1818,33 +1818,36 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+42"/>
+        <location line="+313"/>
         <source>unreadable</source>
         <translation>unreadable</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-252"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Topic:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Learners</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+200"/>
+        <location line="+215"/>
+        <location line="+67"/>
         <source>Learner</source>
         <translation>Learner</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+200"/>
+        <location line="-279"/>
+        <location line="+221"/>
+        <location line="+61"/>
         <source>From</source>
         <translation>From</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-256"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Save as CSV...</translation>
     </message>
@@ -1874,12 +1877,23 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Re&amp;move...</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+152"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>The history of %1 could not be read; it is left as it is.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+29"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source> Save the class progress as CSV</source>
         <translation> Save the class progress as CSV</translation>
     </message>
@@ -1919,12 +1933,13 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Results files (*.%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../progress/frmClassProgress.cpp" line="-84"/>
+        <location filename="../progress/ClassGathering.cpp" line="+42"/>
         <source>this computer</source>
         <translation>this computer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../progress/ClassGathering.cpp" line="+3"/>
         <source>a computer without a name</source>
         <translation>a computer without a name</translation>
     </message>
@@ -1934,7 +1949,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>%1, written %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+18"/>
         <source>Some gathered copies no longer read and are left as they are: %1.</source>
         <translation>Some gathered copies no longer read and are left as they are: %1.</translation>
     </message>
@@ -2169,7 +2184,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+21"/>
+        <location filename="../learners/frmLearners.cpp" line="+22"/>
         <source>the list of learners</source>
         <translation>the list of learners</translation>
     </message>
@@ -2294,25 +2309,30 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Remove</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 was removed. They had kept nothing yet.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 was removed. Their files are kept in %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Edit a Copy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> New List</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Edit a List</translation>
     </message>
@@ -2484,12 +2504,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+31"/>
+        <location filename="../listwindows/frmLists.cpp" line="+32"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Quorvane lists (*.%1);;All files (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Lists of Your Own</translation>
     </message>
@@ -2530,12 +2550,12 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-87"/>
         <source>&amp;Copy to My Lists</source>
         <translation>&amp;Copy to My Lists</translation>
     </message>
@@ -2556,11 +2576,16 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>Prin&amp;t...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
@@ -2575,7 +2600,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Edit a Copy...</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source> Copy to My Lists</source>
         <translation> Copy to My Lists</translation>
     </message>
@@ -2606,15 +2631,33 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>The list could not be removed: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+7"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Import a List</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-63"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>The list “%1” is kept already.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Import &amp;Again</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+36"/>
+        <location line="+15"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2623,7 +2666,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-40"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Import the list “%1”, of %n item?</numerusform>
@@ -2641,7 +2684,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Export a List</translation>
@@ -2806,7 +2849,7 @@ Choose a topic in the main window, click Quiz and find every item in order. Each
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>&amp;Before and After...</source>
         <translation>&amp;Before and After...</translation>
     </message>
@@ -3096,7 +3139,7 @@ Open this file with a web browser:
         <translation>The history could not be cleared: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>The history file was damaged, and nothing was saved. It is kept as %1.</translation>
     </message>
@@ -3338,8 +3381,8 @@ with the subject &quot;%2&quot;.</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
-        <translation> Who Is Learning?</translation>
+        <source> Who is learning?</source>
+        <translation> Who is learning?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3385,7 +3428,7 @@ with the subject &quot;%2&quot;.</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Print Worksheet</translation>
     </message>
@@ -3395,7 +3438,7 @@ with the subject &quot;%2&quot;.</translation>
         <translation>&amp;Topic:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Print</translation>
     </message>
@@ -3470,7 +3513,7 @@ with the subject &quot;%2&quot;.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Print Preview</translation>
     </message>

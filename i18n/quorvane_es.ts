@@ -16,12 +16,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+128"/>
+        <location line="+137"/>
         <source>Learn</source>
         <translation>Estudiar</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Incorrecto</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Parar</translation>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+239"/>
+        <location filename="../history/History.cpp" line="+260"/>
         <source>the history file</source>
         <translation>el archivo del historial</translation>
     </message>
@@ -1707,7 +1707,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>En la línea delante de cada elemento, escribe su lugar en el orden correcto: 1 para el primero, %1 para el último.</translation>
     </message>
@@ -1722,7 +1722,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Recorta por las líneas discontinuas, mezcla las tarjetas y colócalas en el orden correcto.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -1732,7 +1732,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Fecha:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Hoja %1</translation>
     </message>
@@ -1786,13 +1786,13 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progreso de la clase</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Mejor</translation>
     </message>
@@ -1818,33 +1818,36 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+42"/>
+        <location line="+313"/>
         <source>unreadable</source>
         <translation>ilegible</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-252"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Tema:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Alumnos</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+200"/>
+        <location line="+215"/>
+        <location line="+67"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+200"/>
+        <location line="-279"/>
+        <location line="+221"/>
+        <location line="+61"/>
         <source>From</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-256"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Guardar como CSV...</translation>
     </message>
@@ -1874,12 +1877,23 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Quitar...</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+152"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>No se pudo leer el historial de %1; se deja tal como está.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+29"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source> Save the class progress as CSV</source>
         <translation> Guardar el progreso de la clase como CSV</translation>
     </message>
@@ -1919,12 +1933,13 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Archivos de resultados (*.%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../progress/frmClassProgress.cpp" line="-84"/>
+        <location filename="../progress/ClassGathering.cpp" line="+42"/>
         <source>this computer</source>
         <translation>este equipo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../progress/ClassGathering.cpp" line="+3"/>
         <source>a computer without a name</source>
         <translation>un equipo sin nombre</translation>
     </message>
@@ -1934,7 +1949,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>%1, escrito el %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+18"/>
         <source>Some gathered copies no longer read and are left as they are: %1.</source>
         <translation>Algunas copias reunidas ya no se pueden leer y se dejan como están: %1.</translation>
     </message>
@@ -2169,7 +2184,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+21"/>
+        <location filename="../learners/frmLearners.cpp" line="+22"/>
         <source>the list of learners</source>
         <translation>la lista de alumnos</translation>
     </message>
@@ -2294,25 +2309,30 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>Se quitó a %1. Todavía no había guardado nada.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>Se quitó a %1. Sus archivos se conservan en %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>Se quitó a %1. Sus mejores puntuaciones, su historial y su práctica se conservan, apartados con la fecha de hoy.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Editar una copia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Nueva lista</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Editar una lista</translation>
     </message>
@@ -2484,12 +2504,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+31"/>
+        <location filename="../listwindows/frmLists.cpp" line="+32"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listas de Quorvane (*.%1);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Listas propias</translation>
     </message>
@@ -2530,12 +2550,12 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-87"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar a &amp;mis listas</translation>
     </message>
@@ -2556,11 +2576,16 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>Im&amp;primir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Sample</source>
         <translation>Ejemplo</translation>
     </message>
@@ -2575,7 +2600,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Editar una &amp;copia...</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source> Copy to My Lists</source>
         <translation> Copiar a mis listas</translation>
     </message>
@@ -2606,15 +2631,33 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>No se pudo quitar la lista: %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+7"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Importar una lista</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-63"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>La lista «%1» ya está guardada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>El archivo %1 contiene la misma lista, importada o escrita antes. ¿Importarla de nuevo, como una segunda lista con el mismo título?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Importar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+36"/>
+        <location line="+15"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2623,7 +2666,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-40"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>¿Importar la lista «%1», de %n elemento?</numerusform>
@@ -2641,7 +2684,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Exportar una lista</translation>
@@ -2806,7 +2849,7 @@ Elige un tema en la ventana principal, haz clic en Prueba y encuentra cada eleme
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>&amp;Before and After...</source>
         <translation>Antes y &amp;después...</translation>
     </message>
@@ -3096,7 +3139,7 @@ Abre este archivo con un navegador web:
         <translation>No se pudo borrar el historial: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>El archivo del historial estaba dañado y no se guardó nada. Se conserva como %1.</translation>
     </message>
@@ -3338,7 +3381,7 @@ con el asunto «%2».</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> ¿Quién está aprendiendo?</translation>
     </message>
     <message>
@@ -3385,7 +3428,7 @@ con el asunto «%2».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Imprimir hoja de trabajo</translation>
     </message>
@@ -3395,7 +3438,7 @@ con el asunto «%2».</translation>
         <translation>&amp;Tema:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -3470,7 +3513,7 @@ con el asunto «%2».</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Vista previa de impresión</translation>
     </message>

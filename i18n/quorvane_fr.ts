@@ -16,12 +16,12 @@
     </message>
     <message>
         <location filename="../quiz/Board.cpp" line="-1"/>
-        <location line="+128"/>
+        <location line="+137"/>
         <source>Learn</source>
         <translation>Étudier</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-135"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -36,7 +36,7 @@
         <translation>Mauvaise réponse</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+116"/>
         <location line="+31"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -389,7 +389,7 @@
 <context>
     <name>History</name>
     <message>
-        <location filename="../history/History.cpp" line="+239"/>
+        <location filename="../history/History.cpp" line="+260"/>
         <source>the history file</source>
         <translation>le fichier d&apos;historique</translation>
     </message>
@@ -1707,7 +1707,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+150"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1722,7 +1722,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Découpe le long des pointillés, mélange les cartes et range-les dans le bon ordre.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Name:</source>
         <translation>Nom&#xa0;:</translation>
     </message>
@@ -1732,7 +1732,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <location line="+262"/>
+        <location line="+271"/>
         <source>Sheet %1</source>
         <translation>Feuille %1</translation>
     </message>
@@ -1786,13 +1786,13 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+39"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+49"/>
         <source>Best</source>
         <translation>Meilleur</translation>
     </message>
@@ -1818,33 +1818,36 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+42"/>
+        <location line="+313"/>
         <source>unreadable</source>
         <translation>illisible</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="-252"/>
         <source>&amp;Topic:</source>
         <translation>&amp;Thème :</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>&amp;Learners</source>
         <translation>&amp;Élèves</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+200"/>
+        <location line="+215"/>
+        <location line="+67"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="-197"/>
-        <location line="+200"/>
+        <location line="-279"/>
+        <location line="+221"/>
+        <location line="+61"/>
         <source>From</source>
         <translation>Provenance</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-256"/>
         <source>&amp;Save as CSV...</source>
         <translation>&amp;Enregistrer en CSV...</translation>
     </message>
@@ -1874,12 +1877,23 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>&amp;Retirer...</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+152"/>
         <source>The history of %1 could not be read; it is left as it is.</source>
         <translation>L&apos;historique de %1 n&apos;a pas pu être lu ; il est laissé tel quel.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+29"/>
+        <source>%1: %2</source>
+        <comment>a column of the CSV: a topic, one of its fields</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Written</source>
+        <translation>Écrit</translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source> Save the class progress as CSV</source>
         <translation> Enregistrer la progression de la classe en CSV</translation>
     </message>
@@ -1919,12 +1933,13 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fichiers de résultats (*.%1)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../progress/frmClassProgress.cpp" line="-84"/>
+        <location filename="../progress/ClassGathering.cpp" line="+42"/>
         <source>this computer</source>
         <translation>cet ordinateur</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../progress/ClassGathering.cpp" line="+3"/>
         <source>a computer without a name</source>
         <translation>un ordinateur sans nom</translation>
     </message>
@@ -1934,7 +1949,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>%1, écrit le %2</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+18"/>
         <source>Some gathered copies no longer read and are left as they are: %1.</source>
         <translation>Certaines copies rassemblées ne se lisent plus et sont laissées telles quelles : %1.</translation>
     </message>
@@ -2169,7 +2184,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLearners</name>
     <message>
-        <location filename="../learners/frmLearners.cpp" line="+21"/>
+        <location filename="../learners/frmLearners.cpp" line="+22"/>
         <source>the list of learners</source>
         <translation>la liste des élèves</translation>
     </message>
@@ -2294,25 +2309,30 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Retirer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 was removed. They had kept nothing yet.</source>
         <translation>%1 a été retiré(e). Rien n&apos;avait encore été enregistré.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 was removed. Their files are kept in %2.</source>
-        <translation>%1 a été retiré(e). Ses fichiers sont conservés dans %2.</translation>
+        <source>%1 was removed. Their best scores, history and practice are kept, set aside with today&apos;s date.</source>
+        <translation>%1 a été retiré(e). Ses meilleurs scores, son historique et ses exercices sont conservés, mis de côté à la date du jour.</translation>
     </message>
 </context>
 <context>
     <name>frmListEdit</name>
     <message>
-        <location filename="../listwindows/frmListEdit.cpp" line="+48"/>
+        <location filename="../listwindows/frmListEdit.cpp" line="+49"/>
+        <source> Edit a Copy</source>
+        <translation> Modifier une copie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source> New List</source>
         <translation> Nouvelle liste</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> Edit a List</source>
         <translation> Modifier une liste</translation>
     </message>
@@ -2484,12 +2504,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmLists</name>
     <message>
-        <location filename="../listwindows/frmLists.cpp" line="+31"/>
+        <location filename="../listwindows/frmLists.cpp" line="+32"/>
         <source>Quorvane lists (*.%1);;All files (*)</source>
         <translation>Listes Quorvane (*.%1);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source> Lists of Your Own</source>
         <translation> Listes personnelles</translation>
     </message>
@@ -2530,12 +2550,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-87"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2556,11 +2576,16 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
+        <source>Prin&amp;t...</source>
+        <translation>Imprim&amp;er...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2575,7 +2600,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Modifier une &amp;copie...</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source> Copy to My Lists</source>
         <translation> Copier dans mes listes</translation>
     </message>
@@ -2606,15 +2631,33 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>La liste n&apos;a pas pu être retirée : %1</translation>
     </message>
     <message>
+        <location line="+21"/>
         <location line="+10"/>
-        <location line="+28"/>
-        <location line="+6"/>
+        <location line="+32"/>
+        <location line="+7"/>
+        <location line="+15"/>
         <source> Import a List</source>
         <translation> Importer une liste</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+31"/>
+        <location line="-63"/>
+        <source>The list “%1” is kept already.</source>
+        <translation>La liste « %1 » est déjà conservée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 holds the same list, imported or written before. Import it again, as a second list of the same title?</source>
+        <translation>Le fichier %1 contient la même liste, importée ou écrite auparavant. L&apos;importer de nouveau, comme une seconde liste du même titre ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import &amp;Again</source>
+        <translation>Importer de &amp;nouveau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+36"/>
+        <location line="+15"/>
         <source>The file %1 cannot be imported.
 
 %2</source>
@@ -2623,7 +2666,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="-40"/>
         <source>Import the list “%1”, of %n item(s)?</source>
         <translation>
             <numerusform>Importer la liste « %1 », de %n élément ?</numerusform>
@@ -2641,7 +2684,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>&amp;Importer</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <location line="+7"/>
         <source> Export a List</source>
         <translation> Exporter une liste</translation>
@@ -2806,7 +2849,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+207"/>
         <source>&amp;Before and After...</source>
         <translation>&amp;Avant et après...</translation>
     </message>
@@ -3096,7 +3139,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
         <translation>L&apos;historique n&apos;a pas pu être vidé&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The history file was damaged, and nothing was saved. It is kept as %1.</source>
         <translation>Le fichier d&apos;historique était endommagé, et rien n&apos;a été enregistré. Il est conservé sous le nom %1.</translation>
     </message>
@@ -3338,7 +3381,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
     <name>frmWhoIsLearning</name>
     <message>
         <location filename="../learners/frmWhoIsLearning.cpp" line="+19"/>
-        <source> Who Is Learning?</source>
+        <source> Who is learning?</source>
         <translation> Qui apprend ?</translation>
     </message>
     <message>
@@ -3385,7 +3428,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
 <context>
     <name>frmWorksheet</name>
     <message>
-        <location filename="../worksheets/frmWorksheet.cpp" line="+32"/>
+        <location filename="../worksheets/frmWorksheet.cpp" line="+33"/>
         <source> Print Worksheet</source>
         <translation> Imprimer une fiche d&apos;exercices</translation>
     </message>
@@ -3395,7 +3438,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>&amp;Thème&#xa0;:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -3470,7 +3513,7 @@ avec l&apos;objet «&#xa0;%2&#xa0;».</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+125"/>
         <source> Print Preview</source>
         <translation> Aperçu avant impression</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "platform/X11Window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Dialogs {
@@ -32,6 +34,10 @@ double scaleOver(const QWidget *dialog)
 
 void lookPlain(QPushButton *button, double scale)
 {
+    if (scale == 1.0) {
+        Dialogs::lookPlain(button);
+        return;
+    }
     button->setIcon(QIcon());
     button->setMinimumWidth(int(std::lround(ButtonSize.width() * scale)));
     button->setFixedHeight(int(std::lround(ButtonSize.height() * scale)));
@@ -164,6 +170,23 @@ bool ask(QWidget *owner, const QString &caption, const QString &question, const 
     return box.clickedButton() == yes;
 }
 
+bool offer(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+           const QString &yesText)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(captionOf(caption));
+    box.setText(question);
+    box.setInformativeText(detail);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    showAsPlainText(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void tell(QWidget *owner, const QString &caption, const QString &text)
 {
     Owned<QMessageBox> box(ownerOf(owner));
@@ -223,9 +246,52 @@ QString openFileName(QWidget *owner, const QString &caption, const QString &fold
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+
+// Keeps a plain button wide enough for its text whenever its font or style changes.
+class PlainWidth : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::Show:
+            fitPlain(static_cast<QPushButton *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void fitPlain(QPushButton *button)
+{
+    QString text = button->text();
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    // The border is drawn a pixel inside the button's edge and is a pixel wide.
+    constexpr int Border = 2;
+    const int needed = button->fontMetrics().horizontalAdvance(text) + 2 * (TextPadding + Border);
+    button->setMinimumWidth(std::max(ButtonSize.width(), needed));
+}
+
 void lookPlain(QPushButton *button)
 {
-    lookPlain(button, 1.0);
+    button->setIcon(QIcon());
+    button->setFixedHeight(ButtonSize.height());
+    fitPlain(button);
+    if (!button->findChild<PlainWidth *>(QString(), Qt::FindDirectChildrenOnly))
+        button->installEventFilter(new PlainWidth(button));
 }
 
 void openWithDesktop(QWidget *owner, const QUrl &url, const QString &byHand)

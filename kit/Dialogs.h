@@ -19,9 +19,21 @@ namespace Dialogs {
 // The size of the program's buttons, which a button with a longer text exceeds in width only.
 inline constexpr QSize ButtonSize{65, 25};
 
+// The room a plain button leaves between its text and its border, on either side.
+inline constexpr int TextPadding = 8;
+
 // Gives `button` the program's look: plain, without a stock icon, of ButtonSize, wider only
-// where its text needs it.
+// where its text needs it, and then by TextPadding either side of it; it keeps that width as
+// its font changes.
 void lookPlain(QPushButton *button);
+
+// Widens a plain button for its text as it now is; called once its text is changed.
+void fitPlain(QPushButton *button);
+
+// Offers something that is easily undone (keeping a list from a file): `yesText` is the default,
+// what Enter answers; Esc and the close box decline.
+bool offer(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+           const QString &yesText);
 
 // Asks before something that cannot be undone and waits for the answer. No is the default and
 // what Esc and the close box answer, so Enter alone changes nothing; `yesText` names the deed.

@@ -9,6 +9,7 @@
 #include "learners/Learners.h"
 #include "settings/LearnerList.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,11 +223,16 @@ void frmLearners::cmdRemove_Click()
         return;
     }
     showList(Learners::current());
-    // Both folders, the configuration's and the data's, are put aside under the same name.
+    // Both folders, the configuration's and the data's, are put aside under the same name; the
+    // learner is named, the folder (an identifier and a date) left to the tooltip.
     lblStatus->setCaption(removed.movedAside.isEmpty()
                               ? tr("%1 was removed. They had kept nothing yet.").arg(name)
-                              : tr("%1 was removed. Their files are kept in %2.")
-                                    .arg(name, QFileInfo(removed.movedAside.first()).fileName()));
+                              : tr("%1 was removed. Their best scores, history and practice are "
+                                   "kept, set aside with today's date.")
+                                    .arg(name));
+    lblStatus->setToolTip(removed.movedAside.isEmpty()
+                              ? QString()
+                              : QDir::toNativeSeparators(removed.movedAside.first()));
 }
 
 void frmLearners::cmdExport_Click()

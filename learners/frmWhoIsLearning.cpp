@@ -16,7 +16,7 @@ frmWhoIsLearning::frmWhoIsLearning(QWidget *owner, bool atStart,
     : Form(owner, Kind::Dialog), m_atStart(atStart), m_onChosen(std::move(chosen))
 {
     setSkipTaskbar(true);
-    setWindowTitle(tr(" Who Is Learning?"));
+    setWindowTitle(tr(" Who is learning?"));
     setClientSize(4800, 4320);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));

@@ -45,7 +45,10 @@ frmListEdit::frmListEdit(QWidget *owner, const OwnList &list) : Form(owner, Kind
 {
     m_id = ListStore::isSample(list.id) ? QString() : list.id;
     setSkipTaskbar(true);
-    setWindowTitle(m_id.isEmpty() ? tr(" New List") : tr(" Edit a List"));
+    // A sample is edited as a copy of it, and the window says so.
+    setWindowTitle(ListStore::isSample(list.id) ? tr(" Edit a Copy")
+                   : m_id.isEmpty()             ? tr(" New List")
+                                                : tr(" Edit a List"));
     setClientSize(9000, 7800);
     QWidget *area = client();
     area->setFont(Fonts::font("MS Sans Serif", 8));

@@ -8,6 +8,7 @@
 #include "lists/ListStore.h"
 #include "listwindows/frmListEdit.h"
 #include "play/Play.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -48,7 +49,8 @@ QString lastFolder = QDir::homePath();
 
 } // namespace
 
-frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
+frmLists::frmLists(QWidget *owner, const QString &chosen)
+    : Form(owner, Kind::Dialog), m_chosen(chosen)
 {
     setSkipTaskbar(true);
     setWindowTitle(tr(" Lists of Your Own"));
@@ -83,13 +85,14 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     cmdRemove = new QPushButton(tr("&Remove..."), area);
     cmdImport = new QPushButton(tr("&Import..."), area);
     cmdExport = new QPushButton(tr("E&xport..."), area);
+    cmdPrint = new QPushButton(tr("Prin&t..."), area);
     cmdClose = new QPushButton(tr("Close"), area);
     auto *side = new QVBoxLayout;
-    for (QPushButton *b :
-         {cmdPlay, cmdDrill, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport, cmdExport, cmdClose}) {
+    for (QPushButton *b : {cmdPlay, cmdDrill, cmdNew, cmdEdit, cmdCopy, cmdRemove, cmdImport,
+                           cmdExport, cmdPrint, cmdClose}) {
         b->setAutoDefault(false);
         Dialogs::lookPlain(b);
-        if (b == cmdNew || b == cmdImport || b == cmdClose)
+        if (b == cmdNew || b == cmdImport || b == cmdPrint || b == cmdClose)
             side->addSpacing(8);
         side->addWidget(b);
     }
@@ -102,6 +105,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
     connect(cmdRemove, &QPushButton::clicked, this, &frmLists::cmdRemove_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmLists::cmdImport_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmLists::cmdExport_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmLists::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLists::cmdClose_Click);
     // Esc closes from anywhere; Enter on the list plays, on a button presses that button.
     setCancelButton(cmdClose);
@@ -122,7 +126,7 @@ frmLists::frmLists(QWidget *owner) : Form(owner, Kind::Dialog)
 void frmLists::Form_Load()
 {
     CentreOnScreen();
-    showLists();
+    showLists(m_chosen);
     lstLists->setFocus();
 }
 
@@ -160,10 +164,11 @@ void frmLists::lstLists_Change()
     const std::optional<OwnList> list = selected();
     const bool sample = list && ListStore::isSample(list->id);
     lblInstruction->setText(list ? list->instruction : QString());
-    for (QPushButton *b : {cmdPlay, cmdDrill, cmdEdit, cmdCopy, cmdExport})
+    for (QPushButton *b : {cmdPlay, cmdDrill, cmdEdit, cmdCopy, cmdExport, cmdPrint})
         b->setEnabled(bool(list));
     cmdRemove->setEnabled(list && !sample);
     cmdEdit->setText(sample ? tr("&Edit a Copy...") : tr("&Edit..."));
+    Dialogs::fitPlain(cmdEdit);
 }
 
 void frmLists::cmdPlay_Click()
@@ -235,7 +240,28 @@ void frmLists::cmdRemove_Click()
     lstLists->setFocus();
 }
 
-bool frmLists::importAfterConfirming(QWidget *owner, const QString &path)
+bool frmLists::importAgain(QWidget *owner, const OwnList &read, const QString &path,
+                           std::optional<OwnList> &kept)
+{
+    kept.reset();
+    for (const OwnList &own : ListStore::own()) {
+        if (own.title == read.title && own.instruction == read.instruction &&
+            own.pointsPerItem == read.pointsPerItem && own.items == read.items) {
+            kept = own;
+            break;
+        }
+    }
+    if (!kept)
+        return true;
+    return Dialogs::confirm(owner, tr(" Import a List"),
+                            tr("The list “%1” is kept already.").arg(read.title),
+                            tr("The file %1 holds the same list, imported or written before. "
+                               "Import it again, as a second list of the same title?")
+                                .arg(QDir::toNativeSeparators(path)),
+                            tr("Import &Again"));
+}
+
+QString frmLists::importAfterConfirming(QWidget *owner, const QString &path)
 {
     const QString caption = tr(" Import a List");
     const auto read = ListFile::readFile(path);
@@ -243,24 +269,28 @@ bool frmLists::importAfterConfirming(QWidget *owner, const QString &path)
         Dialogs::tell(owner, caption,
                       tr("The file %1 cannot be imported.\n\n%2")
                           .arg(QDir::toNativeSeparators(path), ListFile::describe(*problem)));
-        return false;
+        return QString();
     }
     const OwnList &list = std::get<OwnList>(read);
-    if (!Dialogs::confirm(
-            owner, caption,
-            tr("Import the list “%1”, of %n item(s)?", nullptr, int(list.items.size()))
-                .arg(list.title),
-            tr("From the file %1. It is kept among the lists of this computer "
-               "account, where every learner can play it.")
-                .arg(QDir::toNativeSeparators(path)),
-            tr("&Import")))
-        return false;
+    std::optional<OwnList> kept;
+    if (!importAgain(owner, list, path, kept))
+        return kept ? kept->id : QString();
+    // Opened from outside, the file is there to be imported: Import is what Enter answers.
+    if (!kept &&
+        !Dialogs::offer(owner, caption,
+                        tr("Import the list “%1”, of %n item(s)?", nullptr, int(list.items.size()))
+                            .arg(list.title),
+                        tr("From the file %1. It is kept among the lists of this computer "
+                           "account, where every learner can play it.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        tr("&Import")))
+        return QString();
     const ListStore::Result result = ListStore::importList(list);
     if (!result.ok()) {
         Dialogs::tell(owner, caption, ListStore::describe(result));
-        return false;
+        return QString();
     }
-    return true;
+    return result.list.id;
 }
 
 void frmLists::cmdImport_Click()
@@ -269,7 +299,23 @@ void frmLists::cmdImport_Click()
     if (path.isEmpty())
         return;
     lastFolder = QFileInfo(path).path();
-    const ListStore::Result result = ListStore::importFile(path);
+    // Read once: the list asked about is the list kept.
+    const auto read = ListFile::readFile(path);
+    if (const auto *problem = std::get_if<ListFile::Problem>(&read)) {
+        Dialogs::tell(this, tr(" Import a List"),
+                      tr("The file %1 cannot be imported.\n\n%2")
+                          .arg(QDir::toNativeSeparators(path), ListFile::describe(*problem)));
+        return;
+    }
+    const OwnList &list = std::get<OwnList>(read);
+    std::optional<OwnList> kept;
+    if (!importAgain(this, list, path, kept)) {
+        // Declined: the list kept already is the one shown.
+        showLists(kept ? kept->id : QString());
+        lstLists->setFocus();
+        return;
+    }
+    const ListStore::Result result = ListStore::importList(list);
     if (!result.ok()) {
         Dialogs::tell(this, tr(" Import a List"),
                       tr("The file %1 cannot be imported.\n\n%2")
@@ -299,6 +345,15 @@ void frmLists::cmdExport_Click()
                                result.problem.fault != ListFile::Fault::None
                                    ? ListFile::describe(result.problem)
                                    : refusalText(result.outcome.why, tr("the file"))));
+}
+
+void frmLists::cmdPrint_Click()
+{
+    const auto list = selected();
+    if (!list)
+        return;
+    showModalWindow<frmWorksheet>(this, list->id);
+    lstLists->setFocus();
 }
 
 void frmLists::cmdClose_Click()

@@ -135,24 +135,6 @@ QString frmClassProgress::originText(const Row &row)
     return from.join(QStringLiteral("; "));
 }
 
-QStringList frmClassProgress::csvOriginHeader()
-{
-    return {QStringLiteral("from"), QStringLiteral("written (UTC)")};
-}
-
-QStringList frmClassProgress::csvOriginCells(const Row &row)
-{
-    if (row.origins.isEmpty())
-        return {QStringLiteral("this computer"), QString()};
-    QStringList hosts, written;
-    for (const ClassResults::Origin &origin : row.origins) {
-        hosts << origin.host;
-        written << origin.written.toUTC().toString(Qt::ISODate);
-    }
-    return {History::csvField(hosts.join(QStringLiteral("; "))),
-            History::csvField(written.join(QStringLiteral("; ")))};
-}
-
 void frmClassProgress::showGatheredStatus()
 {
     bool gathered = false;

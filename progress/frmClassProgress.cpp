@@ -6,6 +6,7 @@
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
+#include "lists/OwnList.h"
 #include "platform/Services.h"
 #include "platform/X11Window.h"
 #include "progress/ProgressTexts.h"
@@ -15,6 +16,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +26,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -32,7 +36,8 @@
 namespace {
 
 constexpr int SortRole = Qt::UserRole + 1;
-constexpr int RowRole = Qt::UserRole + 2; // the row's place in rows(), on the name's cell
+// On a learner's name: the place of their row in the rows read, whatever the table's order.
+constexpr int RowRole = Qt::UserRole + 2;
 
 QString caption()
 {
@@ -44,6 +49,40 @@ QStringList topicKeys()
     QStringList keys;
     for (const Catalogue::Topic &topic : Catalogue::topics())
         keys << QLatin1String(topic.key);
+    return keys;
+}
+
+// A topic's or a list's name as the window's choice of topic shows it.
+QString topicName(const QString &key)
+{
+    if (const Catalogue::Topic *topic = Catalogue::find(key))
+        return Catalogue::shown(topic->buttonCaption);
+    return Catalogue::shownName(key);
+}
+
+// The lists any of the learners has quizzes kept on, by their names as shown. A history that
+// cannot be read adds none: its row says so.
+QStringList listsPlayed(const QList<LearnerList::Entry> &learners)
+{
+    QSet<QString> found;
+    for (const LearnerList::Entry &learner : learners) {
+        QStringList kept;
+        History::topicsKeptOf(learner.id, kept);
+        for (const QString &key : std::as_const(kept)) {
+            if (OwnLists::isListId(key))
+                found.insert(key);
+        }
+    }
+    QList<std::pair<QString, QString>> named;
+    for (const QString &key : std::as_const(found))
+        named.append({Catalogue::shownName(key), key});
+    std::sort(named.begin(), named.end(), [](const auto &a, const auto &b) {
+        const int order = QString::localeAwareCompare(a.first, b.first);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
+    QStringList keys;
+    for (const auto &list : std::as_const(named))
+        keys << list.second;
     return keys;
 }
 
@@ -164,8 +203,7 @@ frmClassProgress::frmClassProgress(QWidget *owner) : Form(owner, Kind::Dialog)
 
     lblTopic = new QLabel(tr("&Topic:"), area);
     cboTopic = new QComboBox(area);
-    for (const Catalogue::Topic &topic : Catalogue::topics())
-        cboTopic->addItem(Catalogue::shown(topic.buttonCaption), QLatin1String(topic.key));
+    cboTopic->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lblTopic->setBuddy(cboTopic);
     connect(cboTopic, &QComboBox::currentIndexChanged, this, &frmClassProgress::cboTopic_Click);
 
@@ -256,6 +294,7 @@ void frmClassProgress::Form_Load()
 {
     CentreOnScreen();
     m_rows = readRows(&m_refusedCopies);
+    showTopics();
     showRows();
     if (tblLearners->rowCount() > 0)
         tblLearners->setCurrentCell(0, 0);
@@ -263,9 +302,10 @@ void frmClassProgress::Form_Load()
 
 QList<frmClassProgress::Row> frmClassProgress::readRows(QStringList *refusedCopies)
 {
-    const QStringList keys = topicKeys();
+    const QList<LearnerList::Entry> learners = LearnerList::read().learners;
+    const QStringList keys = topicKeys() + listsPlayed(learners);
     QList<Row> rows;
-    for (const LearnerList::Entry &learner : LearnerList::read().learners) {
+    for (const LearnerList::Entry &learner : learners) {
         Row row;
         row.id = learner.id;
         row.name = learner.name;
@@ -274,6 +314,50 @@ QList<frmClassProgress::Row> frmClassProgress::readRows(QStringList *refusedCopi
         rows.append(row);
     }
     return rows + gatheredRows(services().wallClock(), refusedCopies);
+}
+
+QStringList frmClassProgress::topicsOf(const QList<Row> &rows)
+{
+    if (rows.isEmpty())
+        return topicKeys();
+    QStringList keys;
+    for (const History::TopicProgress &p : rows.constFirst().topics)
+        keys << p.topic;
+    return keys;
+}
+
+void frmClassProgress::showTopics()
+{
+    // The topic played last by anyone comes first, as Progress opens on the learner's latest.
+    const QStringList keys = topicsOf(m_rows);
+    int latest = 0;
+    std::optional<QDateTime> when;
+    for (const Row &row : std::as_const(m_rows)) {
+        for (qsizetype t = 0; t < row.topics.size(); ++t) {
+            const History::TopicProgress &p = row.topics[t];
+            if (row.read.ok() && p.last && (!when || p.last->ended > *when)) {
+                when = p.last->ended;
+                latest = int(t);
+            }
+        }
+    }
+    const QSignalBlocker quiet(cboTopic);
+    cboTopic->clear();
+    for (const QString &key : keys)
+        cboTopic->addItem(topicName(key), key);
+    cboTopic->setCurrentIndex(latest);
+}
+
+QList<frmClassProgress::Row> frmClassProgress::rowsAsShown() const
+{
+    QList<Row> shown;
+    for (int r = 0; r < tblLearners->rowCount(); ++r) {
+        const QTableWidgetItem *name = tblLearners->item(r, 0);
+        const int i = name ? name->data(RowRole).toInt() : -1;
+        if (i >= 0 && i < m_rows.size())
+            shown.append(m_rows[i]);
+    }
+    return shown.size() == m_rows.size() ? shown : m_rows;
 }
 
 void frmClassProgress::cboTopic_Click()
@@ -320,39 +404,76 @@ QString frmClassProgress::unreadNote(const QList<Row> &rows)
                                   .arg(unread.join(QStringLiteral(", ")));
 }
 
-QByteArray frmClassProgress::csvText(const QList<Row> &rows)
+namespace {
+
+// A time as a spreadsheet of the language reads it: the language's short date with the year
+// whole, and its short time, in local time.
+QString csvDateTime(const QDateTime &when, const QLocale &locale)
 {
-    // The header names the columns in the program's own terms, as the history's CSV does, so
-    // that a spreadsheet made from it reads the same whatever the language.
-    static const char *const FieldKeys[] = {"best", "quizzes", "last played (UTC)",
-                                            "accuracy last ten (%)", "to practise"};
-    QStringList header{QStringLiteral("Learner")};
-    for (const QString &key : topicKeys()) {
-        for (const char *field : FieldKeys)
-            header << History::csvField(key + QLatin1Char(' ') + QLatin1String(field));
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(when.toLocalTime(),
+                           date + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
+}
+
+} // namespace
+
+QByteArray frmClassProgress::csvText(const QList<Row> &rows, const QLocale &locale)
+{
+    // Where a comma is the decimal sign, a spreadsheet splits cells at semicolons.
+    const QChar separator =
+        locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+    QStringList header{History::csvField(tr("Learner"))};
+    const QStringList keys = topicsOf(rows);
+    for (const QString &key : keys) {
+        for (int f = 0; f < Fields; ++f)
+            header << History::csvField(
+                tr("%1: %2", "a column of the CSV: a topic, one of its fields")
+                    .arg(topicName(key), fieldName(f)));
     }
-    header << csvOriginHeader();
-    QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + header.join(QLatin1Char(',')).toUtf8() +
+    // Then where each row came from, and when its results files were written.
+    header << History::csvField(tr("From")) << History::csvField(tr("Written"));
+    QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + header.join(separator).toUtf8() +
                       QByteArrayLiteral("\r\n");
     for (const Row &row : rows) {
         QStringList cells{History::csvField(row.name)};
-        for (const History::TopicProgress &p : row.topics) {
+        // By the header's topics: a row gathered from a results file may hold fewer.
+        for (const QString &key : keys) {
+            const auto found = std::find_if(row.topics.cbegin(), row.topics.cend(),
+                                            [&](const auto &p) { return p.topic == key; });
+            if (found == row.topics.cend()) {
+                for (int f = 0; f < Fields; ++f)
+                    cells << QString();
+                continue;
+            }
+            const History::TopicProgress &p = *found;
             const auto best = row.bests.constFind(p.topic);
             cells << (best == row.bests.cend() ? QString() : QString::number(*best));
             // A history that could not be read is named so in each topic's count of quizzes,
             // with the rest of it empty: never a count of nought.
             if (!row.read.ok()) {
-                cells << QStringLiteral("unreadable") << QString() << QString() << QString();
+                cells << History::csvField(tr("unreadable")) << QString() << QString() << QString();
                 continue;
             }
             cells << QString::number(p.quizzes);
-            cells << (p.last ? p.last->ended.toUTC().toString(Qt::ISODate) : QString());
+            cells << (p.last ? csvDateTime(p.last->ended, locale) : QString());
             const auto accuracy = accuracyOf(p);
             cells << (accuracy ? QString::number(*accuracy) : QString());
             cells << ProgressTexts::toPractiseText(p);
         }
-        cells << csvOriginCells(row);
-        text += cells.join(QLatin1Char(',')).toUtf8() + QByteArrayLiteral("\r\n");
+        if (row.origins.isEmpty()) {
+            cells << History::csvField(tr("this computer")) << QString();
+        } else {
+            QStringList hosts, written;
+            for (const ClassResults::Origin &origin : row.origins) {
+                hosts << origin.host;
+                written << csvDateTime(origin.written, locale);
+            }
+            cells << History::csvField(hosts.join(QStringLiteral("; ")))
+                  << History::csvField(written.join(QStringLiteral("; ")));
+        }
+        text += cells.join(separator).toUtf8() + QByteArrayLiteral("\r\n");
     }
     return text;
 }
@@ -362,16 +483,15 @@ QString frmClassProgress::printHtml(const QList<Row> &rows)
     // Every text from outside is escaped: a name is printed as it is written.
     QString html = QStringLiteral("<html><body style=\"font-size: 9pt\"><h2>%1</h2>")
                        .arg((QLatin1String(Product::Name) + caption()).toHtmlEscaped());
-    html += QStringLiteral("<p>%1</p>")
-                .arg(QLocale().toString(QDate::currentDate(), QLocale::LongFormat).toHtmlEscaped());
+    html +=
+        QStringLiteral("<p>%1</p>").arg(History::dateText(services().wallClock()).toHtmlEscaped());
     if (const QString note = unreadNote(rows); !note.isEmpty())
         html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped());
     int t = 0;
-    for (const Catalogue::Topic &topic : Catalogue::topics()) {
+    for (const QString &key : topicsOf(rows)) {
         html += QStringLiteral("<h3>%1</h3><table border=\"1\" cellspacing=\"0\" "
                                "cellpadding=\"3\" width=\"100%\"><tr><th align=\"left\">%2</th>")
-                    .arg(Catalogue::shown(topic.buttonCaption).toHtmlEscaped(),
-                         tr("Learner").toHtmlEscaped());
+                    .arg(topicName(key).toHtmlEscaped(), tr("Learner").toHtmlEscaped());
         for (int f = 0; f < Fields; ++f)
             html += QStringLiteral("<th>%1</th>").arg(fieldName(f).toHtmlEscaped());
         html += QStringLiteral("<th>%1</th></tr>").arg(tr("From").toHtmlEscaped());
@@ -411,7 +531,7 @@ void frmClassProgress::cmdCsv_Click()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const Outcome saved = saveCsv(path, m_rows);
+    const Outcome saved = saveCsv(path, rowsAsShown());
     if (saved.refused()) {
         Dialogs::tell(this, caption(),
                       tr("The class progress could not be saved as %1: %2.")
@@ -428,7 +548,7 @@ void frmClassProgress::cmdPrint_Click()
     printer.setDocName(QLatin1String(Product::Name) + caption());
     Preview preview(&printer, this);
     preview.setWindowTitle(tr(" Print Class Progress"));
-    const QString html = printHtml(m_rows);
+    const QString html = printHtml(rowsAsShown());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [html](QPrinter *to) {
         QTextDocument document;
         document.setHtml(html);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 class QComboBox;
@@ -14,11 +15,12 @@ class QPushButton;
 class QTableWidget;
 
 // File > Class Progress...: every learner of this computer account at a glance, one row a
-// learner, and for each of the six topics the best score, the quizzes finished, the day of the
-// last, the accuracy of the last ten and the confusions waiting to be practised. Each learner's
-// files are read as they are, never changed and never made. The table shows one topic at a
-// time, chosen above it, so that it fits the window in every language; it sorts by any column.
-// The CSV and the printout hold all six topics.
+// learner, and for each of the six topics and each list any learner has played the best score,
+// the quizzes finished, the day of the last, the accuracy of the last ten and the confusions
+// waiting to be practised. Each learner's files are read as they are, never changed and never
+// made. The table shows one topic at a time, chosen above it (first the one played last), so
+// that it fits the window in every language; it sorts by any column. The CSV and the printout
+// hold every topic and list, the learners in the order the table shows them.
 class frmClassProgress : public Form
 {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
         QString id;
         QString name;
         QHash<QString, qint32> bests;
-        QList<History::TopicProgress> topics; // in the catalogue's order
+        QList<History::TopicProgress> topics; // the six in the catalogue's order, then lists
         History::Result read;
         // Where a gathered row came from: each computer and when its file was written, the
         // latest first; empty for a learner of this computer.
@@ -77,18 +79,24 @@ public:
 
     const QList<Row> &rows() const { return m_rows; }
 
-    // Every learner's row, read afresh: this computer's learners, then the rows gathered from
-    // results files.
-    // `refusedCopies` names the gathered copies that no longer read.
+    // Every learner's row, read afresh, over the six topics and every list any learner has
+    // quizzes kept on (by title): this computer's learners, then the rows gathered from results
+    // files. `refusedCopies` names the gathered copies that no longer read.
     static QList<Row> readRows(QStringList *refusedCopies = nullptr);
     // The gathered rows alone; `refused` names the copies that no longer read.
     static QList<Row> gatheredRows(const QDateTime &now, QStringList *refused = nullptr);
     // Where a row came from, as the table and the printout say it.
     static QString originText(const Row &row);
-    // The table as CSV: a header, then one row a learner, in the list's order. A learner whose
-    // history could not be read has "unreadable" for each topic's quizzes, and the history's
-    // other cells empty.
-    static QByteArray csvText(const QList<Row> &rows);
+    // The keys of the topics and lists the rows hold, in their order.
+    static QStringList topicsOf(const QList<Row> &rows);
+    // The rows in the order the table shows them.
+    QList<Row> rowsAsShown() const;
+    // The table as CSV, as a spreadsheet of `locale`'s language opens it: headings in the
+    // program's language, the language's list separator (";" where a comma is its decimal
+    // sign) and its dates, then one row a learner, in the order given, with where each came
+    // from and when its file was written last. A learner whose history could not be read has
+    // "unreadable" for each topic's quizzes, and the history's other cells empty.
+    static QByteArray csvText(const QList<Row> &rows, const QLocale &locale = QLocale());
     // The printout as a document: one table a topic, one row a learner.
     static QString printHtml(const QList<Row> &rows);
     // The learners whose history could not be read, named in a line; empty when there are none.
@@ -102,9 +110,7 @@ protected:
 private:
     void showRows();
     void showGatheredStatus();
-    // The CSV's last columns: where each row came from, and when its files were written.
-    static QStringList csvOriginHeader();
-    static QStringList csvOriginCells(const Row &row);
+    void showTopics();
 
     QList<Row> m_rows;
     QStringList m_refusedCopies;

@@ -505,7 +505,8 @@ void frmProgress::cmdCsv_Click()
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const History::CsvResult saved = History::saveCsv(path);
+    const History::CsvResult saved =
+        History::saveCsv(path, [](const QString &topic) { return Catalogue::shownName(topic); });
     const History::Result &read = saved.read;
     if (!read.ok() || !read.movedAside.isEmpty()) {
         // What the window showed came from a file that has turned out damaged or out of

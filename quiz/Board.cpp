@@ -168,11 +168,20 @@ void Board::showTopicTexts(const QString &title, const QString &instruction, con
 void Board::showTitle(const QString &text)
 {
     lblTitle->setCaption(text);
+    centreHeading(lblTitle);
 }
 
 void Board::showInstruction(const QString &text)
 {
     lblInstruct->setCaption(text);
+    centreHeading(lblInstruct);
+}
+
+void Board::centreHeading(Label *label)
+{
+    // A heading sizes itself to its text from its left edge; in a language whose words run
+    // longer than the design's it would stand right of the middle: it is centred on the board.
+    label->setLeft(qMax(0, (clientSizeTwips().width() - label->Width()) / 2));
 }
 
 void Board::loadTopic()

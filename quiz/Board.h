@@ -107,6 +107,8 @@ protected:
     // Puts a text on the title or instruction label, where the board keeps it.
     virtual void showTitle(const QString &text);
     virtual void showInstruction(const QString &text);
+    // Puts a heading, sized to its text, in the middle of the board's width.
+    void centreHeading(Label *label);
 
 private:
     void say(const QString &text);

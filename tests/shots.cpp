@@ -5,8 +5,11 @@
 // QUORVANE_SHOTS_PRACTICE_ONLY set), boards of lists of 5 to 66 items beside the topic boards
 // (alone, with QUORVANE_SHOTS_LISTS_ONLY set), a class of learners (alone, with
 // QUORVANE_SHOTS_LEARNERS_ONLY set), and the board's keys and lists of long items (alone, with
-// QUORVANE_SHOTS_KEYS_ONLY set). QUORVANE_LANGUAGE=de (or es, pt_BR, fr) takes them in that
-// language. Not a test: run it under Xvfb, with a window manager to see the title bars, e.g.
+// QUORVANE_SHOTS_KEYS_ONLY set), and a teacher's list everywhere a topic goes: the lists window,
+// Print Worksheet on the list with its PDF, Class Progress on it, a sample's copy in the editor
+// and a learner removed (alone, with QUORVANE_SHOTS_TEACHER_ONLY set). QUORVANE_LANGUAGE=de (or es,
+// pt_BR, fr) takes them in that language. Not a test: run it under Xvfb, with a window manager to
+// see the title bars, e.g.
 //   tools/ci/with-openbox.sh build/tests/quorvane_shots /tmp/shots
 // or every language at once with tools/shots-languages.sh.
 #include "app/Language.h"
@@ -22,8 +25,10 @@
 #include "learners/Learners.h"
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
+#include "lists/ListStore.h"
 #include "lists/OwnList.h"
 #include "listwindows/frmListEdit.h"
+#include "listwindows/frmLists.h"
 #include "play/Play.h"
 #include "progress/ScoreChart.h"
 #include "progress/frmClassProgress.h"
@@ -40,6 +45,7 @@
 #include "tests/TestSupport.h"
 #include "worksheets/frmWorksheet.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -332,6 +338,90 @@ void shootKeysAndLongItems(frmMain *main, TestEnvironment &env)
 
 } // namespace
 
+namespace {
+
+// A teacher's list played by two learners, then every window it goes to.
+void shootTeacher(frmMain *main)
+{
+    const OwnList judges =
+        ListStore::save({QString(),
+                         QStringLiteral("Judges of Israel"),
+                         QStringLiteral("Click the judges in order."),
+                         10,
+                         {"Othniel", "Ehud", "Shamgar", "Deborah", "Gideon", "Tola", "Jair",
+                          "Jephthah", "Ibzan", "Elon", "Abdon", "Samson"}})
+            .list;
+    LearnerList::rename(QLatin1String(Learner::First), QStringLiteral("Ana"));
+    const QString ben = LearnerList::add(QStringLiteral("Benjamín")).id;
+    const QString zoe = LearnerList::add(QStringLiteral("Zoé")).id;
+    int n = 0;
+    for (const QString &id : {QString::fromLatin1(Learner::First), ben}) {
+        History::letGo();
+        Learners::use(id);
+        for (int i = 0; i < 3 + n; ++i) {
+            History::QuizRecord quiz;
+            quiz.topic = i % 2 ? judges.id : QStringLiteral("NT Books");
+            quiz.ended = QDateTime::currentDateTimeUtc().addDays(-10 + i * 2 + n);
+            quiz.items = i % 2 ? 12 : 27;
+            quiz.right = quiz.items;
+            quiz.tries = quiz.items + 1 + (i + n) % 4;
+            quiz.seconds = 60 - i;
+            quiz.score = 300 + 40 * i + 17 * n;
+            quiz.soundOn = quiz.timerOn = quiz.scoreOn = true;
+            History::record(quiz);
+            KeepBest(quiz.topic, quiz.score);
+        }
+        ++n;
+    }
+    History::letGo();
+    Learners::use(QLatin1String(Learner::First));
+    // The sheet, its key and its cards as PDF, to be rendered and looked at.
+    Worksheet::savePdf(QDir(folder).filePath(QStringLiteral("teacher-worksheet.pdf")),
+                       QPageSize::A4, {judges.title, judges.items},
+                       Worksheet::pages(Worksheet::Kind::Sheet, 12, 1, true) +
+                           Worksheet::pages(Worksheet::Kind::Cards, 12, 1, false));
+    onModal<frmLists>([&](frmLists *window) {
+        window->showLists(judges.id);
+        shoot(QStringLiteral("teacher-lists"));
+        onModal<frmWorksheet>([&](frmWorksheet *worksheet) {
+            worksheet->spnNumber->setValue(12);
+            shoot(QStringLiteral("teacher-lists-print"));
+            worksheet->cmdClose_Click();
+        });
+        window->cmdPrint_Click();
+        window->showLists(ListStore::samples().first().id);
+        onModal<frmListEdit>([&](frmListEdit *editor) {
+            shoot(QStringLiteral("teacher-edit-a-copy"));
+            editor->Unload();
+        });
+        window->cmdEdit_Click();
+        window->cmdClose_Click();
+    });
+    main->mnuLists_Click();
+    onModal<frmClassProgress>([&](frmClassProgress *window) {
+        shoot(QStringLiteral("teacher-class-progress"));
+        window->cmdClose_Click();
+    });
+    main->mnuClassProgress_Click();
+    onModal<frmLearners>([&](frmLearners *window) {
+        for (int row = 0; row < window->lstLearners->count(); ++row) {
+            if (window->lstLearners->item(row)->data(Qt::UserRole).toString() == zoe)
+                window->lstLearners->setCurrentRow(row);
+        }
+        onModal<QMessageBox>([](QMessageBox *box) {
+            for (QAbstractButton *b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+                    b->click();
+        });
+        window->cmdRemove_Click();
+        shoot(QStringLiteral("teacher-learner-removed"));
+        window->cmdClose_Click();
+    });
+    main->mnuLearners_Click();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -352,6 +442,11 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_KEYS_ONLY")) {
         shootKeysAndLongItems(main, env);
+        main->cmdQuit_Click();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("QUORVANE_SHOTS_TEACHER_ONLY")) {
+        shootTeacher(main);
         main->cmdQuit_Click();
         return 0;
     }

@@ -113,7 +113,10 @@ private Q_SLOTS:
         QCOMPARE(nt->clientSizeTwips(), QSize(7692, 6060));
         QCOMPARE(nt->cmdDone->geometry(), twipsRect(4368, 5352, 792, 372));
         QCOMPARE(nt->lblPcent->geometry(), twipsRect(6048, 5592, 852, 252));
-        QCOMPARE(nt->lblTitle->Left(), 1680);
+        // The title, sized to its text, stands in the middle of the board (7692 twips wide),
+        // in any language, at the design's height.
+        QVERIFY(qAbs(nt->lblTitle->Left() + nt->lblTitle->Width() / 2 - 7692 / 2) <= 15);
+        QVERIFY(qAbs(nt->lblInstruct->Left() + nt->lblInstruct->Width() / 2 - 7692 / 2) <= 15);
         QCOMPARE(nt->lblTitle->Top(), 108);
         QCOMPARE(nt->lblTitle->ForeColor(), Units::Blue);
         QCOMPARE(nt->lblInstruct->ForeColor(), Units::Red);

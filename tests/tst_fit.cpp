@@ -112,6 +112,11 @@ public:
         const int lines = int(text.count(QLatin1Char('\n'))) + 1;
         fits(where + QStringLiteral(" (height)"), text, lines * metrics.lineSpacing(),
              b->height() - 4);
+        // A plain button (25 pixels tall) leaves 8 pixels between its text and its border, which
+        // is drawn a pixel inside its edge.
+        if (b->minimumHeight() == 25 && b->maximumHeight() == 25)
+            fits(where + QStringLiteral(" (8 px either side)"), text,
+                 widestLine(metrics, text) + 2 * 8, b->width() - 2 * 2);
     }
 
     void label(const QString &where, const QLabel *l)
@@ -328,6 +333,13 @@ class TestFit : public QObject
             board->show();
             board->cmdLearn_Click();
             measure.window(where + QStringLiteral(" (Learn)"), board.get(), board->cb);
+            // The title and the instruction stand in the middle of the board, within 2 pixels.
+            for (const Label *heading : {board->lblTitle, board->lblInstruct}) {
+                const int middle = board->client()->width() / 2;
+                const int centre = heading->x() + heading->width() / 2;
+                measure.fits(where + QStringLiteral(" heading off centre"), heading->text(),
+                             qAbs(centre - middle), 2);
+            }
             for (int i = 0; i < gItemCount; ++i)
                 measure.button(where + QStringLiteral(" slot"), board->cb[i]);
             board->cmdLearn_Click();
@@ -419,9 +431,9 @@ class TestFit : public QObject
                                   "meanwhile; it is shown as it is now."),
                   frmLearners::tr("A name may not hold line breaks, tabs or other control "
                                   "characters."),
-                  frmLearners::tr("%1 was removed. Their files are kept in %2.")
-                      .arg(name, QStringLiteral("0123456789abcdef0123456789abcdef.removed-"
-                                                "20261214-080000"))}) {
+                  frmLearners::tr("%1 was removed. Their best scores, history and practice are "
+                                  "kept, set aside with today's date.")
+                      .arg(name)}) {
                 learners.lblStatus->setCaption(line);
                 measure.label(QStringLiteral("Learners, status"), learners.lblStatus);
             }
@@ -480,9 +492,10 @@ private Q_SLOTS:
             << "main window button";
         QTest::newRow("menu bar") << QByteArray("frmMain") << QByteArray("&Options")
                                   << "main window menu bar";
+        // A plain button grows with its text: one too wide pushes past the window's edge.
         QTest::newRow("Progress button")
             << QByteArray("frmProgress") << QByteArray("&Forget the best score")
-            << "Progress button";
+            << "Progress control's right edge";
         QTest::newRow("Progress table")
             << QByteArray("Catalogue") << QByteArray("New Testament Events") << "Progress table";
         QTest::newRow("caption") << QByteArray("frmScore") << QByteArray(" Your Results")

@@ -854,18 +854,24 @@ private Q_SLOTS:
         quizzes[2].topic = QStringLiteral("=cmd|' /C calc'!A0, \"x\"");
         quizzes[2].soundOn.reset();
         QVERIFY(record(quizzes[0]).ok());
-        const QList<QStringList> rows = parseCsv(csvText(quizzes));
+        // Each topic is named beside its key, as the title that came from the file may be too.
+        const auto titleOf = [](const QString &topic) {
+            return topic == QLatin1String("NT Books") ? QStringLiteral("New Testament, Books")
+                                                      : QStringLiteral("=1+1");
+        };
+        const QList<QStringList> rows = parseCsv(csvText(quizzes, titleOf));
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[0], QStringList({"Topic", "Ended (UTC)", "Items", "Right", "Tries", "Seconds",
-                                       "Score", "Sound", "Timer", "Score option",
+        QCOMPARE(rows[0], QStringList({"Topic", "Title", "Ended (UTC)", "Items", "Right", "Tries",
+                                       "Seconds", "Score", "Sound", "Timer", "Score option",
                                        "Wrong clicks (came next > clicked)"}));
-        QCOMPARE(rows[1],
-                 QStringList({"NT Books", "2024-06-01 09:30:00", "27", "27", "29", "60", "732",
-                              "On", "Off", "On", "Galations > Ephesians; Titus > Philemon"}));
-        QCOMPARE(rows[2][6], QStringLiteral("-14")); // a negative score stays a number
-        QCOMPARE(rows[2][10], QStringLiteral("Feeding 5,000 > Walk on Water"));
+        QCOMPARE(rows[1], QStringList({"NT Books", "New Testament, Books", "2024-06-01 09:30:00",
+                                       "27", "27", "29", "60", "732", "On", "Off", "On",
+                                       "Galations > Ephesians; Titus > Philemon"}));
+        QCOMPARE(rows[2][1], QStringLiteral("'=1+1"));
+        QCOMPARE(rows[2][7], QStringLiteral("-14")); // a negative score stays a number
+        QCOMPARE(rows[2][11], QStringLiteral("Feeding 5,000 > Walk on Water"));
         QCOMPARE(rows[3][0], QStringLiteral("'=cmd|' /C calc'!A0, \"x\""));
-        QCOMPARE(rows[3][7], QString());
+        QCOMPARE(rows[3][8], QString());
         QVERIFY(csvText(quizzes).startsWith("\xEF\xBB\xBF"
                                             "Topic,"));
         QVERIFY(csvText(quizzes).endsWith("\r\n"));
@@ -994,7 +1000,7 @@ private Q_SLOTS:
         const QList<QStringList> rows = parseCsv(csvHeader() + csvRow(q));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1][0], QStringLiteral("'\tcmd"));
-        QCOMPARE(rows[1][10], QStringLiteral("x;@SUM(A1:A9) > y > Mark"));
+        QCOMPARE(rows[1][11], QStringLiteral("x;@SUM(A1:A9) > y > Mark"));
         // Quoted, so that a spreadsheet splitting at semicolons keeps the cell whole.
         QVERIFY(csvRow(q).contains("\"x;@SUM(A1:A9) > y > Mark\""));
     }

@@ -4,6 +4,7 @@
 #include "tests/HistoryLook.h"
 #include "tests/TestSupport.h"
 
+#include "app/Language.h"
 #include "app/frmMain.h"
 #include "base/Learner.h"
 #include "history/History.h"
@@ -13,6 +14,7 @@
 #include "learners/Learners.h"
 #include "learners/frmLearners.h"
 #include "learners/frmWhoIsLearning.h"
+#include "lists/ListStore.h"
 #include "play/Play.h"
 #include "progress/frmClassProgress.h"
 #include "quiz/Board.h"
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -37,6 +40,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -646,9 +650,11 @@ private Q_SLOTS:
         answerBox(seen, QStringLiteral("Remove"));
         window.cmdRemove->click();
         QCOMPARE(window.lstLearners->count(), 1);
-        QVERIFY(window.lblStatus->text().startsWith(QStringLiteral("Ana was removed. Their files "
-                                                                   "are kept in ")));
-        QVERIFY(window.lblStatus->text().contains(QStringLiteral(".removed-")));
+        // Said by the learner's name; the folder put aside is at hand in the tooltip.
+        QCOMPARE(window.lblStatus->text(),
+                 QStringLiteral("Ana was removed. Their best scores, history and practice are "
+                                "kept, set aside with today's date."));
+        QVERIFY(window.lblStatus->toolTip().contains(QStringLiteral(".removed-")));
     }
 
     // A refused name's reason stays on the screen until the next action, whatever the list's
@@ -739,7 +745,7 @@ private Q_SLOTS:
             frmWhoIsLearning who(nullptr, true, [&chosen](const QString &id) { chosen = id; });
             who.Load();
             who.show();
-            QCOMPARE(who.windowTitle(), QStringLiteral(" Who Is Learning?"));
+            QCOMPARE(who.windowTitle(), QStringLiteral(" Who is learning?"));
             // Nobody chosen in advance: the last learner is marked, and a stray Enter chooses
             // nobody. The list has the focus for the arrow keys.
             QVERIFY(QTest::qWaitForWindowActive(&who));
@@ -826,34 +832,77 @@ private Q_SLOTS:
         QCOMPARE(KeepBest(QStringLiteral("NT Books"), 900).outcome, Outcome::done());
         QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 900)).ok());
         QVERIFY(History::record(quiz(QStringLiteral("NT Books"), 500)).ok());
+        // A list played by one learner is shown for the class, by its title.
+        const OwnList judges =
+            ListStore::save({QString(), "Judges", "Click.", 10, {"Othniel", "Ehud", "Deborah"}})
+                .list;
+        QVERIFY(!judges.id.isEmpty());
+        History::QuizRecord early = quiz(judges.id, 30);
+        early.ended = early.ended.addDays(-1);
+        QVERIFY(History::record(early).ok());
         use(QLatin1String(Learner::First));
         QCOMPARE(KeepBest(QStringLiteral("OT Books"), 40).outcome, Outcome::done());
 
         const QList<frmClassProgress::Row> rows = frmClassProgress::readRows();
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[1].topics.size(), 6);
-        const QByteArray csv = frmClassProgress::csvText(rows);
+        QCOMPARE(rows[1].topics.size(), 7);
+        QCOMPARE(rows[1].topics[6].topic, judges.id);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QByteArray csv = frmClassProgress::csvText(rows, english);
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 5);
-        QVERIFY(lines[0].startsWith("\xEF\xBB\xBFLearner,OT Books best,OT Books quizzes,"));
-        // Six topics of five fields, then where the row came from and when it was written.
-        QCOMPARE(lines[0].count(','), 32);
-        QVERIFY(lines[0].endsWith(",from,written (UTC)\r"));
+        // Headed in the program's language, a topic and its field in each column.
+        QVERIFY2(lines[0].startsWith("\xEF\xBB\xBFLearner,Old Testament Books: Best,"
+                                     "Old Testament Books: Quizzes,Old Testament Books: Last "
+                                     "played,"),
+                 lines[0].constData());
+        // 38 cells: 37 separators, and one more comma within each quoted "Accuracy, last ten";
+        // the last two say where the row came from and when its file was written.
+        QCOMPARE(lines[0].count(','), 37 + 7);
+        QVERIFY(lines[0].endsWith(",Judges: Best,Judges: Quizzes,Judges: Last played,"
+                                  "\"Judges: Accuracy, last ten\",Judges: To practise,From,"
+                                  "Written\r"));
         QVERIFY(lines[1].startsWith("Teacher,40,0,,,"));
         QVERIFY(lines[1].endsWith(",this computer,\r"));
         // A name a spreadsheet would take for a formula starts with an apostrophe, and one with
         // a separator in it is quoted.
         QVERIFY2(lines[2].startsWith("\"'=HYPERLINK(\"\"x\"\"), <b>Al</b>; ok\","),
                  lines[2].constData());
-        QVERIFY(lines[2].contains(",900,2,2024-06-07T12:00:00Z,93,"));
+        const QDateTime ended = quiz(QStringLiteral("NT Books"), 0).ended.toLocalTime();
+        QVERIFY2(lines[2].contains(",900,2," +
+                                   QLocale(QLocale::English, QLocale::UnitedStates)
+                                       .toString(ended, QStringLiteral("M/d/yyyy h:mm AP"))
+                                       .toUtf8() +
+                                   ",93,"),
+                 lines[2].constData());
         QVERIFY(lines[3].startsWith("Zed,,0,,,"));
+        // German: semicolons, German dates and headings, as a German spreadsheet opens it.
+        {
+            Language::install(QStringLiteral("de"));
+            const auto back = qScopeGuard([] { Language::install(QStringLiteral("en")); });
+            const QList<QByteArray> de =
+                frmClassProgress::csvText(rows, QLocale(QLocale::German, QLocale::Germany))
+                    .split('\n');
+            QVERIFY2(
+                de[0].startsWith("\xEF\xBB\xBF" + frmClassProgress::tr("Learner").toUtf8() + ';'),
+                de[0].constData());
+            QVERIFY(!de[0].startsWith("\xEF\xBB\xBFLearner;"));
+            // Six topics of five fields, then where the row came from and when it was written.
+            QCOMPARE(de[0].count(';'), 37);
+            QVERIFY(de[1].startsWith("Teacher;40;0;;;"));
+            QVERIFY2(
+                de[2].contains(";900;2;" + ended.toString("dd.MM.yyyy HH:mm").toUtf8() + ";93;"),
+                de[2].constData());
+            // A cell holding the separator is quoted in it too.
+            QVERIFY(de[2].startsWith("\"'=HYPERLINK(\"\"x\"\"), <b>Al</b>; ok\";"));
+        }
         // Nothing was made for Zed, who has kept nothing.
         QVERIFY(!QFileInfo::exists(Learner::configFolder(zed)));
         QVERIFY(!QFileInfo::exists(Learner::dataFolder(zed)));
 
         const QString path = env.settingsFolder() + QStringLiteral("/class.csv");
         QCOMPARE(frmClassProgress::saveCsv(path, rows), Outcome::done());
-        QCOMPARE(readFile(path), csv);
+        QCOMPARE(readFile(path), frmClassProgress::csvText(rows));
         QVERIFY(QDir().mkpath(env.settingsFolder() + QStringLiteral("/folder.csv")));
         QVERIFY(
             frmClassProgress::saveCsv(env.settingsFolder() + QStringLiteral("/folder.csv"), rows)
@@ -874,12 +923,16 @@ private Q_SLOTS:
         QCOMPARE(window.tblLearners->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         QCOMPARE(window.tblLearners->item(1, 0)->text(), QStringLiteral("Teacher"));
         QCOMPARE(window.tblLearners->item(2, 0)->text(), QStringLiteral("Zed"));
-        // Sorted by the New Testament Books best, highest first: the learner with none last.
-        QCOMPARE(window.cboTopic->currentText(), QStringLiteral("Old Testament Books"));
+        // Opened on the topic played last by anyone; the list is offered after the six.
+        QCOMPARE(window.cboTopic->currentText(), QStringLiteral("New Testament Books"));
+        QCOMPARE(window.cboTopic->count(), 7);
+        QCOMPARE(window.cboTopic->itemText(6), QStringLiteral("Judges"));
+        window.cboTopic->setCurrentIndex(0);
         const QTableWidgetItem *teacher =
             window.tblLearners->findItems(QStringLiteral("Teacher"), Qt::MatchExactly).value(0);
         QVERIFY(teacher);
         QCOMPARE(window.tblLearners->item(teacher->row(), 1)->text(), QStringLiteral("40"));
+        // Sorted by the New Testament Books best, highest first: the learner with none last.
         window.cboTopic->setCurrentIndex(3);
         const int ntBest = 1 + frmClassProgress::BestField;
         QCOMPARE(window.tblLearners->horizontalHeaderItem(ntBest)->text(), QStringLiteral("Best"));
@@ -890,9 +943,23 @@ private Q_SLOTS:
         QCOMPARE(window.tblLearners->item(0, 1 + frmClassProgress::QuizzesField)->text(),
                  QStringLiteral("2"));
         QCOMPARE(window.tblLearners->item(2, ntBest)->text(), QString());
+        // The CSV and the printout list the learners as the table shows them.
+        const QList<frmClassProgress::Row> shown = window.rowsAsShown();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0].name, QStringLiteral("=HYPERLINK(\"x\"), <b>Al</b>; ok"));
+        QCOMPARE(shown[2].name, window.tblLearners->item(2, 0)->text());
+        const QString saved = env.settingsFolder() + QStringLiteral("/shown.csv");
+        onModal<QFileDialog>([&](QFileDialog *dialog) {
+            dialog->selectFile(saved);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        window.cmdCsv->click();
+        const QList<QByteArray> savedLines = readFile(saved).split('\n');
+        QVERIFY(savedLines.value(1).startsWith("\"'=HYPERLINK("));
         window.tblLearners->sortItems(0, Qt::AscendingOrder);
         QCOMPARE(window.tblLearners->item(2, 0)->text(), QStringLiteral("Zed"));
-        QVERIFY(window.lblStatus->text().isEmpty());
+        QCOMPARE(window.rowsAsShown()[2].name, QStringLiteral("Zed"));
+        QVERIFY(window.lblStatus->text().startsWith(QStringLiteral("Saved as shown.csv")));
     }
 
     void classProgressLeavesDamageAlone()
@@ -977,6 +1044,7 @@ private Q_SLOTS:
         const QList<QByteArray> lines = frmClassProgress::csvText(rows).split('\n');
         QVERIFY(lines[1].contains(",0,"));
         // For each of the six topics: the best, "unreadable", and three empty cells.
+        QVERIFY(lines[0].startsWith("\xEF\xBB\xBFLearner,"));
         QByteArray expected = "Ben";
         for (int t = 0; t < 6; ++t)
             expected += t == 3 ? ",640,unreadable,,," : ",,unreadable,,,";

@@ -11,9 +11,11 @@
 #include "listwindows/frmLists.h"
 #include "quiz/ListSlot.h"
 #include "tests/TestSupport.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -961,6 +963,35 @@ private Q_SLOTS:
         QCOMPARE(window.lstLists->topLevelItemCount(), 7);
     }
 
+    // Print... puts the chosen list, a sample or one's own, on paper: the worksheet window
+    // opens over the lists with that list chosen, and the lists have the focus after it.
+    void printOpensTheWorksheetOnTheList()
+    {
+        const OwnList mine =
+            ListStore::save({QString(), "Judges", "Click.", 10, {"Othniel", "Ehud", "Shamgar"}})
+                .list;
+        frmLists window;
+        window.Show();
+        for (const QString &id : {ListStore::samples().first().id, mine.id}) {
+            window.showLists(id);
+            QVERIFY(window.cmdPrint->isEnabled());
+            QString chosen;
+            QStringList items;
+            onModal<frmWorksheet>([&](frmWorksheet *w) {
+                QCOMPARE(w->parentWidget(), &window);
+                chosen = w->cboTopic->currentText();
+                items = w->content().items;
+                w->cmdClose->click();
+            });
+            window.cmdPrint->click();
+            QCOMPARE(chosen, window.selected()->title);
+            QCOMPARE(items, window.selected()->items);
+            QCOMPARE(window.focusWidget(), window.lstLists);
+        }
+        QVERIFY(!ListStore::remove(mine.id).outcome.refused());
+        window.Unload();
+    }
+
     void theMenuOpensTheWindow()
     {
         frmMain main;
@@ -980,46 +1011,101 @@ private Q_SLOTS:
     }
 
     // Started with a list file, as a file manager starts it: the file is offered for import
-    // over the main window, and kept only when the learner says so.
+    // over the main window, Import the default (Enter), Esc declining; what was imported opens
+    // chosen in the lists window. A file of a list kept already is named and asked about, a
+    // second copy declined by default, and the list kept already is the one shown.
     void startedWithAFile_data()
     {
         QTest::addColumn<QStringList>("extra");
-        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("before"); // the same list imported before
         QTest::addColumn<int>("kept");
-        QTest::newRow("yes") << QStringList{} << true << 1;
-        QTest::newRow("no") << QStringList{} << false << 0;
-        QTest::newRow("two arguments") << QStringList{QStringLiteral("more")} << true << 0;
+        QTest::newRow("Enter imports") << QStringList{} << int(Qt::Key_Return) << false << 1;
+        QTest::newRow("Esc declines") << QStringList{} << int(Qt::Key_Escape) << false << 0;
+        QTest::newRow("two arguments")
+            << QStringList{QStringLiteral("more")} << int(Qt::Key_Return) << false << 0;
+        QTest::newRow("kept already, Enter keeps one")
+            << QStringList{} << int(Qt::Key_Return) << true << 1;
     }
     void startedWithAFile()
     {
         QFETCH(QStringList, extra);
-        QFETCH(bool, answer);
+        QFETCH(int, key);
+        QFETCH(bool, before);
         QFETCH(int, kept);
         const QString file = env.dataFolder() + QStringLiteral("/days.qvlist");
         QVERIFY(writeFile(file, Head + "Light\nSky\nLand\n"));
+        if (before)
+            QVERIFY(ListStore::importFile(file).ok());
         frmMain::setStartArguments(QStringList{QStringLiteral("quorvane"), file} + extra);
-        bool asked = false;
+        QStringList asked;
+        QString shown;
         if (extra.isEmpty()) {
             onModal<QMessageBox>([&](QMessageBox *box) {
-                asked = true;
-                for (QAbstractButton *b : box->buttons())
-                    if ((box->buttonRole(b) == QMessageBox::DestructiveRole) == answer)
-                        b->click();
+                asked << box->text();
+                QVERIFY(QTest::qWaitForWindowActive(box));
+                QTest::keyClick(box, Qt::Key(key));
             });
+            if (kept > 0) {
+                onModal<frmLists>([&](frmLists *w) {
+                    shown = w->selected() ? w->selected()->title : QString();
+                    w->cmdClose_Click();
+                });
+            }
         }
         {
             frmMain main;
             main.Load();
             if (extra.isEmpty())
-                QTRY_VERIFY_WITH_TIMEOUT(asked, 2000);
+                QTRY_VERIFY_WITH_TIMEOUT(!asked.isEmpty(), 2000);
+            if (kept > 0 && extra.isEmpty())
+                QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 2000);
             QTest::qWait(50);
             QVERIFY(!QApplication::activeModalWidget());
             main.Unload();
         }
-        QCOMPARE(asked, extra.isEmpty());
+        QCOMPARE(asked.size(), extra.isEmpty() ? 1 : 0);
+        if (before)
+            QCOMPARE(asked.value(0), QStringLiteral("The list “Plagues” is kept already."));
+        else if (extra.isEmpty())
+            QVERIFY(asked.value(0).startsWith(QStringLiteral("Import the list “Plagues”")));
         QCOMPARE(ListStore::own().size(), qsizetype(kept));
+        QCOMPARE(shown, kept > 0 && extra.isEmpty() ? QStringLiteral("Plagues") : QString());
         QVERIFY(frmMain::startFile().isEmpty() || !extra.isEmpty());
         frmMain::setStartArguments({});
+    }
+
+    // Import... in the lists window chooses what it imported; the same file a second time is
+    // named and asked about, and declined it leaves one list, chosen.
+    void importChoosesTheListAndAsksBeforeASecond()
+    {
+        const QString file = env.dataFolder() + QStringLiteral("/days.qvlist");
+        QVERIFY(writeFile(file, Head + "Light\nSky\nLand\n"));
+        frmLists window;
+        window.Show();
+        const auto pick = [&] {
+            onModal<QFileDialog>([&](QFileDialog *dialog) {
+                dialog->selectFile(file);
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+        };
+        pick();
+        window.cmdImport->click();
+        QCOMPARE(ListStore::own().size(), 1);
+        QCOMPARE(window.selected()->id, ListStore::own().first().id);
+        window.showLists(ListStore::samples().first().id);
+        QStringList asked;
+        pick();
+        onModal<QMessageBox>([&](QMessageBox *box) {
+            asked << box->text() << box->informativeText();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        window.cmdImport->click();
+        QCOMPARE(asked.value(0), QStringLiteral("The list “Plagues” is kept already."));
+        QVERIFY(asked.value(1).contains(QDir::toNativeSeparators(file)));
+        QCOMPARE(ListStore::own().size(), 1);
+        QCOMPARE(window.selected()->id, ListStore::own().first().id);
+        window.Unload();
     }
 
     // Enter in the Item box adds the next item, as Add does; it never presses Save.
@@ -1120,6 +1206,10 @@ private Q_SLOTS:
 
     void editingASampleMakesACopy()
     {
+        {
+            frmListEdit copy(nullptr, ListStore::samples().first());
+            QCOMPARE(copy.windowTitle(), QStringLiteral(" Edit a Copy"));
+        }
         const OwnList sample = ListStore::samples().first();
         frmListEdit editor(nullptr, sample);
         editor.Load();
@@ -1255,11 +1345,9 @@ private Q_SLOTS:
         // Started with a file, as a file manager starts it: asked, then told.
         onModal<QMessageBox>([&](QMessageBox *box) {
             tellNext();
-            for (QAbstractButton *b : box->buttons())
-                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
-                    b->click();
+            box->defaultButton()->click();
         });
-        QVERIFY(!frmLists::importAfterConfirming(&window, file));
+        QVERIFY(frmLists::importAfterConfirming(&window, file).isEmpty());
         QCOMPARE(told.size(), 5);
         QCOMPARE(told.last(), full);
         QCOMPARE(snapshot(ListStore::folder()), before);

@@ -3,15 +3,16 @@
 // from the history shown as text, and the three ways to start over or take the history away:
 // Forget the best score, Clear the history, Save as CSV. Below the window: its texts and the
 // chart's scale.
-#include "progress/ProgressTexts.h"
-#include "progress/ScoreChart.h"
 #include "app/frmMain.h"
-#include "progress/frmProgress.h"
 #include "history/History.h"
 #include "history/HistoryTestHooks.h"
 #include "history/HistoryText.h"
 #include "kit/Dialogs.h"
 #include "kit/Units.h"
+#include "lists/ListStore.h"
+#include "progress/ProgressTexts.h"
+#include "progress/ScoreChart.h"
+#include "progress/frmProgress.h"
 #include "quiz/GameState.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
@@ -818,6 +819,11 @@ private Q_SLOTS:
     {
         keep("NT Books", at(1), 500, 29, {{"Galations", "Ephesians"}, {"Titus", "Philemon"}});
         keep("Christ Life", at(2), -4, 27);
+        const OwnList judges =
+            ListStore::save(
+                {QString(), "Judges, in order", "Click.", 10, {"Othniel", "Ehud", "Deborah"}})
+                .list;
+        keep(judges.id, at(3), 30, 3);
         const QString target = env.dataFolder() + QStringLiteral("/../class.csv");
         throughTheMenu([&](frmProgress *w) {
             onModal<QFileDialog>([&](QFileDialog *dialog) {
@@ -826,15 +832,15 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(dialog, "accept");
             });
             w->cmdCsv->click();
-            QCOMPARE(w->lblStatus->text(), QStringLiteral("Saved 2 quizzes as class.csv."));
+            QCOMPARE(w->lblStatus->text(), QStringLiteral("Saved 3 quizzes as class.csv."));
         });
-        QList<History::QuizRecord> all;
-        QVERIFY(History::everything(all).ok());
-        QCOMPARE(readFile(target), History::csvText(all));
         const QList<QByteArray> lines = readFile(target).split('\n');
-        QCOMPARE(lines.size(), 4); // header, two quizzes, and the end of the last line
-        QVERIFY(lines[1].startsWith("NT Books,2024-06-01 12:00:00,27,27,29,50,500,On,On,On,"
-                                    "\"Galations > Ephesians; Titus > Philemon\""));
+        QCOMPARE(lines.size(), 5); // header, three quizzes, and the end of the last line
+        QVERIFY(
+            lines[1].startsWith("NT Books,NT Books,2024-06-01 12:00:00,27,27,29,50,500,On,On,On,"
+                                "\"Galations > Ephesians; Titus > Philemon\""));
+        // A list is named by its title beside its identifier.
+        QVERIFY(lines[3].startsWith(judges.id.toUtf8() + ",\"Judges, in order\",2024-06-"));
     }
 };
 

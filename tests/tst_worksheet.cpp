@@ -1,10 +1,11 @@
 #include "TestSupport.h"
 #include "app/Language.h"
-#include "worksheets/Worksheet.h"
 #include "app/frmMain.h"
-#include "worksheets/frmWorksheet.h"
 #include "kit/Fonts.h"
+#include "lists/ListStore.h"
 #include "quiz/Catalogue.h"
+#include "worksheets/Worksheet.h"
+#include "worksheets/frmWorksheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -517,6 +519,64 @@ private Q_SLOTS:
             QStringList());
     }
 
+    // The key stands as its sheet does: each item where the sheet has it, in as many columns,
+    // its place written on the blank before it; so a teacher marks across and down alike.
+    void theKeyIsLaidOutAsItsSheet_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::newRow("Old Testament Books (39)") << int(Catalogue::TopicId::OtBooks);
+        QTest::newRow("New Testament Books (27)") << int(Catalogue::TopicId::NtBooks);
+    }
+    void theKeyIsLaidOutAsItsSheet()
+    {
+        QFETCH(int, topic);
+        const Content content = topicContent(Catalogue::TopicId(topic));
+        const QList<PageWords> pages =
+            pageWords(pdf(content, {{Kind::Sheet, 77}, {Kind::Key, 77}}));
+        QCOMPARE(pages.size(), 2);
+        const QList<int> places = Worksheet::order(int(content.items.size()), 77);
+        // Where each item's longest word starts (not a number, as the key's places are), on the
+        // sheet and on the key.
+        const auto starts = [&](const PageWords &page) {
+            QList<QPointF> at;
+            QSet<qsizetype> used;
+            for (int line = 0; line < places.size(); ++line) {
+                QString first;
+                for (const QString &word : content.items[places[line]].split(u' '))
+                    first = word.size() > first.size() ? word : first;
+                for (qsizetype w = 0; w < page.words.size(); ++w) {
+                    if (page.words[w].text == first && !used.contains(w) &&
+                        (at.isEmpty() || page.words[w].box.top() >= at.last().y() - 1)) {
+                        used.insert(w);
+                        at.append(page.words[w].box.topLeft());
+                        break;
+                    }
+                }
+            }
+            return at;
+        };
+        const QList<QPointF> sheet = starts(pages[0]);
+        const QList<QPointF> key = starts(pages[1]);
+        QCOMPARE(sheet.size(), places.size());
+        QCOMPARE(key.size(), places.size());
+        QSet<int> columns;
+        for (qsizetype i = 0; i < sheet.size(); ++i) {
+            QVERIFY2(qAbs(sheet[i].x() - key[i].x()) < 1 && qAbs(sheet[i].y() - key[i].y()) < 1,
+                     qPrintable(content.items[places[i]]));
+            columns.insert(qRound(sheet[i].x()));
+        }
+        QVERIFY(columns.size() >= 2);
+        // Every blank of the key holds its number.
+        QStringList numbers;
+        for (const Word &word : pages[1].words) {
+            bool isNumber = false;
+            const int n = word.text.toInt(&isNumber);
+            if (isNumber && n >= 1 && n <= places.size())
+                numbers << word.text;
+        }
+        QVERIFY(numbers.size() >= places.size());
+    }
+
     void theWindowLooksAsTheProgramsDo()
     {
         frmWorksheet w;
@@ -525,12 +585,15 @@ private Q_SLOTS:
         QVERIFY(!(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w.client()->font().family(),
                  Fonts::installedFamily(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(w.cboTopic->count(), 6);
         QCOMPARE(w.cboTopic->itemText(0), QStringLiteral("Old Testament Books"));
+        QCOMPARE(w.cboTopic->itemText(5), QStringLiteral("Life of Christ Events"));
         QCOMPARE(w.spnCopies->minimum(), 1);
         QCOMPARE(w.spnCopies->maximum(), 40);
-        for (QPushButton *b : {w.cmdPreview, w.cmdPrint, w.cmdPdf})
-            QCOMPARE(b->height(), w.cmdClose->height());
+        // Plain buttons of the program's size, 25 pixels tall as in its other windows.
+        for (QPushButton *b : {w.cmdPreview, w.cmdPrint, w.cmdPdf, w.cmdClose}) {
+            QCOMPARE(b->minimumHeight(), 25);
+            QCOMPARE(b->maximumHeight(), 25);
+        }
         QVERIFY(w.spnNumber->value() >= Worksheet::FirstNumber);
         QVERIFY(w.spnNumber->value() <= Worksheet::LastNumber);
         w.cboTopic->setCurrentIndex(0);
@@ -548,14 +611,37 @@ private Q_SLOTS:
                      {{Kind::Sheet, 100}, {Kind::Key, 100}, {Kind::Sheet, 101}, {Kind::Key, 101}}));
     }
 
-    void aListOfOnesOwnComesFirst()
+    // Every sample and every list kept goes on paper as a topic does, after the six, by title;
+    // the one asked for is chosen.
+    void everySampleAndKeptListIsOffered()
     {
-        const Content list = longList();
-        frmWorksheet w(nullptr, list);
+        OwnList mine;
+        mine.title = QStringLiteral("Kings of Judah");
+        mine.instruction = QStringLiteral("Click them in order.");
+        for (int i = 1; i <= 66; ++i)
+            mine.items << QStringLiteral("King %1 of the house of David").arg(i);
+        const Content content{mine.title, mine.items};
+        const ListStore::Result kept = ListStore::save(mine);
+        QVERIFY(kept.ok());
+        const QList<OwnList> lists = ListStore::samples() + ListStore::own();
+        QVERIFY(lists.size() >= 2);
+        {
+            frmWorksheet w;
+            w.Load();
+            QCOMPARE(w.cboTopic->currentIndex(), 0);
+            QCOMPARE(w.cboTopic->count(), 6 + 1 + lists.size());
+            for (qsizetype i = 0; i < lists.size(); ++i) {
+                QCOMPARE(w.cboTopic->itemText(7 + int(i)), lists[i].title);
+                w.cboTopic->setCurrentIndex(7 + int(i));
+                QCOMPARE(w.content().title, lists[i].title);
+                QCOMPARE(w.content().items, lists[i].items);
+            }
+        }
+        frmWorksheet w(nullptr, kept.list.id);
         w.Load();
-        QCOMPARE(w.cboTopic->count(), 7);
-        QCOMPARE(w.cboTopic->currentIndex(), 0);
-        QCOMPARE(w.content().items, list.items);
+        QCOMPARE(w.cboTopic->currentText(), content.title);
+        QCOMPARE(w.content().items, content.items);
+        QCOMPARE(ListStore::remove(kept.list.id).outcome.refused(), false);
     }
 
     void theFileMenuOpensIt()

@@ -14,9 +14,13 @@
 #include <QPdfWriter>
 #include <QPen>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <numeric>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -41,13 +45,40 @@ quint64 nextRandom(quint64 &state)
     return z ^ (z >> 31);
 }
 
+// What one printing has worked out once and every page of it uses again: the fonts and their
+// metrics a size, the size each text was fitted at in a box of its size, and each kind's layout.
+// Thirty copies of a sheet differ in the order of their items alone, so the second copy on
+// measures nothing.
+struct Measures
+{
+    struct ListLayout
+    {
+        int columns = 1;
+        double size = 0;
+    };
+    struct Fit
+    {
+        double size = 0;
+        int flags = 0;
+        bool clip = false; // it may still overrun its box, wrapped anywhere at the least size
+    };
+    std::map<std::pair<double, bool>, QFont> fonts;
+    std::map<std::pair<double, bool>, QFontMetricsF> metrics;
+    QHash<QString, double> advances; // at 10 points, for the items' lengths
+    QHash<QString, Fit> fits;
+    std::map<double, ListLayout> layouts; // a list's, by where it starts
+    std::map<double, ListLayout> cards;   // the cards', likewise
+    std::optional<QStringList> typical;
+};
+
 // Sizes are worked out in points and drawn in the device's own units.
 class Sheet
 {
 public:
-    Sheet(QPainter &painter, QPaintDevice &device)
-        : m_painter(painter), m_device(device), m_unit(device.logicalDpiY() / 72.0),
-          m_width(device.width() / m_unit), m_height(device.height() / m_unit)
+    Sheet(QPainter &painter, QPaintDevice &device, Measures &measures)
+        : m_painter(painter), m_device(device), m_measures(measures),
+          m_unit(device.logicalDpiY() / 72.0), m_width(device.width() / m_unit),
+          m_height(device.height() / m_unit)
     {}
 
     void draw(const Content &content, Page page);
@@ -55,10 +86,24 @@ public:
 private:
     QFont font(double points, bool bold = false) const
     {
-        QFont f = Fonts::font("Arial", points, bold);
-        // The same size whatever the device's resolution: points on paper.
-        f.setPointSizeF(points);
-        return f;
+        auto found = m_measures.fonts.find({points, bold});
+        if (found == m_measures.fonts.end()) {
+            QFont f = Fonts::font("Arial", points, bold);
+            // The same size whatever the device's resolution: points on paper.
+            f.setPointSizeF(points);
+            found = m_measures.fonts.emplace(std::pair(points, bold), f).first;
+        }
+        return found->second;
+    }
+    const QFontMetricsF &metrics(double points, bool bold) const
+    {
+        auto found = m_measures.metrics.find({points, bold});
+        if (found == m_measures.metrics.end())
+            found =
+                m_measures.metrics
+                    .emplace(std::pair(points, bold), QFontMetricsF(font(points, bold), &m_device))
+                    .first;
+        return found->second;
     }
     QRectF device(const QRectF &points) const
     {
@@ -68,14 +113,13 @@ private:
     // The text's size in points, drawn at `points` with `flags` in a box `width` wide.
     QSizeF measure(const QString &text, double points, bool bold, int flags, double width) const
     {
-        const QFontMetricsF metrics(font(points, bold), &m_device);
         const QRectF room(0, 0, width * m_unit, 1e6);
-        const QRectF used = metrics.boundingRect(room, flags, text);
+        const QRectF used = metrics(points, bold).boundingRect(room, flags, text);
         return used.size() / m_unit;
     }
     double advance(const QString &text, double points, bool bold = false) const
     {
-        return QFontMetricsF(font(points, bold), &m_device).horizontalAdvance(text) / m_unit;
+        return metrics(points, bold).horizontalAdvance(text) / m_unit;
     }
     // Draws the text in the box at the largest size up to `points` at which it fits: on one
     // line when it can, else wrapped between words, else smaller, else wrapped anywhere. Never
@@ -93,6 +137,7 @@ private:
 
     QPainter &m_painter;
     QPaintDevice &m_device;
+    Measures &m_measures;
     double m_unit;   // device units per point
     double m_width;  // of the printable area, in points
     double m_height; // likewise
@@ -100,11 +145,21 @@ private:
 
 QStringList Sheet::typical(const QStringList &items) const
 {
-    QStringList byLength = items;
-    std::stable_sort(byLength.begin(), byLength.end(), [this](const QString &a, const QString &b) {
-        return advance(a, 10) < advance(b, 10);
-    });
-    return byLength.mid(0, std::max<qsizetype>(1, (byLength.size() * 9 + 9) / 10));
+    if (m_measures.typical)
+        return *m_measures.typical;
+    // Each item measured once, then sorted by what was measured.
+    QList<std::pair<double, QString>> byLength;
+    byLength.reserve(items.size());
+    for (const QString &item : items)
+        byLength.append({advance(item, 10), item});
+    std::stable_sort(byLength.begin(), byLength.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList common;
+    const qsizetype kept = std::max<qsizetype>(1, (byLength.size() * 9 + 9) / 10);
+    for (qsizetype i = 0; i < kept && i < byLength.size(); ++i)
+        common.append(byLength[i].second);
+    m_measures.typical = common;
+    return common;
 }
 
 void Sheet::fitted(const QString &text, const QRectF &box, double points, bool bold, int align,
@@ -113,22 +168,45 @@ void Sheet::fitted(const QString &text, const QRectF &box, double points, bool b
     const double smallest = 4;
     int flags = align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     double size = points;
-    const auto fits = [&] {
-        const QSizeF used = measure(text, size, bold, flags, box.width());
-        return used.width() <= box.width() + 0.01 && used.height() <= box.height() + 0.01;
-    };
-    if (!fits()) {
-        flags = align | Qt::TextWordWrap;
-        while (!fits() && size > smallest)
-            size = std::max(smallest, size * 0.92);
-        if (!fits())
-            flags = align | Qt::TextWrapAnywhere;
+    // The same text in a box of the same size comes out the same: fitted once a printing.
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5|")
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(points)
+                            .arg(int(bold))
+                            .arg(flags) +
+                        text;
+    bool clip = false;
+    if (const auto known = m_measures.fits.constFind(key); known != m_measures.fits.cend()) {
+        size = known->size;
+        flags = known->flags;
+        clip = known->clip;
+    } else {
+        const auto fits = [&] {
+            const QSizeF used = measure(text, size, bold, flags, box.width());
+            return used.width() <= box.width() + 0.01 && used.height() <= box.height() + 0.01;
+        };
+        if (!fits()) {
+            flags = align | Qt::TextWordWrap;
+            while (!fits() && size > smallest)
+                size = std::max(smallest, size * 0.92);
+            if (!fits()) {
+                flags = align | Qt::TextWrapAnywhere;
+                clip = !fits();
+            }
+        }
+        m_measures.fits.insert(key, {size, flags, clip});
     }
-    m_painter.save();
     m_painter.setFont(font(size, bold));
-    m_painter.setClipRect(device(box));
-    m_painter.drawText(device(box), flags, text);
-    m_painter.restore();
+    // A text measured inside its box needs no clip; one that may overrun it is cut at its edge.
+    if (clip) {
+        m_painter.save();
+        m_painter.setClipRect(device(box), Qt::IntersectClip);
+        m_painter.drawText(device(box), flags, text);
+        m_painter.restore();
+    } else {
+        m_painter.drawText(device(box), flags, text);
+    }
 }
 
 // The title, the sheet's number, what to do and, on a worksheet, the "Name / Date" line; gives
@@ -166,6 +244,10 @@ double Sheet::header(const Content &content, Page page)
     fitted(instruction, {0, 26, m_width, 28}, 10.5, false, Qt::AlignLeft | Qt::AlignTop);
 
     double top = 58;
+    // The key leaves the room of the sheet's "Name / Date" line blank, so that its items stand
+    // where the sheet's do, in as many columns: a teacher marks across and down alike.
+    if (page.kind == Kind::Key)
+        top += 26;
     if (page.kind == Kind::Sheet) {
         // Room to write a name and a date by hand.
         const QString name = shownText(QT_TRANSLATE_NOOP("Worksheet", "Name:"));
@@ -199,26 +281,30 @@ void Sheet::list(const Content &content, Page page, double top)
     const QList<int> places = order(count, page.sheetNumber);
     const double gutter = 14;
     const double height = m_height - top;
-    const QStringList common = typical(content.items);
-    // The columns that give the largest letters, as few as give them.
-    int columns = 1;
-    double size = 0;
-    for (int c = 1; c <= std::min(4, count); ++c) {
-        const int rows = (count + c - 1) / c;
-        const double rowHeight = std::min(height / rows, 30.0);
-        double s = std::min(14.0, rowHeight * 0.55);
-        const double cell = (m_width - (c - 1) * gutter) / c;
-        double longest = 0;
-        for (const QString &item : common)
-            longest = std::max(longest, advance(item, s));
-        const double room = cell - advance(QStringLiteral("0000"), s, true) - 6;
-        if (longest > room && longest > 0)
-            s = std::max(0.0, s * room / longest);
-        if (s > size + 0.25) {
-            size = s;
-            columns = c;
+    // The columns that give the largest letters, as few as give them: worked out once a
+    // printing, the same on every copy.
+    auto known = m_measures.layouts.find(top);
+    if (known == m_measures.layouts.end()) {
+        const QStringList common = typical(content.items);
+        Measures::ListLayout best;
+        for (int c = 1; c <= std::min(4, count); ++c) {
+            const int rows = (count + c - 1) / c;
+            const double rowHeight = std::min(height / rows, 30.0);
+            double s = std::min(14.0, rowHeight * 0.55);
+            const double cell = (m_width - (c - 1) * gutter) / c;
+            double longest = 0;
+            for (const QString &item : common)
+                longest = std::max(longest, advance(item, s));
+            const double room = cell - advance(QStringLiteral("0000"), s, true) - 6;
+            if (longest > room && longest > 0)
+                s = std::max(0.0, s * room / longest);
+            if (s > best.size + 0.25)
+                best = {c, s};
         }
+        known = m_measures.layouts.emplace(top, best).first;
     }
+    const int columns = known->second.columns;
+    const double size = known->second.size;
     const int rows = (count + columns - 1) / columns;
     const double rowHeight = std::min(height / rows, 30.0);
     const double cell = (m_width - (columns - 1) * gutter) / columns;
@@ -249,37 +335,41 @@ void Sheet::cards(const Content &content, Page page, double top)
     const QList<int> places = order(count, page.sheetNumber);
     const double height = m_height - top;
     const double padding = 5;
-    const QStringList common = typical(content.items);
-    // The largest letters at which every item fits its card, words whole.
-    const auto lettersFor = [&](double width, double cardHeight) {
-        double s = std::min(22.0, cardHeight * 0.45);
-        const auto fitsAll = [&] {
-            for (const QString &item : common) {
-                for (const QString &word : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                    if (advance(word, s) > width)
+    // The largest letters at which every item fits its card, words whole: worked out once a
+    // printing.
+    auto known = m_measures.cards.find(top);
+    if (known == m_measures.cards.end()) {
+        const QStringList common = typical(content.items);
+        const auto lettersFor = [&](double width, double cardHeight) {
+            double s = std::min(22.0, cardHeight * 0.45);
+            const auto fitsAll = [&] {
+                for (const QString &item : common) {
+                    for (const QString &word : item.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                        if (advance(word, s) > width)
+                            return false;
+                    }
+                    if (measure(item, s, false, Qt::AlignCenter | Qt::TextWordWrap, width)
+                            .height() > cardHeight)
                         return false;
                 }
-                if (measure(item, s, false, Qt::AlignCenter | Qt::TextWordWrap, width).height() >
-                    cardHeight)
-                    return false;
-            }
-            return true;
+                return true;
+            };
+            while (s > 4 && !fitsAll())
+                s *= 0.92;
+            return s;
         };
-        while (s > 4 && !fitsAll())
-            s *= 0.92;
-        return s;
-    };
-    int columns = 1;
-    double size = 0;
-    for (int c = 1; c <= std::min(6, count); ++c) {
-        const int rows = (count + c - 1) / c;
-        const double cardHeight = std::min(height / rows, 90.0);
-        const double s = lettersFor(m_width / c - 2 * padding, cardHeight - 2 * padding);
-        if (s > size + 0.25) {
-            size = s;
-            columns = c;
+        Measures::ListLayout best;
+        for (int c = 1; c <= std::min(6, count); ++c) {
+            const int rows = (count + c - 1) / c;
+            const double cardHeight = std::min(height / rows, 90.0);
+            const double s = lettersFor(m_width / c - 2 * padding, cardHeight - 2 * padding);
+            if (s > best.size + 0.25)
+                best = {c, s};
         }
+        known = m_measures.cards.emplace(top, best).first;
     }
+    const int columns = known->second.columns;
+    const double size = known->second.size;
     const int rows = (count + columns - 1) / columns;
     const double cardWidth = m_width / columns;
     const double cardHeight = std::min(height / rows, 90.0);
@@ -392,6 +482,7 @@ bool print(QPagedPaintDevice &device, const Content &content, const QList<Page> 
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
+    Measures measures;
     bool first = true;
     for (const Page &page : pages) {
         if (!first && !device.newPage()) {
@@ -399,7 +490,7 @@ bool print(QPagedPaintDevice &device, const Content &content, const QList<Page> 
             return false;
         }
         first = false;
-        Sheet(painter, device).draw(content, page);
+        Sheet(painter, device, measures).draw(content, page);
     }
     return painter.end();
 }

@@ -3,6 +3,7 @@
 #include "kit/Dialogs.h"
 #include "kit/Fonts.h"
 #include "kit/Units.h"
+#include "lists/ListStore.h"
 #include "platform/Services.h"
 #include "platform/X11Window.h"
 #include "quiz/Catalogue.h"
@@ -65,8 +66,8 @@ struct Job
 
 } // namespace
 
-frmWorksheet::frmWorksheet(QWidget *owner, std::optional<Worksheet::Content> list)
-    : Form(owner, Kind::Dialog), m_list(std::move(list))
+frmWorksheet::frmWorksheet(QWidget *owner, const QString &chosen)
+    : Form(owner, Kind::Dialog), m_lists(ListStore::samples() + ListStore::own())
 {
     setSkipTaskbar(true);
     setWindowTitle(caption());
@@ -76,10 +77,14 @@ frmWorksheet::frmWorksheet(QWidget *owner, std::optional<Worksheet::Content> lis
 
     lblTopic = new QLabel(tr("&Topic:"), area);
     cboTopic = new QComboBox(area);
-    if (m_list)
-        cboTopic->addItem(m_list->title);
     for (const Catalogue::Topic &topic : Catalogue::topics())
         cboTopic->addItem(Catalogue::shown(topic.buttonCaption), QLatin1String(topic.key));
+    // The lists go where a topic goes: after the six, the samples and then the teacher's own.
+    if (!m_lists.isEmpty())
+        cboTopic->insertSeparator(cboTopic->count());
+    for (const OwnList &list : std::as_const(m_lists))
+        cboTopic->addItem(list.title, list.id);
+    cboTopic->setCurrentIndex(qMax(0, cboTopic->findData(chosen)));
     lblTopic->setBuddy(cboTopic);
 
     auto *fraKind = new QGroupBox(tr("Print"), area);
@@ -129,9 +134,10 @@ frmWorksheet::frmWorksheet(QWidget *owner, std::optional<Worksheet::Content> lis
     connect(cmdPrint, &QPushButton::clicked, this, &frmWorksheet::cmdPrint_Click);
     connect(cmdPdf, &QPushButton::clicked, this, &frmWorksheet::cmdPdf_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmWorksheet::cmdClose_Click);
+    // Plain buttons of the program's size, as in its other windows.
     for (QPushButton *b : {cmdPreview, cmdPrint, cmdPdf, cmdClose}) {
         b->setAutoDefault(false);
-        b->setMinimumWidth(Units::toPixels(1095));
+        Dialogs::lookPlain(b);
     }
     // Print is what the window is for: Enter prints from anywhere but another button, Esc
     // closes.
@@ -196,10 +202,12 @@ void frmWorksheet::Form_Load()
 
 Worksheet::Content frmWorksheet::content() const
 {
-    const int chosen = cboTopic->currentIndex();
-    if (m_list && chosen == 0)
-        return *m_list;
-    const Catalogue::Topic *topic = Catalogue::find(cboTopic->currentData().toString());
+    const QString chosen = cboTopic->currentData().toString();
+    for (const OwnList &list : m_lists) {
+        if (list.id == chosen)
+            return {list.title, list.items};
+    }
+    const Catalogue::Topic *topic = Catalogue::find(chosen);
     if (!topic)
         return {};
     Worksheet::Content shown{Catalogue::shown(topic->title), {}};

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "worksheets/Worksheet.h"
 #include "kit/Form.h"
-
-#include <optional>
+#include "lists/OwnList.h"
+#include "worksheets/Worksheet.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,16 +11,17 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
-// File > Print Worksheet...: a topic, or a list of the teacher's own, on paper: worksheets,
-// their answer keys or cards, as many copies as a class needs, each with its own shuffle and
-// number; previewed, printed on any printer or saved as PDF.
+// File > Print Worksheet... (and Print... in the lists window): a topic, a sample list or a list
+// of the teacher's own, on paper: worksheets, their answer keys or cards, as many copies as a
+// class needs, each with its own shuffle and number; previewed, printed on any printer or saved
+// as PDF.
 class frmWorksheet : public Form
 {
     Q_OBJECT
 public:
-    // With `list`, the list comes first among the topics and is chosen.
-    explicit frmWorksheet(QWidget *owner = nullptr,
-                          std::optional<Worksheet::Content> list = std::nullopt);
+    // The six topics, then the samples and the lists kept, by title; the one whose topic key
+    // or list identifier is `chosen` is chosen (else the first topic).
+    explicit frmWorksheet(QWidget *owner = nullptr, const QString &chosen = QString());
 
     QLabel *lblTopic = nullptr;
     QComboBox *cboTopic = nullptr;
@@ -56,5 +56,5 @@ private:
     void kindChanged();
     void setStatus(const QString &text);
 
-    std::optional<Worksheet::Content> m_list;
+    QList<OwnList> m_lists;
 };

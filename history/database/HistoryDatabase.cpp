@@ -179,25 +179,47 @@ Result progress(const QString &path, std::chrono::milliseconds wait, const QStri
     return result;
 }
 
+namespace {
+
+// The keys of the topics with quizzes kept, through the totals or the index by topic: a key at a
+// time, never the quizzes.
+std::optional<Stop> readTopicKeys(const QSqlDatabase &db, const Found &f, int limit,
+                                  QStringList &out)
+{
+    out.clear();
+    Statement keys(db, f.version >= 3
+                           ? QStringLiteral("SELECT DISTINCT substr(topic, 1, ?) FROM "
+                                            "topic_totals WHERE quizzes > 0 ORDER BY 1 LIMIT ?")
+                           : QStringLiteral("SELECT DISTINCT substr(topic, 1, ?) FROM quizzes "
+                                            "ORDER BY 1 LIMIT ?"));
+    keys.bind(TextLimit).bind(limit);
+    if (!keys.run())
+        return keys.stop();
+    while (keys.next())
+        out << keys.text(0);
+    return keys.stop();
+}
+
+} // namespace
+
 Result topics(const QString &path, std::chrono::milliseconds wait, int limit, QStringList &out)
 {
     out.clear();
     Result result = withFile(path, wait, Mode::Read, [&](const QSqlDatabase &db, const Found &f) {
-        out.clear();
-        // Through the totals or the index by topic: a key at a time, never the quizzes.
-        Statement keys(db, f.version >= 3
-                               ? QStringLiteral("SELECT DISTINCT substr(topic, 1, ?) FROM "
-                                                "topic_totals WHERE quizzes > 0 ORDER BY 1 LIMIT ?")
-                               : QStringLiteral("SELECT DISTINCT substr(topic, 1, ?) FROM quizzes "
-                                                "ORDER BY 1 LIMIT ?"));
-        keys.bind(TextLimit).bind(limit);
-        if (!keys.run())
-            return keys.stop();
-        while (keys.next())
-            out << keys.text(0);
-        return keys.stop();
+        return readTopicKeys(db, f, limit, out);
     });
     if (!result.ok() || !result.movedAside.isEmpty())
+        out.clear();
+    return result;
+}
+
+Result peekTopics(const QString &path, std::chrono::milliseconds wait, int limit, QStringList &out)
+{
+    out.clear();
+    Result result = peekFile(path, wait, [&](const QSqlDatabase &db, const Found &f) {
+        return readTopicKeys(db, f, limit, out);
+    });
+    if (!result.ok())
         out.clear();
     return result;
 }

@@ -17,6 +17,8 @@ Result progress(const QString &path, std::chrono::milliseconds wait, const QStri
 // The topics that have quizzes kept, at most `limit` of them, in the order of their keys.
 Result topics(const QString &path, std::chrono::milliseconds wait, int limit, QStringList &out);
 // The same, read through a connection of its own that changes nothing and creates nothing.
+Result peekTopics(const QString &path, std::chrono::milliseconds wait, int limit, QStringList &out);
+// The same, read through a connection of its own that changes nothing and creates nothing.
 Result peekProgress(const QString &path, std::chrono::milliseconds wait, const QStringList &topics,
                     QDate today, QList<TopicProgress> &out);
 Result eachQuiz(const QString &path, std::chrono::milliseconds wait,

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-folders=(base platform kit settings history lists classfiles effects results quiz play drill classroom progress learners listwindows worksheets app)
+folders=(base platform kit settings history lists classfiles effects results quiz play drill classroom progress learners worksheets listwindows app)
 failures=0
 while IFS= read -r hit; do
     file=${hit%%:*}
