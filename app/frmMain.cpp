@@ -1,3 +1,6 @@
+// Past 400 lines: The main window's controls, menus and handlers, named as the program has always named them,
+// one handler a control.
+
 #include "app/frmMain.h"
 
 #include "app/Language.h"

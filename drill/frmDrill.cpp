@@ -1,3 +1,5 @@
+// Past 400 lines: One window: the board, the call, its clock and its keys, and the round's record.
+
 #include "drill/frmDrill.h"
 
 #include "base/Outcome.h"

@@ -1,3 +1,6 @@
+// Past 400 lines: The window, its table, its CSV and its printout share one row of a learner; what gathering
+// results files adds lives in ClassGathering.cpp.
+
 #include "progress/frmClassProgress.h"
 
 #include "base/Product.h"

@@ -1,3 +1,5 @@
+// Past 400 lines: One window: the practice session's rounds, its board and keys, and what it keeps.
+
 #include "progress/frmPractice.h"
 
 #include "history/History.h"

@@ -1,3 +1,6 @@
+// Past 400 lines: One window: the topics at a glance, the chosen topic's chart and confusions, and its saves,
+// all over the same topic's rows.
+
 #include "progress/frmProgress.h"
 
 #include "base/Product.h"

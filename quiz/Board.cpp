@@ -1,3 +1,6 @@
+// Past 400 lines: The board every topic and list plays on: its controls, handlers and keys, named as the quiz
+// names them.
+
 #include "quiz/Board.h"
 
 #include "base/Product.h"

@@ -1,3 +1,6 @@
+// Past 400 lines: The settings file's text, read and written by hand: every escape and line end the reader
+// takes, and the writer that puts back what it read.
+
 #include "settings/IniText.h"
 
 #include "base/Rounding.h"

@@ -1,3 +1,6 @@
+// Past 400 lines: The history's quizzes in SQL: schema, record, reads and the CSV's rows, each over the same
+// file checks.
+
 // The quiz history in SQLite, through Qt SQL.
 //
 // The file is trusted no more than the settings file: only a regular file is opened, with

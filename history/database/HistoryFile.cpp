@@ -1,3 +1,6 @@
+// Past 400 lines: Every check made of the history file and of each file SQLite may open beside it, before any
+// is opened: kept together so that none is passed over.
+
 #include "history/database/HistoryFile.h"
 
 #include "base/FileOwner.h"
