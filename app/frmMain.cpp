@@ -1,5 +1,5 @@
-// Past 400 lines: The main window's controls, menus and handlers, named as the program has always named them,
-// one handler a control.
+// Past 400 lines: The main window's controls, menus and handlers, named as the program has always
+// named them, one handler a control.
 
 #include "app/frmMain.h"
 

@@ -1,4 +1,5 @@
-// Past 400 lines: One format's writer and its strict reader, line by line, with every bound the reader checks.
+// Past 400 lines: One format's writer and its strict reader, line by line, with every bound the
+// reader checks.
 
 #include "classfiles/ResultsFile.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: One class, the window base every window stands on: twips, centring, load and unload, the
-// modal loop and the scale; split, its lifecycle would be read in pieces.
+// Past 400 lines: One class, the window base every window stands on: twips, centring, load and
+// unload, the modal loop and the scale; split, its lifecycle would be read in pieces.
 
 #include "kit/Form.h"
 

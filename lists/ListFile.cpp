@@ -1,5 +1,6 @@
-// Past 400 lines: One format's rules in one place: the strict reader, the writer and the rule that items alike are
-// one item read and write the same file, and a rule split from the others would drift.
+// Past 400 lines: One format's rules in one place: the strict reader, the writer and the rule that
+// items alike are one item read and write the same file, and a rule split from the others would
+// drift.
 
 #include "lists/ListFile.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: The store of lists: the samples, the folder, its lock, its caps and every save, import and
-// export, each under the same lock and the same checks.
+// Past 400 lines: The store of lists: the samples, the folder, its lock, its caps and every save,
+// import and export, each under the same lock and the same checks.
 
 #include "lists/ListStore.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: The window, its table, its CSV and its printout share one row of a learner; what gathering
-// results files adds lives in ClassGathering.cpp.
+// Past 400 lines: The window, its table, its CSV and its printout share one row of a learner; what
+// gathering results files adds lives in ClassGathering.cpp.
 
 #include "progress/frmClassProgress.h"
 

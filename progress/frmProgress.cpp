@@ -1,5 +1,5 @@
-// Past 400 lines: One window: the topics at a glance, the chosen topic's chart and confusions, and its saves,
-// all over the same topic's rows.
+// Past 400 lines: One window: the topics at a glance, the chosen topic's chart and confusions, and
+// its saves, all over the same topic's rows.
 
 #include "progress/frmProgress.h"
 

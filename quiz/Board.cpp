@@ -1,5 +1,5 @@
-// Past 400 lines: The board every topic and list plays on: its controls, handlers and keys, named as the quiz
-// names them.
+// Past 400 lines: The board every topic and list plays on: its controls, handlers and keys, named
+// as the quiz names them.
 
 #include "quiz/Board.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: The settings file's text, read and written by hand: every escape and line end the reader
-// takes, and the writer that puts back what it read.
+// Past 400 lines: The settings file's text, read and written by hand: every escape and line end the
+// reader takes, and the writer that puts back what it read.
 
 #include "settings/IniText.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: The sheet, its answer key and its cards drawn on any paged device: one layout measured once
-// and shared by the three.
+// Past 400 lines: The sheet, its answer key and its cards drawn on any paged device: one layout
+// measured once and shared by the three.
 
 #include "worksheets/Worksheet.h"
 

@@ -1,5 +1,5 @@
-// Past 400 lines: The history's quizzes in SQL: schema, record, reads and the CSV's rows, each over the same
-// file checks.
+// Past 400 lines: The history's quizzes in SQL: schema, record, reads and the CSV's rows, each over
+// the same file checks.
 
 // The quiz history in SQLite, through Qt SQL.
 //

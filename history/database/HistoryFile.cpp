@@ -1,5 +1,5 @@
-// Past 400 lines: Every check made of the history file and of each file SQLite may open beside it, before any
-// is opened: kept together so that none is passed over.
+// Past 400 lines: Every check made of the history file and of each file SQLite may open beside it,
+// before any is opened: kept together so that none is passed over.
 
 #include "history/database/HistoryFile.h"
 
