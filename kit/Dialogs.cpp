@@ -137,54 +137,50 @@ QWidget *ownerOf(QWidget *from)
     return from ? from->window() : QApplication::activeWindow();
 }
 
-bool confirm(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+namespace {
+
+// A question of two answers, asked over `owner`: `yesText` in `yesRole`, and `noText` (Cancel when
+// empty); Enter answers yes when `yesByDefault`, no otherwise, and Esc always answers no.
+bool question(QWidget *owner, const QString &caption, const QString &text, const QString &detail,
+              const QString &yesText, QMessageBox::ButtonRole yesRole, const QString &noText,
+              bool yesByDefault)
+{
+    Owned<QMessageBox> box(ownerOf(owner));
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(captionOf(caption));
+    box.setText(text);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    QPushButton *yes = box.addButton(yesText, yesRole);
+    QPushButton *no = noText.isEmpty() ? box.addButton(QMessageBox::Cancel)
+                                       : box.addButton(noText, QMessageBox::NoRole);
+    box.setDefaultButton(yesByDefault ? yes : no);
+    box.setEscapeButton(no);
+    showAsPlainText(box);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+} // namespace
+
+bool confirm(QWidget *owner, const QString &caption, const QString &text, const QString &detail,
              const QString &yesText)
 {
-    Owned<QMessageBox> box(ownerOf(owner));
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(captionOf(caption));
-    box.setText(question);
-    box.setInformativeText(detail);
-    QPushButton *yes = box.addButton(yesText, QMessageBox::DestructiveRole);
-    QPushButton *no = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    showAsPlainText(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return question(owner, caption, text, detail, yesText, QMessageBox::DestructiveRole, QString(),
+                    false);
 }
 
-bool ask(QWidget *owner, const QString &caption, const QString &question, const QString &yesText,
+bool ask(QWidget *owner, const QString &caption, const QString &text, const QString &yesText,
          const QString &noText)
 {
-    Owned<QMessageBox> box(ownerOf(owner));
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(captionOf(caption));
-    box.setText(question);
-    QPushButton *yes = box.addButton(yesText, QMessageBox::YesRole);
-    QPushButton *no = box.addButton(noText, QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    showAsPlainText(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return question(owner, caption, text, QString(), yesText, QMessageBox::YesRole, noText, false);
 }
 
-bool offer(QWidget *owner, const QString &caption, const QString &question, const QString &detail,
+bool offer(QWidget *owner, const QString &caption, const QString &text, const QString &detail,
            const QString &yesText)
 {
-    Owned<QMessageBox> box(ownerOf(owner));
-    box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(captionOf(caption));
-    box.setText(question);
-    box.setInformativeText(detail);
-    QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
-    QPushButton *no = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    showAsPlainText(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    return question(owner, caption, text, detail, yesText, QMessageBox::AcceptRole, QString(),
+                    true);
 }
 
 void tell(QWidget *owner, const QString &caption, const QString &text)
