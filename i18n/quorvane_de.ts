@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+69"/>
-        <location filename="../quiz/Board.cpp" line="+107"/>
+        <location filename="../quiz/Board.cpp" line="+110"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
     </message>
@@ -419,7 +419,7 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+141"/>
+        <location filename="../lists/ListFile.cpp" line="+145"/>
         <source>“%1”</source>
         <translation>„%1“</translation>
     </message>
@@ -557,7 +557,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+493"/>
+        <location filename="../lists/ListStore.cpp" line="+496"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane speichert höchstens %1 eigene Listen, und %1 sind schon gespeichert. Entferne eine Liste, die du nicht mehr brauchst, um Platz zu schaffen.</translation>
     </message>
@@ -1514,7 +1514,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>ResultsFile</name>
     <message>
-        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <location filename="../classfiles/ResultsFile.cpp" line="+480"/>
         <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
         <translation>Es ist keine gewöhnliche Datei, sondern eine Verknüpfung, ein Ordner, eine Pipe oder ein Gerät.</translation>
     </message>
@@ -1707,7 +1707,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+231"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Schreibe auf die Linie vor jedem Eintrag seine Stelle in der richtigen Reihenfolge: 1 für den ersten, %1 für den letzten.</translation>
     </message>
@@ -1786,7 +1786,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+47"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Klassenfortschritt</translation>
@@ -2012,7 +2012,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmDrill</name>
     <message>
-        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location filename="../drill/frmDrill.cpp" line="+128"/>
         <location line="+293"/>
         <source>Start</source>
         <translation>Start</translation>
@@ -2550,12 +2550,12 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+87"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Bearbeiten...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>&amp;Copy to My Lists</source>
         <translation>In meine Listen k&amp;opieren</translation>
     </message>
@@ -2585,7 +2585,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Sample</source>
         <translation>Beispiel</translation>
     </message>
@@ -2703,7 +2703,7 @@ Wähle im Hauptfenster ein Thema, klicke auf Quiz und finde jeden Eintrag der Re
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+107"/>
+        <location filename="../app/frmMain.cpp" line="+110"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2878,7 +2878,7 @@ Open this file with a web browser:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../progress/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+27"/>
         <source>Click these in their order</source>
         <translation>Klicke diese in ihrer Reihenfolge an</translation>
     </message>
@@ -3004,7 +3004,7 @@ Open this file with a web browser:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+40"/>
+        <location filename="../progress/frmProgress.cpp" line="+43"/>
         <source> Progress</source>
         <translation> Fortschritt</translation>
     </message>

@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+69"/>
-        <location filename="../quiz/Board.cpp" line="+107"/>
+        <location filename="../quiz/Board.cpp" line="+110"/>
         <source>Quiz</source>
         <translation>Quiz</translation>
     </message>
@@ -419,7 +419,7 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+141"/>
+        <location filename="../lists/ListFile.cpp" line="+145"/>
         <source>“%1”</source>
         <translation>« %1 »</translation>
     </message>
@@ -557,7 +557,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+493"/>
+        <location filename="../lists/ListStore.cpp" line="+496"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>Quorvane garde au plus %1 listes personnelles, et %1 sont déjà gardées. Retirez une liste dont vous n&apos;avez plus besoin pour faire de la place.</translation>
     </message>
@@ -1514,7 +1514,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>ResultsFile</name>
     <message>
-        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <location filename="../classfiles/ResultsFile.cpp" line="+480"/>
         <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est un lien, un dossier, un tube ou un périphérique.</translation>
     </message>
@@ -1707,7 +1707,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+231"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Sur la ligne devant chaque élément, écris sa place dans le bon ordre&#xa0;: 1 pour le premier, %1 pour le dernier.</translation>
     </message>
@@ -1786,7 +1786,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+47"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progression de la classe</translation>
@@ -2012,7 +2012,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmDrill</name>
     <message>
-        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location filename="../drill/frmDrill.cpp" line="+128"/>
         <location line="+293"/>
         <source>Start</source>
         <translation>Démarrer</translation>
@@ -2550,12 +2550,12 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+87"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Modifier...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Co&amp;pier dans mes listes</translation>
     </message>
@@ -2585,7 +2585,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Sample</source>
         <translation>Exemple</translation>
     </message>
@@ -2703,7 +2703,7 @@ Choisissez un thème dans la fenêtre principale, cliquez sur Quiz et trouvez ch
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+107"/>
+        <location filename="../app/frmMain.cpp" line="+110"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2878,7 +2878,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../progress/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+27"/>
         <source>Click these in their order</source>
         <translation>Cliquez-les dans leur ordre</translation>
     </message>
@@ -3004,7 +3004,7 @@ Ouvrez ce fichier avec un navigateur web&#xa0;:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+40"/>
+        <location filename="../progress/frmProgress.cpp" line="+43"/>
         <source> Progress</source>
         <translation> Progression</translation>
     </message>

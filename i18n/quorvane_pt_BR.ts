@@ -10,7 +10,7 @@
     </message>
     <message>
         <location filename="../quiz/Game.cpp" line="+69"/>
-        <location filename="../quiz/Board.cpp" line="+107"/>
+        <location filename="../quiz/Board.cpp" line="+110"/>
         <source>Quiz</source>
         <translation>Testar</translation>
     </message>
@@ -419,7 +419,7 @@
 <context>
     <name>ListFile</name>
     <message>
-        <location filename="../lists/ListFile.cpp" line="+141"/>
+        <location filename="../lists/ListFile.cpp" line="+145"/>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>
@@ -557,7 +557,7 @@
 <context>
     <name>ListStore</name>
     <message>
-        <location filename="../lists/ListStore.cpp" line="+493"/>
+        <location filename="../lists/ListStore.cpp" line="+496"/>
         <source>Quorvane keeps at most %1 lists of your own, and %1 are kept already. Remove a list you no longer need to make room.</source>
         <translation>O Quorvane guarda no máximo %1 listas próprias, e já há %1 guardadas. Remova uma lista de que não precisa mais para abrir espaço.</translation>
     </message>
@@ -1514,7 +1514,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>ResultsFile</name>
     <message>
-        <location filename="../classfiles/ResultsFile.cpp" line="+477"/>
+        <location filename="../classfiles/ResultsFile.cpp" line="+480"/>
         <source>It is not a plain file: it is a link, a folder, a pipe or a device.</source>
         <translation>Não é um arquivo comum: é um link, uma pasta, um pipe ou um dispositivo.</translation>
     </message>
@@ -1707,7 +1707,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>Worksheet</name>
     <message>
-        <location filename="../worksheets/Worksheet.cpp" line="+228"/>
+        <location filename="../worksheets/Worksheet.cpp" line="+231"/>
         <source>On the line before each item, write its place in the right order: 1 for the first, %1 for the last.</source>
         <translation>Na linha antes de cada item, escreva a posição dele na ordem correta: 1 para o primeiro, %1 para o último.</translation>
     </message>
@@ -1786,7 +1786,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmClassProgress</name>
     <message>
-        <location filename="../progress/frmClassProgress.cpp" line="+44"/>
+        <location filename="../progress/frmClassProgress.cpp" line="+47"/>
         <location filename="../progress/ClassGathering.cpp" line="+30"/>
         <source> Class Progress</source>
         <translation> Progresso da turma</translation>
@@ -2012,7 +2012,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmDrill</name>
     <message>
-        <location filename="../drill/frmDrill.cpp" line="+126"/>
+        <location filename="../drill/frmDrill.cpp" line="+128"/>
         <location line="+293"/>
         <source>Start</source>
         <translation>Começar</translation>
@@ -2550,12 +2550,12 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+87"/>
         <source>&amp;Edit...</source>
         <translation>&amp;Editar...</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>&amp;Copy to My Lists</source>
         <translation>Copiar para &amp;minhas listas</translation>
     </message>
@@ -2585,7 +2585,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
         <translation>Fechar</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Sample</source>
         <translation>Exemplo</translation>
     </message>
@@ -2703,7 +2703,7 @@ Escolha um tópico na janela principal, clique em Testar e encontre cada item na
 <context>
     <name>frmMain</name>
     <message>
-        <location filename="../app/frmMain.cpp" line="+107"/>
+        <location filename="../app/frmMain.cpp" line="+110"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2878,7 +2878,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmPractice</name>
     <message>
-        <location filename="../progress/frmPractice.cpp" line="+25"/>
+        <location filename="../progress/frmPractice.cpp" line="+27"/>
         <source>Click these in their order</source>
         <translation>Clique nestes itens na ordem certa</translation>
     </message>
@@ -3004,7 +3004,7 @@ Abra este arquivo com um navegador da web:
 <context>
     <name>frmProgress</name>
     <message>
-        <location filename="../progress/frmProgress.cpp" line="+40"/>
+        <location filename="../progress/frmProgress.cpp" line="+43"/>
         <source> Progress</source>
         <translation> Progresso</translation>
     </message>

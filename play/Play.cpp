@@ -6,8 +6,8 @@
 #include "quiz/BoardStage.h"
 #include "quiz/Game.h"
 #include "quiz/GameState.h"
-#include "quiz/ListBoard.h"
 #include "quiz/Sections.h"
+#include "quiz/frmListBoard.h"
 #include "results/frmScore.h"
 
 #include <QPointer>
@@ -85,7 +85,7 @@ void list(QWidget *owner, const OwnList &list)
     Game::gTopic = list.id;
     Game::gPointsPerRight =
         qint16(qBound(0, list.pointsPerItem, int(std::numeric_limits<qint16>::max())));
-    showBoard<frmList>(owner, list);
+    showBoard<frmListBoard>(owner, list);
 }
 
 void section(QWidget *owner, const SectionItems &section, int pointsPerItem)

@@ -12,7 +12,7 @@
 #include "play/Play.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 #include "results/frmScore.h"
 #include "tests/TestSupport.h"
 
@@ -138,7 +138,7 @@ int main(int argc, char **argv)
     QList<OwnList> samples = ListStore::samples();
     std::sort(samples.begin(), samples.end(),
               [](const OwnList &a, const OwnList &b) { return a.items.size() > b.items.size(); });
-    onModal<frmList>([&](frmList *board) {
+    onModal<frmListBoard>([&](frmListBoard *board) {
         board->cmdLearn_Click();
         shoot(QStringLiteral("classroom-list"));
         board->cmdLearn_Click();

@@ -36,7 +36,7 @@
 #include "progress/frmProgress.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 #include "results/frmScore.h"
 #include "settings/LearnerList.h"
 #include "settings/SettingsFile.h"
@@ -256,8 +256,8 @@ void shootListBoards(frmMain *main, TestEnvironment &env)
                      {}};
         for (int i = 0; i < count; ++i)
             list.items << (i < books.size() ? books[i] : QStringLiteral("Item %1").arg(i + 1));
-        onModal<frmList>(
-            [&](frmList *board) { midQuiz(board, QStringLiteral("list-%1").arg(count)); });
+        onModal<frmListBoard>(
+            [&](frmListBoard *board) { midQuiz(board, QStringLiteral("list-%1").arg(count)); });
         Play::list(main, list);
     }
     onModal<frmNT>([&](frmNT *board) { midQuiz(board, QStringLiteral("topic-27")); });
@@ -307,7 +307,7 @@ void shootKeysAndLongItems(frmMain *main, TestEnvironment &env)
         for (int i = 0; i < count; ++i)
             list.items << (i < apostles.size() ? apostles[i]
                                                : QStringLiteral("Nebuchadnezzar dreams %1").arg(i));
-        onModal<frmList>([&](frmList *board) {
+        onModal<frmListBoard>([&](frmListBoard *board) {
             board->cmdLearn_Click();
             board->cb[2]->setFocus(Qt::TabFocusReason);
             shoot(QStringLiteral("long-list-%1-learn").arg(count));

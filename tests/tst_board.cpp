@@ -5,7 +5,7 @@
 #include "quiz/Board.h"
 #include "quiz/BoardLayout.h"
 #include "quiz/Game.h"
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 #include "tests/TestSupport.h"
 
 #include <QApplication>
@@ -54,9 +54,9 @@ OwnList listOf(int count, const QString &title = QStringLiteral("Kings of Judah"
     return list;
 }
 
-std::unique_ptr<frmList> loadedListBoard(const OwnList &list)
+std::unique_ptr<frmListBoard> loadedListBoard(const OwnList &list)
 {
-    auto board = std::make_unique<frmList>(nullptr, list);
+    auto board = std::make_unique<frmListBoard>(nullptr, list);
     board->Load();
     return board;
 }

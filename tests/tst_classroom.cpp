@@ -10,7 +10,7 @@
 #include "quiz/Board.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 #include "quiz/Rules.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
@@ -312,7 +312,7 @@ private Q_SLOTS:
         }
         for (const OwnList &list : ListStore::samples()) {
             gTopic = list.id;
-            frmList board(nullptr, list);
+            frmListBoard board(nullptr, list);
             board.Load();
             measure(findings, board, list.title, screen);
         }
@@ -403,7 +403,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 66; ++i)
             list.items << QStringLiteral("Item %1").arg(i);
         gTopic = list.id;
-        frmList board(nullptr, list);
+        frmListBoard board(nullptr, list);
         board.Load();
         Findings findings;
         measure(findings, board, list.title, QSize(1024, 768));

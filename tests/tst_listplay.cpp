@@ -11,7 +11,7 @@
 #include "progress/frmProgress.h"
 #include "quiz/Catalogue.h"
 #include "quiz/Game.h"
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 #include "quiz/ListSlot.h"
 #include "results/frmScore.h"
 #include "settings/SettingsStore.h"
@@ -93,7 +93,7 @@ class TestListPlay : public QObject
         QWidget owner;
         owner.show();
         Seen seen;
-        onModal<frmList>([&](frmList *board) {
+        onModal<frmListBoard>([&](frmListBoard *board) {
             seen.slots = int(board->cb.size());
             QTest::mouseClick(board->cmdStart, Qt::LeftButton);
             const int wrong = wrongFirstSlot();
@@ -247,7 +247,7 @@ private Q_SLOTS:
         OwnList list = listOf(count, QStringLiteral("Long items"));
         for (QString &each : list.items)
             each = item;
-        frmList board(nullptr, list);
+        frmListBoard board(nullptr, list);
         board.Load();
         board.cmdLearn_Click();
         for (QPushButton *slot : std::as_const(board.cb)) {

@@ -5,11 +5,11 @@
 
 // The board of a list a teacher wrote: as many slots as the list has items, in rows as the
 // topic boards have them, the list's title and instruction above, its items shown as written.
-class frmList : public Board
+class frmListBoard : public Board
 {
     Q_OBJECT
 public:
-    frmList(QWidget *owner, const OwnList &list);
+    frmListBoard(QWidget *owner, const OwnList &list);
 
 protected:
     const Catalogue::Topic *chooseTopic() const override;

@@ -1,4 +1,4 @@
-#include "quiz/ListBoard.h"
+#include "quiz/frmListBoard.h"
 
 #include "kit/Label.h"
 #include "kit/Units.h"
@@ -14,7 +14,7 @@ constexpr int TitleMargin = 252;
 
 } // namespace
 
-frmList::frmList(QWidget *owner, const OwnList &list)
+frmListBoard::frmListBoard(QWidget *owner, const OwnList &list)
     : Board(owner,
             BoardLayout::forItems(int(list.items.size()),
                                   ListSlot::slotWidthFor(list.items, BoardLayout::columnsFor(
@@ -22,28 +22,28 @@ frmList::frmList(QWidget *owner, const OwnList &list)
       m_list(list)
 {}
 
-const Catalogue::Topic *frmList::chooseTopic() const
+const Catalogue::Topic *frmListBoard::chooseTopic() const
 {
     return nullptr;
 }
 
-void frmList::loadTopic()
+void frmListBoard::loadTopic()
 {
     loadItems(m_list.items);
     showTopicTexts(m_list.title, m_list.instruction, m_list.title);
 }
 
-void frmList::showTitle(const QString &text)
+void frmListBoard::showTitle(const QString &text)
 {
     fitCentred(lblTitle, text);
 }
 
-void frmList::showInstruction(const QString &text)
+void frmListBoard::showInstruction(const QString &text)
 {
     fitCentred(lblInstruct, text);
 }
 
-void frmList::fitCentred(Label *label, const QString &text)
+void frmListBoard::fitCentred(Label *label, const QString &text)
 {
     const int room = clientSizeTwips().width() - 2 * TitleMargin;
     const QString shown = QFontMetrics(label->font())
