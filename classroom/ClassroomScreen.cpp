@@ -7,6 +7,7 @@
 #include "kit/Units.h"
 #include "quiz/Board.h"
 #include "quiz/Game.h"
+#include "quiz/ListSlot.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,19 +24,6 @@ namespace {
 
 // Disabled buttons keep a grey that still reads at 4.5:1 against the windows' grey.
 const QColor DisabledText(0x60, 0x60, 0x60);
-
-// The width a button gives its text: its contents as the style draws them, less the margin of
-// the focus frame.
-int textRoom(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.features = QStyleOptionButton::None;
-    const QRect contents =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    return contents.width() -
-           button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-}
 
 } // namespace
 
@@ -119,7 +107,7 @@ void ClassroomScreen::fitTo(const QRect &area)
         for (int i = 1; i <= qMin<int>(Game::gItemCount, m_board.cb.size()); ++i)
             items << m_board.shownItem(Game::gItems(i).Name);
         // A pixel or two less: the style gives a focused or pressed slot a little less room.
-        const int room = textRoom(slot) - 2;
+        const int room = ListSlot::roomOf(slot).width() - 2;
         const QFont font = ClassroomLayout::itemFont(
             slot->font(), area.height(), [&items, room](const QFont &candidate) {
                 const QFontMetrics metrics(candidate);

@@ -17,6 +17,7 @@
 #include "quiz/SlotAccessible.h"
 #include "quiz/SlotNavigation.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -178,6 +179,18 @@ void Board::showInstruction(const QString &text)
 {
     lblInstruct->setCaption(text);
     centreHeading(lblInstruct);
+}
+
+void Board::fitCentred(Label *label, const QString &text)
+{
+    // The margin a written title keeps from the window's edges.
+    constexpr int TitleMargin = 252;
+    const int room = clientSizeTwips().width() - 2 * TitleMargin;
+    const QString shown = QFontMetrics(label->font())
+                              .elidedText(text, Qt::ElideRight, Units::toPixels(room, scale()));
+    label->setCaption(shown);
+    label->setAccessibleName(text);
+    label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));
 }
 
 void Board::centreHeading(Label *label)

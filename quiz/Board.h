@@ -104,6 +104,10 @@ protected:
     // The loaded topic's texts as shown: `instruction` comes back when Learn stops, and
     // `name` heads the results caption.
     void showTopicTexts(const QString &title, const QString &instruction, const QString &name);
+    // Puts `text` on `label` on one line across the window, cut short with an ellipsis when it
+    // would not fit (a reader hears it whole), and centred: a heading written by a teacher,
+    // whatever its length.
+    void fitCentred(Label *label, const QString &text);
     // Puts a text on the title or instruction label, where the board keeps it.
     virtual void showTitle(const QString &text);
     virtual void showInstruction(const QString &text);

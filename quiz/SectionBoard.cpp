@@ -7,12 +7,6 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-constexpr int TitleMargin = 252;
-
-} // namespace
-
 frmSection::frmSection(QWidget *owner, const SectionItems &section)
     : Board(owner, BoardLayout::forItems(
                        int(section.items.size()),
@@ -42,13 +36,4 @@ void frmSection::showTitle(const QString &text)
 void frmSection::showInstruction(const QString &text)
 {
     fitCentred(lblInstruct, text);
-}
-
-void frmSection::fitCentred(Label *label, const QString &text)
-{
-    const int room = clientSizeTwips().width() - 2 * TitleMargin;
-    label->setCaption(
-        QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, Units::toPixels(room)));
-    label->setAccessibleName(text);
-    label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));
 }

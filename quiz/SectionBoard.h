@@ -36,7 +36,5 @@ protected:
     void showInstruction(const QString &text) override;
 
 private:
-    void fitCentred(Label *label, const QString &text);
-
     SectionItems m_section;
 };

@@ -7,13 +7,6 @@
 
 #include <QFontMetrics>
 
-namespace {
-
-// The margin a title keeps from the window's edges, as the slots keep theirs.
-constexpr int TitleMargin = 252;
-
-} // namespace
-
 frmListBoard::frmListBoard(QWidget *owner, const OwnList &list)
     : Board(owner,
             BoardLayout::forItems(int(list.items.size()),
@@ -41,14 +34,4 @@ void frmListBoard::showTitle(const QString &text)
 void frmListBoard::showInstruction(const QString &text)
 {
     fitCentred(lblInstruct, text);
-}
-
-void frmListBoard::fitCentred(Label *label, const QString &text)
-{
-    const int room = clientSizeTwips().width() - 2 * TitleMargin;
-    const QString shown = QFontMetrics(label->font())
-                              .elidedText(text, Qt::ElideRight, Units::toPixels(room, scale()));
-    label->setCaption(shown);
-    label->setAccessibleName(text);
-    label->setLeft(qMax(TitleMargin, (clientSizeTwips().width() - label->Width()) / 2));
 }

@@ -18,9 +18,5 @@ protected:
     void showInstruction(const QString &text) override;
 
 private:
-    // The label holds the text on one line across the window, cut short with an ellipsis
-    // when it would not fit (a reader hears it whole), and centred.
-    void fitCentred(Label *label, const QString &text);
-
     OwnList m_list;
 };
